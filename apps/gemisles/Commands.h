@@ -1,0 +1,11 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+// Each subcommand of the gemisles binary registers itself here; every one takes --data-dir.
+namespace gemisles {
+
+// Adds --data-dir DIR to a subcommand; the directory overrides the save location for the process.
+void AddDataDirOption(CLI::App& command);
+
+}  // namespace gemisles

@@ -1,0 +1,21 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "apps/gemisles/Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Gem Isles: mine gems, fill the backpack, open the islands."};
+    app.require_subcommand(1);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    } catch (const std::exception& e) {
+        std::cerr << "gemisles: " << e.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
