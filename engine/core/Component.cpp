@@ -1,0 +1,33 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+World& Component::world() const { return owner_->scene().world(); }
+
+const Time& Component::time() const { return world().time(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    if (owner_ != nullptr) {
+        owner_->scene().Sync(*this);
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return world().routines().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { world().routines().Stop(handle); }
+
+void Component::StopAllRoutines() { world().routines().StopAllOf(this); }
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class World;
+class Time;
+
+// A behaviour attached to a scene object. The world calls its life steps:
+//   Awake      once, when its object is first active in the hierarchy;
+//   OnEnable   each time it becomes active (object active in hierarchy and component enabled);
+//   Start      once, before its first frame, after every component of the scene has been enabled;
+//   Update     every frame while active;
+//   OnDisable  each time it stops being active (also before it is destroyed);
+//   OnDestroy  once, when its object is destroyed (for components that were awoken).
+// Its timed routines run only while it is active.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    World& world() const;
+    const Time& time() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return active_; }
+
+    // Starts a routine owned by this component; its first step runs before this returns.
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops a routine of this component; an ended routine or a default handle is ignored.
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool active_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+    std::size_t updateIndex_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class SceneObject;
+class Transform;
+class World;
+
+// Owns every object of a world and drives the life steps of their components. Until the scene
+// goes live (GoLive) objects can be built and switched without any life step running; from then
+// on activation, creation and destruction call the steps as they happen.
+class Scene {
+public:
+    explicit Scene(World& world);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    World& world() const { return world_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    bool live() const { return live_; }
+
+    // Creates an empty object, at the root or under `parent` (keeping local pose zero).
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+    // Root objects in creation order.
+    const std::vector<SceneObject*>& roots() const { return roots_; }
+    // Walks every object depth-first (pre-order), inactive ones included.
+    template <class F>
+    void ForEachObject(F&& visit) const;
+    // The first object at a path of names from the root ("Island/Rock/Model"), or null.
+    SceneObject* Find(std::string_view path) const;
+
+    // Destroys at the end of the current frame (children with it).
+    void Destroy(SceneObject& object);
+    // Destroys now: OnDisable then OnDestroy for every component of the subtree.
+    void DestroyImmediate(SceneObject& object);
+    // Destroys every object not kept across loads and frees the destroyed ones.
+    void UnloadNonKept();
+
+    // Start-up and frame steps, called by the world.
+    void GoLive();
+    void RunPendingStarts();
+    void UpdateComponents();
+    void DestroyPending();
+
+    // Start order of a component type (lower first) among the start steps of one batch.
+    void SetStartOrderLookup(int (*lookup)(const Component&)) { startOrder_ = lookup; }
+
+    // Called by objects and components.
+    void Reparent(Transform& child, Transform* parent);
+    void RefreshActivation(SceneObject& object);
+    void Sync(Component& component);
+    void OnComponentAttached(Component& component);
+
+    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t activeComponentCount() const { return updateCount_; }
+
+private:
+    void RefreshSubtree(SceneObject& object, bool parentActive);
+    void DestroySubtree(SceneObject& object);
+
+    World& world_;
+    std::string name_;
+    bool live_ = false;
+    std::uint32_t nextId_ = 1;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<SceneObject*> roots_;
+    std::vector<Component*> updateList_;
+    std::size_t updateCount_ = 0;
+    std::vector<Component*> pendingStarts_;
+    std::vector<SceneObject*> pendingDestroy_;
+    int (*startOrder_)(const Component&) = nullptr;
+};
+
+}  // namespace engine
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+template <class F>
+void Scene::ForEachObject(F&& visit) const {
+    std::vector<SceneObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        visit(*object);
+        const auto& children = object->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            stack.push_back(&(*it)->gameObject());
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void Time::BeginFrame(double unscaledSeconds) {
+    unscaledDeltaTime_ = static_cast<float>(unscaledSeconds);
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    time_ += deltaTime_;
+    realtime_ += unscaledSeconds;
+    ++frameCount_;
+}
+
+}  // namespace engine

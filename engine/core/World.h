@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class World;
+
+// An engine subsystem that steps once per frame at its phase (input, tweens, contacts, render).
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void Step(World& world) = 0;
+};
+
+enum class FramePhase { Input, Tweens, Contacts, Render };
+
+// One running game: its objects, time, input and routines, stepped frame by frame in one fixed
+// order: time, input, pending start steps, per-frame steps, timed routines, tweens, contacts,
+// end-of-frame destruction, render.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Scene& scene() { return scene_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    void AddSystem(FramePhase phase, FrameSystem& system);
+    void RemoveSystem(FrameSystem& system);
+
+    // Runs one frame that lasts `unscaledSeconds` of real time.
+    void Step(double unscaledSeconds);
+
+private:
+    struct SystemEntry {
+        FramePhase phase;
+        FrameSystem* system;
+    };
+    void StepPhase(FramePhase phase);
+
+    Time time_;
+    Input input_;
+    RoutineScheduler routines_;
+    std::vector<SystemEntry> systems_;
+    Scene scene_;
+};
+
+}  // namespace engine
