@@ -4,6 +4,10 @@
 
 #include "engine/core/Routine.h"
 
+namespace engine::scene {
+class DataCheck;
+}
+
 namespace engine {
 
 class SceneObject;
@@ -40,6 +44,9 @@ public:
     // Stops a routine of this component; an ended routine or a default handle is ignored.
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
+
+    // Reports authored values that break the component's invariants; called after loading.
+    virtual void CheckSceneData(scene::DataCheck&) const {}
 
 protected:
     virtual void Awake() {}

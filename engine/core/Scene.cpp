@@ -145,7 +145,7 @@ void Scene::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
         std::vector<Component*> batch;
         batch.swap(pendingStarts_);
-        if (startOrder_ != nullptr) {
+        if (startOrder_) {
             std::stable_sort(batch.begin(), batch.end(), [this](const Component* a, const Component* b) {
                 return startOrder_(*a) < startOrder_(*b);
             });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,7 +54,9 @@ public:
     void DestroyPending();
 
     // Start order of a component type (lower first) among the start steps of one batch.
-    void SetStartOrderLookup(int (*lookup)(const Component&)) { startOrder_ = lookup; }
+    void SetStartOrderLookup(std::function<int(const Component&)> lookup) {
+        startOrder_ = std::move(lookup);
+    }
 
     // Called by objects and components.
     void Reparent(Transform& child, Transform* parent);
@@ -78,7 +81,7 @@ private:
     std::size_t updateCount_ = 0;
     std::vector<Component*> pendingStarts_;
     std::vector<SceneObject*> pendingDestroy_;
-    int (*startOrder_)(const Component&) = nullptr;
+    std::function<int(const Component&)> startOrder_;
 };
 
 }  // namespace engine

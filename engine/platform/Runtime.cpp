@@ -1,0 +1,103 @@
+#include "engine/platform/Runtime.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Composition.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/SceneDocument.h"
+#include "engine/scene/SceneLoadError.h"
+
+namespace engine {
+
+Runtime::Runtime(const scene::Registry& registry) : registry_(registry) {
+    world_.scene().SetStartOrderLookup(
+        [this](const Component& c) { return registry_.StartOrderOf(c); });
+}
+
+Runtime::~Runtime() {
+    // Components go before the documents that own the records they point at.
+    world_.scene().UnloadNonKept();
+}
+
+void Runtime::LoadProject(const std::filesystem::path& file) {
+    const auto canonical = std::filesystem::weakly_canonical(file);
+    if (project_ != nullptr) {
+        if (canonical != projectFile_) {
+            throw scene::SceneLoadError({file.string() + ": a different project is already loaded (" +
+                                         projectFile_.string() + ")"});
+        }
+        return;
+    }
+    auto project = scene::SceneDocument::Load(file, registry_, world_);
+    for (SceneObject* root : project->roots()) {
+        root->KeepAcrossLoads();
+    }
+    auto composition =
+        std::make_unique<scene::Composition>(registry_, *project, nullptr, "project");
+    composition->Compose();
+    projectFile_ = canonical;
+    project_ = std::move(project);
+    projectComposition_ = std::move(composition);
+}
+
+void Runtime::LoadScene(const std::filesystem::path& file) {
+    if (auto project = scene::SceneDocument::ProjectOf(file)) {
+        LoadProject(*project);
+    }
+    world_.scene().UnloadNonKept();
+    sceneComposition_.reset();
+    scene_.reset();
+    std::unique_ptr<scene::SceneDocument> document;
+    try {
+        document = scene::SceneDocument::Load(file, registry_, world_, project_.get());
+    } catch (...) {
+        world_.scene().UnloadNonKept();
+        throw;
+    }
+    Start(std::move(document));
+}
+
+void Runtime::LoadSceneText(std::string_view text, std::string label,
+                            const std::filesystem::path& directory) {
+    const auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_object() && j.contains("project") && j["project"].is_string()) {
+        LoadProject(directory / j["project"].get<std::string>());
+    }
+    world_.scene().UnloadNonKept();
+    sceneComposition_.reset();
+    scene_.reset();
+    std::unique_ptr<scene::SceneDocument> document;
+    try {
+        document = scene::SceneDocument::FromText(text, std::move(label), registry_, world_,
+                                                  project_.get());
+    } catch (...) {
+        world_.scene().UnloadNonKept();
+        throw;
+    }
+    Start(std::move(document));
+}
+
+void Runtime::Start(std::unique_ptr<scene::SceneDocument> document) {
+    world_.scene().SetName(document->name());
+    auto composition = std::make_unique<scene::Composition>(
+        registry_, *document, project_ != nullptr ? &projectComposition_->scope() : nullptr,
+        "scene");
+    try {
+        composition->Compose();
+    } catch (...) {
+        world_.scene().UnloadNonKept();
+        throw;
+    }
+    scene_ = std::move(document);
+    sceneComposition_ = std::move(composition);
+
+    world_.scene().GoLive();
+    if (projectComposition_ != nullptr && !projectInitialized_) {
+        projectInitialized_ = true;
+        projectComposition_->InitializeAll();
+    }
+    sceneComposition_->InitializeAll();
+    world_.scene().RunPendingStarts();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/World.h"
+
+namespace engine::scene {
+class Composition;
+class Registry;
+class SceneDocument;
+}  // namespace engine::scene
+
+namespace engine {
+
+// A world with its scene data: loads a scene file (and, once per run, the project file it
+// names), composes it and starts it in the fixed order (registration, delivery, creation and
+// activation, initialisation, start steps), then steps frames. The window, the headless runner and
+// the tests all run the game through it.
+class Runtime {
+public:
+    explicit Runtime(const scene::Registry& registry);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    World& world() { return world_; }
+    const scene::Registry& registry() const { return registry_; }
+
+    // Unloads the current scene (objects kept across loads stay), then loads and starts `file`.
+    // Throws scene::SceneLoadError or di::CompositionError; the scene is then not started.
+    void LoadScene(const std::filesystem::path& file);
+    // The same from text; a project file, if named, is found relative to `directory`.
+    void LoadSceneText(std::string_view text, std::string label,
+                       const std::filesystem::path& directory = {});
+
+    void Step(double unscaledSeconds) { world_.Step(unscaledSeconds); }
+
+    scene::SceneDocument* sceneDocument() { return scene_.get(); }
+    scene::Composition* sceneComposition() { return sceneComposition_.get(); }
+
+private:
+    void LoadProject(const std::filesystem::path& file);
+    void Start(std::unique_ptr<scene::SceneDocument> document);
+
+    const scene::Registry& registry_;
+    World world_;
+    std::filesystem::path projectFile_;
+    std::unique_ptr<scene::SceneDocument> project_;
+    std::unique_ptr<scene::Composition> projectComposition_;
+    bool projectInitialized_ = false;
+    std::unique_ptr<scene::SceneDocument> scene_;
+    std::unique_ptr<scene::Composition> sceneComposition_;
+};
+
+}  // namespace engine

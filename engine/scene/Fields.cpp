@@ -1,0 +1,68 @@
+#include "engine/scene/Fields.h"
+
+#include "engine/scene/SceneDocument.h"
+
+namespace engine::scene {
+
+void ReadFields(const Json& j, void* object, const std::vector<FieldInfo>& fields,
+                std::string_view typeName, ReadContext& ctx,
+                std::initializer_list<std::string_view> reserved) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        bool isReserved = false;
+        for (auto r : reserved) {
+            isReserved = isReserved || r == key;
+        }
+        if (isReserved) {
+            continue;
+        }
+        auto guard = ctx.Member(key);
+        const FieldInfo* field = nullptr;
+        for (const auto& f : fields) {
+            if (f.name == key) {
+                field = &f;
+                break;
+            }
+        }
+        if (field == nullptr) {
+            std::string known;
+            for (const auto& f : fields) {
+                if (f.kind == FieldInfo::Kind::Authored) {
+                    known += known.empty() ? "" : ", ";
+                    known += f.name;
+                }
+            }
+            ctx.Error("unknown field \"" + key + "\" of " + std::string(typeName) +
+                      (known.empty() ? " (it has no authored fields)" : " (fields: " + known + ")"));
+            continue;
+        }
+        if (field->kind != FieldInfo::Kind::Authored) {
+            ctx.Error("\"" + key + "\" of " + std::string(typeName) +
+                      " is received from the composition and cannot be set in scene data");
+            continue;
+        }
+        field->read(object, it.value(), ctx);
+    }
+}
+
+void ReadObjectPath(const Json& j, ReadContext& ctx, std::string_view expected,
+                    std::function<std::string(SceneObject&)> assign) {
+    if (!j.is_string() || j.get<std::string>().empty()) {
+        ctx.Error("expected " + std::string(expected) + ", got " + DescribeJson(j));
+        return;
+    }
+    ctx.DeferObjectRef(j.get<std::string>(), std::move(assign));
+}
+
+void Codec<const Template*>::Read(const Json& j, const Template*& out, ReadContext& ctx) {
+    if (!j.is_string()) {
+        ctx.Error("expected the name of a template, got " + DescribeJson(j));
+        return;
+    }
+    out = ctx.FindTemplate(j.get<std::string>());
+    if (out == nullptr) {
+        ctx.Error("no template named \"" + j.get<std::string>() + "\"");
+    }
+}
+
+}  // namespace engine::scene

@@ -1,0 +1,109 @@
+#include "engine/scene/ReadContext.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneDocument.h"
+
+namespace engine::scene {
+
+ReadContext::ReadContext(SceneDocument& document, std::string file,
+                         std::vector<std::string>& errors)
+    : document_(document), file_(std::move(file)), errors_(errors) {}
+
+std::string ReadContext::Where() const {
+    std::string where;
+    for (const auto& segment : path_) {
+        where += segment;
+    }
+    return where;
+}
+
+void ReadContext::Error(std::string_view message) {
+    errors_.push_back(file_ + ": " + Where() + ": " + std::string(message));
+}
+
+ReadContext::PathGuard::PathGuard(ReadContext& ctx, std::string segment) : ctx_(ctx) {
+    ctx_.path_.push_back(std::move(segment));
+}
+
+ReadContext::PathGuard::~PathGuard() { ctx_.path_.pop_back(); }
+
+Record* ReadContext::FindRecord(std::string_view id) const { return document_.FindRecord(id); }
+
+const Template* ReadContext::FindTemplate(std::string_view name) const {
+    return document_.FindTemplate(name);
+}
+
+void ReadContext::DeferObjectRef(std::string path, std::function<std::string(SceneObject&)> assign) {
+    deferred_.push_back({Where(), std::move(path), relativeRoot_, std::move(assign)});
+}
+
+namespace {
+
+SceneObject* FindBelow(SceneObject& from, std::string_view relative) {
+    SceneObject* current = &from;
+    std::size_t start = 0;
+    while (start < relative.size()) {
+        const std::size_t end = std::min(relative.find('/', start), relative.size());
+        const std::string_view name = relative.substr(start, end - start);
+        SceneObject* next = nullptr;
+        for (Transform* child : current->transform().children()) {
+            if (child->gameObject().name() == name) {
+                next = &child->gameObject();
+                break;
+            }
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        current = next;
+        start = end + 1;
+    }
+    return current;
+}
+
+}  // namespace
+
+void ReadContext::ResolveDeferred() {
+    std::vector<Deferred> pending;
+    pending.swap(deferred_);
+    for (auto& d : pending) {
+        SceneObject* target = nullptr;
+        const bool relative = d.path == "." || d.path.rfind("./", 0) == 0;
+        if (relative) {
+            if (d.relativeRoot == nullptr) {
+                errors_.push_back(file_ + ": " + d.where + ": \"" + d.path +
+                                  "\" is relative, but there is no tree to start from");
+                continue;
+            }
+            target = d.path == "." ? d.relativeRoot
+                                   : FindBelow(*d.relativeRoot, std::string_view(d.path).substr(2));
+        } else {
+            target = document_.world().scene().Find(d.path);
+        }
+        if (target == nullptr) {
+            errors_.push_back(file_ + ": " + d.where + ": no object at path \"" + d.path + "\"");
+            continue;
+        }
+        if (std::string problem = d.assign(*target); !problem.empty()) {
+            errors_.push_back(file_ + ": " + d.where + ": " + problem);
+        }
+    }
+}
+
+std::string DescribeJson(const Json& value) {
+    switch (value.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+        case Json::value_t::string: return "the string " + value.dump();
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float: return "the number " + value.dump();
+        case Json::value_t::array: return "an array of " + std::to_string(value.size());
+        case Json::value_t::object: return "an object";
+        default: return "a " + std::string(value.type_name());
+    }
+}
+
+}  // namespace engine::scene

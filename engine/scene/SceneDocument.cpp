@@ -1,0 +1,627 @@
+#include "engine/scene/SceneDocument.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/ReadContext.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/SceneLoadError.h"
+
+namespace engine::scene {
+
+// Builds objects from scene data: plain objects, template copies with their overrides, and the
+// components, scopes and references they carry.
+class DocumentBuilder {
+public:
+    DocumentBuilder(SceneDocument& doc, ReadContext& ctx, std::vector<ScopeMark>* scopes)
+        : doc_(doc), ctx_(ctx), scopes_(scopes) {}
+
+    // Builds one object entry (plain or template copy); null when the entry is unusable.
+    SceneObject* BuildEntry(const Json& j, Transform* parent, Scene& scene);
+    // Builds a template's tree; the caller owns activation.
+    SceneObject* BuildTemplate(const Template& t, Transform* parent, Scene& scene);
+    void CheckComponents(SceneObject& root);
+
+private:
+    SceneObject* BuildPlain(const Json& j, Transform* parent, Scene& scene, bool isTreeRoot);
+    SceneObject* BuildInstance(const Json& j, Transform* parent, Scene& scene);
+    void ReadObjectProperties(const Json& j, SceneObject& object);
+    void ReadScope(const Json& j, SceneObject& object);
+    void ReadComponents(const Json& j, SceneObject& object);
+    void ReadChildren(const Json& j, SceneObject& object, Scene& scene);
+    void ApplyOverrides(const Json& j, SceneObject& root);
+
+    SceneDocument& doc_;
+    ReadContext& ctx_;
+    std::vector<ScopeMark>* scopes_;
+    std::vector<std::string> componentPaths_;
+    int templateDepth_ = 0;
+};
+
+namespace {
+
+constexpr std::string_view kObjectKeys[] = {"name",  "tag",   "layer",      "active",   "position",
+                                            "rotation", "scale", "scope", "keep", "components",
+                                            "children"};
+constexpr std::string_view kInstanceKeys[] = {"template", "name",  "tag",   "layer",
+                                              "active",   "position", "rotation", "scale",
+                                              "scope",    "keep",  "overrides", "children"};
+constexpr std::string_view kPropertyKeys[] = {"name",     "tag",      "layer", "active",
+                                              "position", "rotation", "scale"};
+
+template <std::size_t N>
+bool OneOf(std::string_view key, const std::string_view (&keys)[N]) {
+    for (auto k : keys) {
+        if (k == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <std::size_t N>
+std::string List(const std::string_view (&keys)[N]) {
+    std::string s;
+    for (auto k : keys) {
+        s += s.empty() ? "" : ", ";
+        s += k;
+    }
+    return s;
+}
+
+SceneObject* FindRelative(SceneObject& root, std::string_view path) {
+    if (path.empty() || path == ".") {
+        return &root;
+    }
+    if (path.rfind("./", 0) == 0) {
+        path.remove_prefix(2);
+    }
+    SceneObject* current = &root;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
+        SceneObject* next = nullptr;
+        for (Transform* child : current->transform().children()) {
+            if (child->gameObject().name() == name) {
+                next = &child->gameObject();
+                break;
+            }
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        current = next;
+        start = end + 1;
+    }
+    return current;
+}
+
+std::string ParseErrorText(const std::string& text, const nlohmann::json::parse_error& e) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    const std::size_t limit = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+    for (std::size_t i = 0; i < limit; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    std::string what = e.what();
+    if (auto pos = what.find("parse error"); pos != std::string::npos) {
+        what = what.substr(pos);
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column) +
+           ": not valid JSON (" + what + ")";
+}
+
+}  // namespace
+
+void DocumentBuilder::ReadObjectProperties(const Json& j, SceneObject& object) {
+    if (auto it = j.find("name"); it != j.end()) {
+        auto g = ctx_.Member("name");
+        std::string name;
+        ReadValue(*it, name, ctx_);
+        if (!name.empty()) {
+            object.SetName(std::move(name));
+        } else if (it->is_string()) {
+            ctx_.Error("expected a non-empty name");
+        }
+    }
+    if (auto it = j.find("tag"); it != j.end()) {
+        auto g = ctx_.Member("tag");
+        std::string tag;
+        ReadValue(*it, tag, ctx_);
+        if (it->is_string()) {
+            object.SetTag(std::move(tag));
+        }
+    }
+    if (auto it = j.find("layer"); it != j.end()) {
+        auto g = ctx_.Member("layer");
+        std::int32_t layer = 0;
+        ReadValue(*it, layer, ctx_);
+        if (layer < 0 || layer > 31) {
+            ctx_.Error("expected a layer from 0 to 31, got " + DescribeJson(*it));
+        } else {
+            object.SetLayer(layer);
+        }
+    }
+    if (auto it = j.find("active"); it != j.end()) {
+        auto g = ctx_.Member("active");
+        bool active = true;
+        ReadValue(*it, active, ctx_);
+        object.SetActive(active);
+    }
+    if (auto it = j.find("position"); it != j.end()) {
+        auto g = ctx_.Member("position");
+        glm::vec3 p = object.transform().localPosition();
+        ReadValue(*it, p, ctx_);
+        object.transform().SetLocalPosition(p);
+    }
+    if (auto it = j.find("rotation"); it != j.end()) {
+        auto g = ctx_.Member("rotation");
+        glm::vec3 r(0.0f);
+        ReadValue(*it, r, ctx_);
+        object.transform().SetLocalEulerAngles(r);
+    }
+    if (auto it = j.find("scale"); it != j.end()) {
+        auto g = ctx_.Member("scale");
+        glm::vec3 s = object.transform().localScale();
+        ReadValue(*it, s, ctx_);
+        object.transform().SetLocalScale(s);
+    }
+}
+
+void DocumentBuilder::ReadScope(const Json& j, SceneObject& object) {
+    auto it = j.find("scope");
+    if (it == j.end()) {
+        return;
+    }
+    auto g = ctx_.Member("scope");
+    ScopeMark mark{&object, {}};
+    if (it->is_object()) {
+        for (auto m = it->begin(); m != it->end(); ++m) {
+            if (m.key() != "export") {
+                auto gm = ctx_.Member(m.key());
+                ctx_.Error("unknown member of a scope (members: export)");
+            }
+        }
+        if (auto ex = it->find("export"); ex != it->end()) {
+            auto ge = ctx_.Member("export");
+            std::vector<std::string> names;
+            ReadValue(*ex, names, ctx_);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const TypeInfo* info = doc_.registry().Find(names[i]);
+                if (info == nullptr || !info->isComponent()) {
+                    auto gi = ctx_.Element(i);
+                    ctx_.Error("no component type named \"" + names[i] + "\"");
+                    continue;
+                }
+                mark.exports.push_back(info);
+            }
+        }
+    } else if (!it->is_boolean() || !it->get<bool>()) {
+        ctx_.Error("expected true or an object {\"export\": [type names]}, got " + DescribeJson(*it));
+        return;
+    }
+    if (scopes_ != nullptr) {
+        scopes_->push_back(std::move(mark));
+    }
+}
+
+void DocumentBuilder::ReadComponents(const Json& j, SceneObject& object) {
+    auto it = j.find("components");
+    if (it == j.end()) {
+        return;
+    }
+    auto g = ctx_.Member("components");
+    if (!it->is_array()) {
+        ctx_.Error("expected an array of components, got " + DescribeJson(*it));
+        return;
+    }
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        auto gi = ctx_.Element(i);
+        const Json& c = (*it)[i];
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+            ctx_.Error("expected a component {\"type\": name, fields...}, got " + DescribeJson(c));
+            continue;
+        }
+        const std::string type = c["type"].get<std::string>();
+        const TypeInfo* info = doc_.registry().Find(type);
+        if (info == nullptr || !info->isComponent()) {
+            auto gt = ctx_.Member("type");
+            ctx_.Error("unknown component type \"" + type + "\"");
+            continue;
+        }
+        std::unique_ptr<Component> component = info->createComponent();
+        Component& ref = *component;
+        object.Attach(std::move(component));
+        if (auto en = c.find("enabled"); en != c.end()) {
+            auto ge = ctx_.Member("enabled");
+            bool enabled = true;
+            ReadValue(*en, enabled, ctx_);
+            ref.SetEnabled(enabled);
+        }
+        ReadFields(c, &ref, info->fields, info->name, ctx_, {"type", "enabled"});
+        componentPaths_.push_back(ctx_.file() + ": " + ctx_.Where());
+    }
+}
+
+void DocumentBuilder::ReadChildren(const Json& j, SceneObject& object, Scene& scene) {
+    auto it = j.find("children");
+    if (it == j.end()) {
+        return;
+    }
+    auto g = ctx_.Member("children");
+    if (!it->is_array()) {
+        ctx_.Error("expected an array of objects, got " + DescribeJson(*it));
+        return;
+    }
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        auto gi = ctx_.Element(i);
+        BuildEntry((*it)[i], &object.transform(), scene);
+    }
+}
+
+SceneObject* DocumentBuilder::BuildEntry(const Json& j, Transform* parent, Scene& scene) {
+    if (!j.is_object()) {
+        ctx_.Error("expected an object entry, got " + DescribeJson(j));
+        return nullptr;
+    }
+    if (j.contains("template")) {
+        return BuildInstance(j, parent, scene);
+    }
+    return BuildPlain(j, parent, scene, parent == nullptr);
+}
+
+SceneObject* DocumentBuilder::BuildPlain(const Json& j, Transform* parent, Scene& scene,
+                                         bool isTreeRoot) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!OneOf(it.key(), kObjectKeys)) {
+            auto g = ctx_.Member(it.key());
+            ctx_.Error("unknown member of an object (members: " + List(kObjectKeys) +
+                       "; a template copy has \"template\")");
+        }
+    }
+    auto name = j.find("name");
+    if (name == j.end() || !name->is_string() || name->get<std::string>().empty()) {
+        ctx_.Error("an object needs a non-empty \"name\"");
+    }
+    SceneObject& object = scene.CreateObject("object", parent);
+    SceneObject* outerRoot = ctx_.relativeRoot();
+    if (isTreeRoot) {
+        ctx_.SetRelativeRoot(&object);
+    }
+    ReadObjectProperties(j, object);
+    if (auto keep = j.find("keep"); keep != j.end()) {
+        auto g = ctx_.Member("keep");
+        bool kept = false;
+        ReadValue(*keep, kept, ctx_);
+        if (kept && parent != nullptr) {
+            ctx_.Error("only root objects can be kept across scene loads");
+        } else if (kept) {
+            object.KeepAcrossLoads();
+        }
+    }
+    ReadScope(j, object);
+    ReadComponents(j, object);
+    ReadChildren(j, object, scene);
+    if (isTreeRoot) {
+        ctx_.SetRelativeRoot(outerRoot);
+    }
+    return &object;
+}
+
+SceneObject* DocumentBuilder::BuildInstance(const Json& j, Transform* parent, Scene& scene) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!OneOf(it.key(), kInstanceKeys)) {
+            auto g = ctx_.Member(it.key());
+            ctx_.Error("unknown member of a template copy (members: " + List(kInstanceKeys) + ")");
+        }
+    }
+    const Template* t = nullptr;
+    {
+        auto g = ctx_.Member("template");
+        ReadValue(j["template"], t, ctx_);
+    }
+    if (t == nullptr) {
+        return nullptr;
+    }
+    SceneObject* root = BuildTemplate(*t, parent, scene);
+    if (root == nullptr) {
+        return nullptr;
+    }
+    SceneObject* outerRoot = ctx_.relativeRoot();
+    ctx_.SetRelativeRoot(root);
+    ReadObjectProperties(j, *root);
+    if (auto keep = j.find("keep"); keep != j.end() && keep->is_boolean() && keep->get<bool>()) {
+        root->KeepAcrossLoads();
+    }
+    ReadScope(j, *root);
+    if (auto ov = j.find("overrides"); ov != j.end()) {
+        auto g = ctx_.Member("overrides");
+        ApplyOverrides(*ov, *root);
+    }
+    ReadChildren(j, *root, scene);
+    ctx_.SetRelativeRoot(outerRoot);
+    return root;
+}
+
+SceneObject* DocumentBuilder::BuildTemplate(const Template& t, Transform* parent, Scene& scene) {
+    if (templateDepth_ > 16) {
+        ctx_.Error("templates nest more than 16 deep (does \"" + t.name() + "\" contain itself?)");
+        return nullptr;
+    }
+    ++templateDepth_;
+    const std::vector<std::string> saved = ctx_.SavePath();
+    SceneObject* outerRoot = ctx_.relativeRoot();
+    ctx_.SetBasePath("$.templates." + t.name());
+    ctx_.SetRelativeRoot(nullptr);
+    SceneObject* root = nullptr;
+    if (t.json_.contains("template")) {
+        root = BuildInstance(t.json_, parent, scene);
+    } else {
+        root = BuildPlain(t.json_, parent, scene, true);
+    }
+    ctx_.SetRelativeRoot(outerRoot);
+    ctx_.RestorePath(saved);
+    --templateDepth_;
+    return root;
+}
+
+void DocumentBuilder::ApplyOverrides(const Json& j, SceneObject& root) {
+    if (!j.is_object()) {
+        ctx_.Error("expected an object {\"path/in/copy\": {...}}, got " + DescribeJson(j));
+        return;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        auto g = ctx_.Member(it.key());
+        SceneObject* target = FindRelative(root, it.key());
+        if (target == nullptr) {
+            ctx_.Error("the copy has no object at \"" + it.key() + "\"");
+            continue;
+        }
+        if (!it->is_object()) {
+            ctx_.Error("expected an object of properties and component types, got " +
+                       DescribeJson(*it));
+            continue;
+        }
+        ReadObjectProperties(*it, *target);
+        for (auto m = it->begin(); m != it->end(); ++m) {
+            if (OneOf(m.key(), kPropertyKeys)) {
+                continue;
+            }
+            auto gm = ctx_.Member(m.key());
+            const TypeInfo* info = doc_.registry().Find(m.key());
+            Component* component = nullptr;
+            if (info != nullptr && info->isComponent()) {
+                for (const auto& c : target->components()) {
+                    if (std::type_index(typeid(*c)) == info->type) {
+                        component = c.get();
+                        break;
+                    }
+                }
+            }
+            if (component == nullptr) {
+                ctx_.Error("\"" + m.key() + "\" is neither a property (" + List(kPropertyKeys) +
+                           ") nor a component of object \"" + target->name() + "\"");
+                continue;
+            }
+            if (!m->is_object()) {
+                ctx_.Error("expected an object of fields, got " + DescribeJson(*m));
+                continue;
+            }
+            ReadFields(*m, component, info->fields, info->name, ctx_);
+        }
+    }
+}
+
+void DocumentBuilder::CheckComponents(SceneObject& root) {
+    std::size_t index = 0;
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        SceneObject* object = stack.back();
+        stack.pop_back();
+        for (const auto& c : object->components()) {
+            const std::string prefix = index < componentPaths_.size() ? componentPaths_[index]
+                                                                      : object->Path();
+            DataCheck check(prefix, ctx_.errors());
+            c->CheckSceneData(check);
+            ++index;
+        }
+        const auto& children = object->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            stack.push_back(&(*it)->gameObject());
+        }
+    }
+}
+
+SceneDocument::SceneDocument(std::string file, const Registry& registry, World& world,
+                             const SceneDocument* parent)
+    : file_(std::move(file)), registry_(registry), world_(world), parent_(parent) {}
+
+SceneDocument::~SceneDocument() = default;
+
+Record* SceneDocument::FindRecord(std::string_view id) const {
+    if (auto it = recordsById_.find(id); it != recordsById_.end()) {
+        return it->second;
+    }
+    return parent_ != nullptr ? parent_->FindRecord(id) : nullptr;
+}
+
+const Template* SceneDocument::FindTemplate(std::string_view name) const {
+    if (auto it = templates_.find(name); it != templates_.end()) {
+        return it->second.get();
+    }
+    return parent_ != nullptr ? parent_->FindTemplate(name) : nullptr;
+}
+
+std::unique_ptr<SceneDocument> SceneDocument::Load(const std::filesystem::path& file,
+                                                   const Registry& registry, World& world,
+                                                   const SceneDocument* parent) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw SceneLoadError({file.string() + ": cannot be read (missing or not accessible)"});
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return FromText(text.str(), file.string(), registry, world, parent);
+}
+
+std::optional<std::filesystem::path> SceneDocument::ProjectOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const Json j = Json::parse(in, nullptr, false);
+    if (!j.is_object() || !j.contains("project") || !j["project"].is_string()) {
+        return std::nullopt;
+    }
+    return file.parent_path() / j["project"].get<std::string>();
+}
+
+std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, std::string label,
+                                                       const Registry& registry, World& world,
+                                                       const SceneDocument* parent) {
+    std::unique_ptr<SceneDocument> doc(new SceneDocument(label, registry, world, parent));
+    std::vector<std::string> errors;
+    Json j;
+    try {
+        j = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw SceneLoadError({label + ": " + ParseErrorText(std::string(text), e)});
+    }
+    ReadContext ctx(*doc, label, errors);
+    if (!j.is_object()) {
+        ctx.Error("expected an object with \"records\", \"templates\" and \"objects\", got " +
+                  DescribeJson(j));
+        throw SceneLoadError(errors);
+    }
+    constexpr std::string_view kTopKeys[] = {"name", "project", "records", "templates", "objects"};
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!OneOf(it.key(), kTopKeys)) {
+            auto g = ctx.Member(it.key());
+            ctx.Error("unknown member of a scene file (members: " + List(kTopKeys) + ")");
+        }
+    }
+    doc->name_ = std::filesystem::path(label).stem().string();
+    if (auto it = j.find("name"); it != j.end()) {
+        auto g = ctx.Member("name");
+        ReadValue(*it, doc->name_, ctx);
+    }
+    if (auto it = j.find("project"); it != j.end() && !it->is_string()) {
+        auto g = ctx.Member("project");
+        ctx.Error("expected the path of a project file, got " + DescribeJson(*it));
+    }
+
+    // Templates first (records and objects name them), then records, then objects.
+    if (auto it = j.find("templates"); it != j.end()) {
+        auto g = ctx.Member("templates");
+        if (!it->is_object()) {
+            ctx.Error("expected an object {\"name\": object}, got " + DescribeJson(*it));
+        } else {
+            for (auto t = it->begin(); t != it->end(); ++t) {
+                auto tpl = std::make_unique<Template>();
+                tpl->document_ = doc.get();
+                tpl->name_ = t.key();
+                tpl->json_ = t.value();
+                doc->templates_[t.key()] = std::move(tpl);
+            }
+        }
+    }
+    std::vector<std::pair<const Json*, Record*>> recordData;
+    if (auto it = j.find("records"); it != j.end()) {
+        auto g = ctx.Member("records");
+        if (!it->is_object()) {
+            ctx.Error("expected an object {\"id\": record}, got " + DescribeJson(*it));
+        } else {
+            for (auto r = it->begin(); r != it->end(); ++r) {
+                auto gr = ctx.Member(r.key());
+                const Json& rj = r.value();
+                if (!rj.is_object() || !rj.contains("type") || !rj["type"].is_string()) {
+                    ctx.Error("expected a record {\"type\": name, fields...}, got " + DescribeJson(rj));
+                    continue;
+                }
+                const TypeInfo* info = registry.Find(rj["type"].get<std::string>());
+                if (info == nullptr || !info->createRecord) {
+                    auto gt = ctx.Member("type");
+                    ctx.Error("unknown record type " + rj["type"].dump());
+                    continue;
+                }
+                auto record = info->createRecord();
+                record->SetId(r.key());
+                doc->recordsById_[r.key()] = record.get();
+                recordData.emplace_back(&rj, record.get());
+                doc->records_.push_back(std::move(record));
+            }
+            for (auto& [rj, record] : recordData) {
+                auto gr = ctx.Member(record->id());
+                const TypeInfo* info = registry.Find(std::type_index(typeid(*record)));
+                ReadFields(*rj, record, info->fields, info->name, ctx, {"type"});
+            }
+        }
+    }
+
+    DocumentBuilder builder(*doc, ctx, &doc->scopes_);
+    if (auto it = j.find("objects"); it != j.end()) {
+        auto g = ctx.Member("objects");
+        if (!it->is_array()) {
+            ctx.Error("expected an array of objects, got " + DescribeJson(*it));
+        } else {
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                auto gi = ctx.Element(i);
+                if (SceneObject* root = builder.BuildEntry((*it)[i], nullptr, world.scene())) {
+                    doc->roots_.push_back(root);
+                }
+            }
+        }
+    }
+    ctx.ResolveDeferred();
+
+    // Every template is built once aside, so that its errors show even if nothing copies it yet.
+    for (const auto& [name, tpl] : doc->templates_) {
+        World scratch;
+        DocumentBuilder check(*doc, ctx, nullptr);
+        if (SceneObject* root = check.BuildTemplate(*tpl, nullptr, scratch.scene())) {
+            ctx.ResolveDeferred();
+            check.CheckComponents(*root);
+        }
+    }
+
+    for (const auto& [rj, record] : recordData) {
+        DataCheck check(label + ": $.records." + record->id(), errors);
+        record->CheckSceneData(check);
+    }
+    for (SceneObject* root : doc->roots_) {
+        builder.CheckComponents(*root);
+    }
+    if (!errors.empty()) {
+        throw SceneLoadError(errors);
+    }
+    return doc;
+}
+
+SceneObject& Template::Instantiate(Transform* parent) const {
+    std::vector<std::string> errors;
+    ReadContext ctx(*document_, document_->file(), errors);
+    DocumentBuilder builder(*document_, ctx, nullptr);
+    Scene& scene = document_->world().scene();
+    // Built inactive so that no life step runs before every field is set.
+    SceneObject& holder = scene.CreateObject("(instantiating " + name_ + ")", parent);
+    holder.SetActive(false);
+    SceneObject* root = builder.BuildTemplate(*this, &holder.transform(), scene);
+    ctx.ResolveDeferred();
+    if (root == nullptr || !errors.empty()) {
+        scene.DestroyImmediate(holder);
+        throw SceneLoadError(errors);
+    }
+    root->transform().SetParent(parent, false);
+    scene.DestroyImmediate(holder);
+    return *root;
+}
+
+}  // namespace engine::scene

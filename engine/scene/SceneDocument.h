@@ -1,0 +1,99 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Record.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace engine::scene {
+
+class Registry;
+class ReadContext;
+struct TypeInfo;
+class SceneDocument;
+
+// A named tree of objects in a scene file that the game copies at run time (a pooled stone, a
+// rock). A copy gets fresh components with the template's field values; "./" paths in it name
+// objects of the copy.
+class Template {
+public:
+    const std::string& name() const { return name_; }
+    // Builds a copy under `parent` (the scene root when null). When the scene is live the copy's
+    // components are created and enabled before this returns.
+    SceneObject& Instantiate(Transform* parent = nullptr) const;
+
+private:
+    friend class SceneDocument;
+    friend class DocumentBuilder;
+    SceneDocument* document_ = nullptr;
+    std::string name_;
+    nlohmann::json json_;
+};
+
+// An object that the scene data marks as the root of a scope of its own, with the types it makes
+// known to the enclosing scope.
+struct ScopeMark {
+    SceneObject* object = nullptr;
+    std::vector<const TypeInfo*> exports;
+};
+
+// One loaded scene (or project) file: its records, templates and the objects it built.
+class SceneDocument {
+public:
+    // Reads the file and builds its objects in `world`, not yet live. `parent` is the project
+    // document whose records this one may name. Throws SceneLoadError with every error found.
+    static std::unique_ptr<SceneDocument> Load(const std::filesystem::path& file,
+                                               const Registry& registry, World& world,
+                                               const SceneDocument* parent = nullptr);
+    // The same from text; `label` stands for the file name in messages.
+    static std::unique_ptr<SceneDocument> FromText(std::string_view text, std::string label,
+                                                   const Registry& registry, World& world,
+                                                   const SceneDocument* parent = nullptr);
+    // The project file a scene names, read without building anything (empty when none).
+    static std::optional<std::filesystem::path> ProjectOf(const std::filesystem::path& file);
+
+    ~SceneDocument();
+
+    const std::string& file() const { return file_; }
+    const std::string& name() const { return name_; }
+    const std::vector<SceneObject*>& roots() const { return roots_; }
+    const std::vector<ScopeMark>& scopes() const { return scopes_; }
+    const std::vector<std::unique_ptr<Record>>& records() const { return records_; }
+    const Registry& registry() const { return registry_; }
+    World& world() const { return world_; }
+
+    Record* FindRecord(std::string_view id) const;
+    const Template* FindTemplate(std::string_view name) const;
+
+private:
+    friend class Template;
+    friend class DocumentBuilder;
+    SceneDocument(std::string file, const Registry& registry, World& world,
+                  const SceneDocument* parent);
+
+    std::string file_;
+    std::string name_;
+    const Registry& registry_;
+    World& world_;
+    const SceneDocument* parent_;
+    std::vector<std::unique_ptr<Record>> records_;
+    std::map<std::string, Record*, std::less<>> recordsById_;
+    std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+    std::vector<SceneObject*> roots_;
+    std::vector<ScopeMark> scopes_;
+};
+
+}  // namespace engine::scene

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class Component;
+class Record;
+}  // namespace engine
+
+namespace engine::di {
+class Scope;
+}
+
+namespace engine::scene {
+
+class ReadContext;
+
+// One field of a component, record or value type: either authored (read from scene data) or
+// received from the composition (one reference, or a list).
+struct FieldInfo {
+    enum class Kind { Authored, Received, ReceivedList };
+
+    std::string name;
+    Kind kind = Kind::Authored;
+    std::string typeName;
+    std::function<void(void* object, const nlohmann::json& value, ReadContext& ctx)> read;
+    std::function<void(void* object, di::Scope& scope, const std::string& asker)> receive;
+};
+
+// What the registry knows of a type that scene data can name.
+struct TypeInfo {
+    std::string name;
+    std::type_index type = std::type_index(typeid(void));
+    std::vector<FieldInfo> fields;
+    int startOrder = 0;
+    std::function<std::unique_ptr<Component>()> createComponent;
+    std::function<std::unique_ptr<Record>()> createRecord;
+    // The component as a pointer to this exact type (for registrations by type name).
+    std::function<void*(Component&)> castComponent;
+
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    bool isComponent() const { return static_cast<bool>(createComponent); }
+};
+
+}  // namespace engine::scene
