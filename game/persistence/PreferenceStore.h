@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "game/persistence/SafeFileReplacer.h"
+#include "game/persistence/StoreContent.h"
+#include "game/persistence/StoreEncoder.h"
+
+class StoreError;
+class StoreFileSystem;
+
+// The typed key-value store that holds the game's saved progress, mirrored to the file
+// Lumra17.so in a directory. Keys are lower-cased; the map keeps the order in which keys were
+// first stored, which is the order of the file. The first operation loads the file: a missing
+// file is written at once with the empty map; a file that is not a store file is moved aside as
+// "Lumra17.so.corrupt-<UTC time>" and replaced by an empty one; a store file that cannot be read
+// is logged and left as it is while the store goes on with an empty map.
+class PreferenceStore {
+  public:
+    // The process-wide store, in the data directory as it is at the first call.
+    static PreferenceStore& Instance();
+
+    PreferenceStore(std::filesystem::path directory, StoreFileSystem& files);
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // Values stored under a key. Reading a key that is absent, holds no value or holds a value
+    // of another kind returns the default. Setting only changes the map, not the file.
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue);
+    void SetInt(std::string_view key, std::int32_t value);
+    bool GetBool(std::string_view key, bool defaultValue);
+    void SetBool(std::string_view key, bool value);
+    bool HasKey(std::string_view key);
+
+    // Writes the whole file now, replacing it safely. On failure it logs the failure, leaves the
+    // previous file as it was and returns false; the map is unchanged either way.
+    bool Save();
+
+    // With save false, turns automatic saving off and stops the periodic save. With save true,
+    // turns it on and, for an interval above 0, saves every interval seconds of real time.
+    void AutoSave(bool save, float interval);
+    // Drives the periodic save: the host reports the real (unscaled) time that has passed.
+    void AdvanceRealTime(double seconds);
+    // The save made when the process ends; it writes only while automatic saving is on.
+    void Shutdown();
+
+    // What the store holds, for tools and traces.
+    const StoreEntries& Entries();
+    std::int64_t Stamp();
+    const std::filesystem::path& FilePath() const { return path_; }
+
+  private:
+    void EnsureLoaded();
+    void Load();
+    void SetAsideAndReset(const StoreError& failure);
+    bool Write();
+
+    std::filesystem::path path_;
+    StoreFileSystem& files_;
+    SafeFileReplacer replacer_;
+    StoreEncoder encoder_;
+    StoreContent content_;
+    bool loaded_ = false;
+    bool autoSave_ = true;
+    double saveInterval_ = 0;
+    double sinceSave_ = 0;
+};
