@@ -102,24 +102,13 @@ SceneObject* FindRelative(SceneObject& root, std::string_view path) {
     return current;
 }
 
-std::string ParseErrorText(const std::string& text, const nlohmann::json::parse_error& e) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    const std::size_t limit = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-    for (std::size_t i = 0; i < limit; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
+std::string ParseErrorText(const nlohmann::json::parse_error& e) {
     std::string what = e.what();
-    if (auto pos = what.find("parse error"); pos != std::string::npos) {
-        what = what.substr(pos);
+    constexpr std::string_view kAt = "parse error at ";
+    if (auto pos = what.find(kAt); pos != std::string::npos) {
+        return what.substr(pos + kAt.size());
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column) +
-           ": not valid JSON (" + what + ")";
+    return what;
 }
 
 }  // namespace
@@ -290,9 +279,8 @@ SceneObject* DocumentBuilder::BuildPlain(const Json& j, Transform* parent, Scene
                        "; a template copy has \"template\")");
         }
     }
-    auto name = j.find("name");
-    if (name == j.end() || !name->is_string() || name->get<std::string>().empty()) {
-        ctx_.Error("an object needs a non-empty \"name\"");
+    if (!j.contains("name")) {
+        ctx_.Error("an object needs a \"name\"");
     }
     SceneObject& object = scene.CreateObject("object", parent);
     SceneObject* outerRoot = ctx_.relativeRoot();
@@ -493,7 +481,7 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
     try {
         j = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        throw SceneLoadError({label + ": " + ParseErrorText(std::string(text), e)});
+        throw SceneLoadError({label + ": " + ParseErrorText(e)});
     }
     ReadContext ctx(*doc, label, errors);
     if (!j.is_object()) {
