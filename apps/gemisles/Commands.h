@@ -8,4 +8,9 @@ namespace gemisles {
 // Adds --data-dir DIR to a subcommand; the directory overrides the save location for the process.
 void AddDataDirOption(CLI::App& command);
 
+// Each sets `status` to the process exit status when its command runs.
+void AddPlayCommand(CLI::App& app, int& status);
+void AddSimCommand(CLI::App& app, int& status);
+void AddSceneCommand(CLI::App& app, int& status);
+
 }  // namespace gemisles

@@ -9,6 +9,10 @@
 int main(int argc, char** argv) {
     CLI::App app{"Gem Isles: mine gems, fill the backpack, open the islands."};
     app.require_subcommand(1);
+    int status = EXIT_SUCCESS;
+    gemisles::AddPlayCommand(app, status);
+    gemisles::AddSimCommand(app, status);
+    gemisles::AddSceneCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -17,5 +21,5 @@ int main(int argc, char** argv) {
         std::cerr << "gemisles: " << e.what() << '\n';
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
+    return status;
 }

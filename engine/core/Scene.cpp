@@ -11,6 +11,9 @@ namespace engine {
 Scene::Scene(World& world) : world_(world) {}
 
 Scene::~Scene() {
+    if (active_ == this) {
+        active_ = nullptr;
+    }
     // The world is going away: no life steps, just free.
     pendingStarts_.clear();
     updateList_.clear();

@@ -24,6 +24,10 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
+    // The scene that is running now (set by the runtime when a scene starts), or null.
+    static Scene* Active() { return active_; }
+    static void SetActive(Scene* scene) { active_ = scene; }
+
     World& world() const { return world_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -70,6 +74,8 @@ public:
 private:
     void RefreshSubtree(SceneObject& object, bool parentActive);
     void DestroySubtree(SceneObject& object);
+
+    static inline Scene* active_ = nullptr;
 
     World& world_;
     std::string name_;

@@ -5,7 +5,7 @@ namespace engine {
 void Time::BeginFrame(double unscaledSeconds) {
     unscaledDeltaTime_ = static_cast<float>(unscaledSeconds);
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
-    time_ += deltaTime_;
+    time_ += unscaledSeconds * static_cast<double>(timeScale_);
     realtime_ += unscaledSeconds;
     ++frameCount_;
 }

@@ -40,22 +40,24 @@ void Runtime::LoadProject(const std::filesystem::path& file) {
     projectComposition_ = std::move(composition);
 }
 
-void Runtime::LoadScene(const std::filesystem::path& file) {
+std::unique_ptr<scene::SceneDocument> Runtime::LoadDocument(const std::filesystem::path& file) {
     if (auto project = scene::SceneDocument::ProjectOf(file)) {
         LoadProject(*project);
     }
     world_.scene().UnloadNonKept();
     sceneComposition_.reset();
     scene_.reset();
-    std::unique_ptr<scene::SceneDocument> document;
     try {
-        document = scene::SceneDocument::Load(file, registry_, world_, project_.get());
+        return scene::SceneDocument::Load(file, registry_, world_, project_.get());
     } catch (...) {
         world_.scene().UnloadNonKept();
         throw;
     }
-    Start(std::move(document));
 }
+
+void Runtime::LoadScene(const std::filesystem::path& file) { Start(LoadDocument(file)); }
+
+void Runtime::CheckScene(const std::filesystem::path& file) { Compose(LoadDocument(file)); }
 
 void Runtime::LoadSceneText(std::string_view text, std::string label,
                             const std::filesystem::path& directory) {
@@ -77,7 +79,7 @@ void Runtime::LoadSceneText(std::string_view text, std::string label,
     Start(std::move(document));
 }
 
-void Runtime::Start(std::unique_ptr<scene::SceneDocument> document) {
+void Runtime::Compose(std::unique_ptr<scene::SceneDocument> document) {
     world_.scene().SetName(document->name());
     auto composition = std::make_unique<scene::Composition>(
         registry_, *document, project_ != nullptr ? &projectComposition_->scope() : nullptr,
@@ -90,7 +92,11 @@ void Runtime::Start(std::unique_ptr<scene::SceneDocument> document) {
     }
     scene_ = std::move(document);
     sceneComposition_ = std::move(composition);
+}
 
+void Runtime::Start(std::unique_ptr<scene::SceneDocument> document) {
+    Compose(std::move(document));
+    Scene::SetActive(&world_.scene());
     world_.scene().GoLive();
     if (projectComposition_ != nullptr && !projectInitialized_) {
         projectInitialized_ = true;

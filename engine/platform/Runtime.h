@@ -36,6 +36,10 @@ public:
     void LoadSceneText(std::string_view text, std::string label,
                        const std::filesystem::path& directory = {});
 
+    // Loads and composes `file` (and its project) without starting anything: what a designer's
+    // check needs. Throws as LoadScene does.
+    void CheckScene(const std::filesystem::path& file);
+
     void Step(double unscaledSeconds) { world_.Step(unscaledSeconds); }
 
     scene::SceneDocument* sceneDocument() { return scene_.get(); }
@@ -43,6 +47,8 @@ public:
 
 private:
     void LoadProject(const std::filesystem::path& file);
+    std::unique_ptr<scene::SceneDocument> LoadDocument(const std::filesystem::path& file);
+    void Compose(std::unique_ptr<scene::SceneDocument> document);
     void Start(std::unique_ptr<scene::SceneDocument> document);
 
     const scene::Registry& registry_;

@@ -76,7 +76,9 @@ void Composition::Register(std::vector<std::string>& problems) {
             try {
                 installer->InstallBindings(target);
             } catch (const di::CompositionError& e) {
-                problems.insert(problems.end(), e.problems().begin(), e.problems().end());
+                for (const auto& p : e.problems()) {
+                    problems.push_back(Describe(*installer, registry_) + ": " + p);
+                }
             }
         }
     });

@@ -1,0 +1,51 @@
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/gemisles/Commands.h"
+#include "engine/core/Log.h"
+#include "engine/di/CompositionError.h"
+#include "engine/platform/Runtime.h"
+#include "engine/scene/SceneLoadError.h"
+#include "game/frame/GameTypes.h"
+
+namespace gemisles {
+
+void AddSceneCommand(CLI::App& app, int& status) {
+    CLI::App* scene = app.add_subcommand("scene", "Work with scene files");
+    scene->require_subcommand(1);
+    auto files = std::make_shared<std::vector<std::string>>();
+    CLI::App* check = scene->add_subcommand(
+        "check", "Validate scene files: print every error with its JSON path; exit 1 if any");
+    AddDataDirOption(*check);
+    check->add_option("FILE", *files, "Scene files")->required();
+    check->callback([files, &status] {
+        engine::Log::SetConsoleEnabled(false);
+        int failed = 0;
+        for (const std::string& file : *files) {
+            std::vector<std::string> errors;
+            try {
+                engine::Runtime runtime(GameRegistry());
+                runtime.CheckScene(file);
+            } catch (const engine::scene::SceneLoadError& e) {
+                errors = e.errors();
+            } catch (const engine::di::CompositionError& e) {
+                for (const auto& p : e.problems()) {
+                    errors.push_back(file + ": composition: " + p);
+                }
+            }
+            if (errors.empty()) {
+                std::cout << file << ": ok\n";
+            } else {
+                ++failed;
+                for (const auto& e : errors) {
+                    std::cout << e << '\n';
+                }
+            }
+        }
+        status = failed == 0 ? 0 : 1;
+    });
+}
+
+}  // namespace gemisles

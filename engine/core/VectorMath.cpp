@@ -1,0 +1,46 @@
+#include "engine/core/VectorMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+namespace engine {
+
+glm::vec3 SlerpVectors(const glm::vec3& a, const glm::vec3& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float la = glm::length(a);
+    const float lb = glm::length(b);
+    if (la < 1e-6f || lb < 1e-6f) {
+        return a + (b - a) * t;
+    }
+    const glm::vec3 da = a / la;
+    const glm::vec3 db = b / lb;
+    const float cosine = std::clamp(glm::dot(da, db), -1.0f, 1.0f);
+    const float angle = std::acos(cosine);
+    const float length = la + (lb - la) * t;
+    if (angle < 1e-5f) {
+        return glm::normalize(da + (db - da) * t) * length;
+    }
+    glm::vec3 direction;
+    if (std::abs(angle - 3.14159265f) < 1e-4f) {
+        // Opposite directions: turn about any axis perpendicular to a.
+        glm::vec3 axis = glm::cross(da, glm::vec3(0, 1, 0));
+        if (glm::length(axis) < 1e-4f) {
+            axis = glm::cross(da, glm::vec3(1, 0, 0));
+        }
+        direction = glm::angleAxis(angle * t, glm::normalize(axis)) * da;
+    } else {
+        const float s = std::sin(angle);
+        direction = (std::sin((1.0f - t) * angle) / s) * da + (std::sin(t * angle) / s) * db;
+    }
+    return direction * length;
+}
+
+glm::quat NlerpRotations(const glm::quat& a, const glm::quat& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    const glm::quat target = glm::dot(a, b) < 0.0f ? -b : b;
+    return glm::normalize(a * (1.0f - t) + target * t);
+}
+
+}  // namespace engine

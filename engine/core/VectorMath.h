@@ -1,0 +1,15 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+// Turns the direction of a towards that of b by the fraction t of the angle between them while
+// the length moves linearly from |a| to |b|; t is clamped to [0, 1].
+glm::vec3 SlerpVectors(const glm::vec3& a, const glm::vec3& b, float t);
+
+// The normalised linear blend of two rotations (taking the shorter way round); t in [0, 1].
+glm::quat NlerpRotations(const glm::quat& a, const glm::quat& b, float t);
+
+}  // namespace engine

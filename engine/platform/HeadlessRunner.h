@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine::scene {
+class Registry;
+}
+
+namespace engine {
+
+class Runtime;
+
+// What `gemisles sim` runs: a scene at a fixed step with no window and no sound device, driven by
+// a script of timed inputs, writing a trace and a summary of the final state. Real time advances
+// by the fixed step too and nothing reads a clock, so a seed and a script give the same bytes.
+struct HeadlessOptions {
+    std::filesystem::path scene;
+    std::uint64_t seed = 1;
+    double dt = 1.0 / 60.0;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> script;
+    // "-" for standard output, otherwise a file path.
+    std::optional<std::string> trace;
+    bool state = false;
+};
+
+class HeadlessRunner {
+public:
+    explicit HeadlessRunner(const scene::Registry& registry);
+    ~HeadlessRunner();
+
+    // Runs to the end; returns the process exit status. Problems go to `err`, the state to `out`.
+    int Run(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
+
+    // The summary of the game's state: frames, times, and what every state reporter adds.
+    static nlohmann::json State(Runtime& runtime);
+
+private:
+    const scene::Registry& registry_;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/platform/SimScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+SimScript SimScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error(file.string() + ": cannot be read (missing or not accessible)");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+SimScript SimScript::Parse(std::string_view text, const std::string& label) {
+    using Json = nlohmann::json;
+    Json j;
+    try {
+        j = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw std::runtime_error(label + ": not valid JSON: " + e.what());
+    }
+    std::vector<std::string> problems;
+    auto problem = [&](const std::string& where, const std::string& what) {
+        problems.push_back(label + ": " + where + ": " + what);
+    };
+    SimScript script;
+    if (!j.is_array()) {
+        throw std::runtime_error(label + ": $: expected an array of timed inputs");
+    }
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string where = "$[" + std::to_string(i) + "]";
+        const Json& e = j[i];
+        if (!e.is_object()) {
+            problem(where, "expected an object {\"at\": seconds, ...}");
+            continue;
+        }
+        Entry entry;
+        if (!e.contains("at") || !e["at"].is_number() || e["at"].get<double>() < 0.0) {
+            problem(where + ".at", "expected a time in seconds, 0 or more");
+        } else {
+            entry.at = e["at"].get<double>();
+        }
+        for (auto it = e.begin(); it != e.end(); ++it) {
+            if (it.key() == "at") {
+                continue;
+            }
+            if (it.key() == "stick") {
+                const Json& s = it.value();
+                if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number() ||
+                    std::abs(s[0].get<double>()) > 1.0 || std::abs(s[1].get<double>()) > 1.0) {
+                    problem(where + ".stick", "expected [horizontal, vertical], each from -1 to 1");
+                } else {
+                    entry.stick = glm::vec2(s[0].get<float>(), s[1].get<float>());
+                }
+                continue;
+            }
+            problem(where + "." + it.key(), "unknown input (inputs: stick)");
+        }
+        script.entries_.push_back(entry);
+    }
+    if (!problems.empty()) {
+        std::string all;
+        for (const auto& p : problems) {
+            all += (all.empty() ? "" : "\n") + p;
+        }
+        throw std::runtime_error(all);
+    }
+    std::stable_sort(script.entries_.begin(), script.entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.at < b.at; });
+    return script;
+}
+
+void SimScript::ApplyDue(double frameStart, World& world) {
+    // A small tolerance absorbs the rounding of summed fixed steps.
+    constexpr double kTolerance = 1e-9;
+    while (next_ < entries_.size() && entries_[next_].at <= frameStart + kTolerance) {
+        const Entry& e = entries_[next_++];
+        if (e.stick) {
+            world.input().SetStick(*e.stick);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/di/CompositionError.h"
+#include "engine/di/Scope.h"
+
+// Registers the instance an installer field names; an empty field is invalid scene data, reported
+// with the field's name.
+template <class T>
+void BindGiven(engine::di::Scope& container, const char* field, T* instance) {
+    if (instance == nullptr) {
+        throw engine::di::CompositionError(
+            {"installer field " + std::string(field) + " is empty; it must name the " +
+             engine::TypeName<T>() + " to register"});
+    }
+    container.BindInstance<T>(instance);
+}

@@ -1,0 +1,55 @@
+#include "game/frame/ManagersMonoInstaller.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Fields.h"
+#include "game/frame/GivenInstance.h"
+#include "game/frame/StateRecords.h"
+#include "game/frame/StoneDSSO.h"
+#include "game/frame/TimeScaleManager.h"
+#include "game/frame/TuningRecords.h"
+#include "game/frame/UpgradesSO.h"
+
+void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f) {
+    using M = ManagersMonoInstaller;
+    f.Field("economyDSSO", &M::economyDSSO)
+        .Field("backpackDSSO", &M::backpackDSSO)
+        .Field("backpackSettingsSO", &M::backpackSettingsSO)
+        .Field("stoneDSSOsHolderSO", &M::stoneDSSOsHolderSO)
+        .Field("upgradesSO", &M::upgradesSO)
+        .Field("bridgesDSSO", &M::bridgesDSSO)
+        .Field("lootSpawnSettingsSO", &M::lootSpawnSettingsSO)
+        .Field("adSettingsSO", &M::adSettingsSO)
+        .Field("pickaxeDSSO", &M::pickaxeDSSO)
+        .Field("timeScaleManager", &M::timeScaleManager)
+        .Field("settingsSO", &M::settingsSO)
+        .Field("jewelryBaseSettingsSO", &M::jewelryBaseSettingsSO);
+}
+
+void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
+    // Registration order follows the installer's table; every empty field is reported at once.
+    std::vector<std::string> problems;
+    auto bind = [&](const char* field, auto* instance) {
+        try {
+            BindGiven(container, field, instance);
+        } catch (const engine::di::CompositionError& e) {
+            problems.insert(problems.end(), e.problems().begin(), e.problems().end());
+        }
+    };
+    bind("economyDSSO", economyDSSO);
+    bind("backpackDSSO", backpackDSSO);
+    bind("backpackSettingsSO", backpackSettingsSO);
+    bind("stoneDSSOsHolderSO", stoneDSSOsHolderSO);
+    bind("upgradesSO", upgradesSO);
+    bind("bridgesDSSO", bridgesDSSO);
+    bind("lootSpawnSettingsSO", lootSpawnSettingsSO);
+    bind("adSettingsSO", adSettingsSO);
+    bind("pickaxeDSSO", pickaxeDSSO);
+    bind("timeScaleManager", timeScaleManager);
+    bind("settingsSO", settingsSO);
+    bind("jewelryBaseSettingsSO", jewelryBaseSettingsSO);
+    if (!problems.empty()) {
+        throw engine::di::CompositionError(std::move(problems));
+    }
+}

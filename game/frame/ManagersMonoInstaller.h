@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+class AdSettingsSO;
+class BackpackDSSO;
+class BackpackSettingsSO;
+class BridgesDSSO;
+class EconomyDSSO;
+class JewelryBaseSettingsSO;
+class LootSpawnSettingsSO;
+class PickaxeDSSO;
+class SettingsSO;
+class StoneDSSOsHolderSO;
+class TimeScaleManager;
+class UpgradesSO;
+
+// Registers the scene's managers and shared records in the scene scope, one given instance per
+// field, each the single instance of its type.
+class ManagersMonoInstaller : public engine::di::Installer {
+public:
+    void InstallBindings(engine::di::Scope& container) override;
+    static void Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f);
+
+private:
+    EconomyDSSO* economyDSSO = nullptr;
+    BackpackDSSO* backpackDSSO = nullptr;
+    BackpackSettingsSO* backpackSettingsSO = nullptr;
+    StoneDSSOsHolderSO* stoneDSSOsHolderSO = nullptr;
+    UpgradesSO* upgradesSO = nullptr;
+    BridgesDSSO* bridgesDSSO = nullptr;
+    LootSpawnSettingsSO* lootSpawnSettingsSO = nullptr;
+    AdSettingsSO* adSettingsSO = nullptr;
+    PickaxeDSSO* pickaxeDSSO = nullptr;
+    TimeScaleManager* timeScaleManager = nullptr;
+    SettingsSO* settingsSO = nullptr;
+    JewelryBaseSettingsSO* jewelryBaseSettingsSO = nullptr;
+};

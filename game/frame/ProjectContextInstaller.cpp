@@ -1,0 +1,14 @@
+#include "game/frame/ProjectContextInstaller.h"
+
+#include "engine/di/CompositionError.h"
+#include "engine/scene/Fields.h"
+#include "game/frame/CommonSettingsSO.h"
+#include "game/frame/GivenInstance.h"
+
+void ProjectContextInstaller::Describe(engine::scene::FieldsOf<ProjectContextInstaller>& f) {
+    f.Field("commonSettingsSO", &ProjectContextInstaller::commonSettingsSO);
+}
+
+void ProjectContextInstaller::InstallBindings(engine::di::Scope& container) {
+    BindGiven(container, "commonSettingsSO", commonSettingsSO);
+}

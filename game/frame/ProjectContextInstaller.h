@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+class CommonSettingsSO;
+
+// Registers the game-wide settings record in the project scope.
+class ProjectContextInstaller : public engine::di::Installer {
+public:
+    void InstallBindings(engine::di::Scope& container) override;
+    static void Describe(engine::scene::FieldsOf<ProjectContextInstaller>& f);
+
+private:
+    CommonSettingsSO* commonSettingsSO = nullptr;
+};

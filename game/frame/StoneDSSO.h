@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "engine/scene/Record.h"
+#include "game/frame/Enums.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+class Template;
+}  // namespace engine::scene
+
+// The description of one stone kind (a tuning record despite its name): its coin value at the
+// exchange and the pool tag its loose stones are kept under.
+class StoneDSSO : public engine::Record {
+public:
+    std::string Tag;
+    StoneType stoneType = StoneType::JSP;
+    std::string FormulaName;
+    int Value = 0;
+    const engine::scene::Template* ModelTemplate = nullptr;
+    glm::vec4 Color{1.0f};
+    PoolObjectTag poolObjectTag = PoolObjectTag::StoneLoot_JSP;
+
+    static void Describe(engine::scene::FieldsOf<StoneDSSO>& f);
+};
+
+// The stone kinds in StoneType order: element i describes the kind of value i.
+class StoneDSSOsHolderSO : public engine::Record {
+public:
+    const std::vector<StoneDSSO*>& StoneDSSOs() const { return stoneDSSOs_; }
+    static void Describe(engine::scene::FieldsOf<StoneDSSOsHolderSO>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+
+private:
+    std::vector<StoneDSSO*> stoneDSSOs_;
+};
