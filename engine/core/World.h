@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/RoutineScheduler.h"
@@ -36,6 +38,18 @@ public:
     Input& input() { return input_; }
     RoutineScheduler& routines() { return routines_; }
 
+    // Engine services (physics, audio, ...) that back ends provide for the life of the world and
+    // components reach through it: world().Find<PhysicsWorld>(). Null when not provided.
+    template <class T>
+    void Provide(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
+    template <class T>
+    T* Find() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
     void AddSystem(FramePhase phase, FrameSystem& system);
     void RemoveSystem(FrameSystem& system);
 
@@ -53,6 +67,7 @@ private:
     Input input_;
     RoutineScheduler routines_;
     std::vector<SystemEntry> systems_;
+    std::unordered_map<std::type_index, void*> services_;
     Scene scene_;
 };
 
