@@ -31,8 +31,9 @@ ArrayElements ReadArrayField(const SlotRecordReader& parent, std::int32_t slot,
                         std::to_string(field->size()) + " bytes, too few for its header",
                     field->data());
     }
+    const auto trail = "slot " + std::to_string(slot) + ": " + std::string(name);
     ArrayElements elements{
-        SlotRecordReader(field->substr(ARRAY_HEADER_SIZE), parent.Place().Child(name)), 0};
+        SlotRecordReader(field->substr(ARRAY_HEADER_SIZE), parent.Place().Child(trail)), 0};
     elements.count = elements.record->ReadInt32(1);
     if (elements.count < 0 || elements.count > elements.record->SlotCount() - 2) {
         elements.record->Fail("an element count of " + std::to_string(elements.count) +
@@ -64,8 +65,8 @@ StoreValue ReadValueEntry(std::optional<std::string_view> element, const RecordP
 }
 
 StoreEntries ReadMap(const SlotRecordReader& map) {
-    const auto keys = ReadArrayField(map, 1, "slot 1: keys");
-    const auto values = ReadArrayField(map, 2, "slot 2: values");
+    const auto keys = ReadArrayField(map, 1, "keys");
+    const auto values = ReadArrayField(map, 2, "values");
     if (values.count < keys.count) {
         map.Fail("the map has " + std::to_string(keys.count) + " keys but only " +
                      std::to_string(values.count) + " values",
