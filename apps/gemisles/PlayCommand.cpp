@@ -1,9 +1,8 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "apps/gemisles/Commands.h"
 #include "engine/core/Random.h"
@@ -26,8 +25,8 @@ struct PlayOptions {
 int PlayHeadless(const PlayOptions& options) {
     std::cout << "gemisles: there is no game window yet; running " << options.scene
               << " headless for " << options.seconds << " s\n";
-    engine::Random::InitState(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::InitState(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Runtime runtime(GameRegistry());
     try {
         runtime.LoadScene(options.scene);

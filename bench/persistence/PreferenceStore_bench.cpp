@@ -40,7 +40,7 @@ struct EntriesFiller {
 
 // A directory on the machine's disk (TMPDIR, else /tmp) for the store's file.
 class BenchDir {
-  public:
+public:
     BenchDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "gemisles-bench-XXXXXX");
         path_ = ::mkdtemp(pattern.data());
@@ -48,7 +48,7 @@ class BenchDir {
     ~BenchDir() { std::filesystem::remove_all(path_); }
     const std::filesystem::path& Path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

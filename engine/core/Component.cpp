@@ -6,11 +6,17 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-World& Component::world() const { return owner_->scene().world(); }
+World& Component::world() const {
+    return owner_->scene().world();
+}
 
-const Time& Component::time() const { return world().time(); }
+const Time& Component::time() const {
+    return world().time();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -26,8 +32,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return world().routines().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { world().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    world().routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { world().routines().StopAllOf(this); }
+void Component::StopAllRoutines() {
+    world().routines().StopAllOf(this);
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ constexpr std::size_t CountEnumNames(std::string_view list) {
     return count;
 }
 
-constexpr bool IsNameSpace(char c) { return c == ' ' || c == '\n' || c == '\t'; }
+constexpr bool IsNameSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\t';
+}
 
 template <std::size_t N>
 constexpr std::array<std::string_view, N> SplitEnumNames(std::string_view list) {
@@ -48,7 +50,7 @@ constexpr std::array<std::string_view, N> SplitEnumNames(std::string_view list) 
 
 template <class E>
 concept NamedEnum = requires(E e) {
-    { EnumNamesOf(e) };
+    {EnumNamesOf(e)};
 };
 
 template <NamedEnum E>
@@ -91,9 +93,9 @@ constexpr std::size_t Index(E value) {
 
 }  // namespace engine
 
-#define GEM_ENUM(Name, ...)                                                                  \
-    enum class Name : std::int32_t { __VA_ARGS__ };                                          \
-    [[maybe_unused]] constexpr auto EnumNamesOf(Name) {                                      \
+#define GEM_ENUM(Name, ...)                                                                      \
+    enum class Name : std::int32_t { __VA_ARGS__ };                                              \
+    [[maybe_unused]] constexpr auto EnumNamesOf(Name) {                                          \
         return ::engine::detail::SplitEnumNames<::engine::detail::CountEnumNames(#__VA_ARGS__)>( \
-            #__VA_ARGS__);                                                                   \
+            #__VA_ARGS__);                                                                       \
     }

@@ -36,17 +36,29 @@ spdlog::logger& Console() {
 
 }  // namespace
 
-void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+void Log::Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+void Log::Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
     auto& state = State();
     if (state.console) {
         switch (level) {
-            case LogLevel::Info: Console().info("{}", line); break;
-            case LogLevel::Warning: Console().warn("{}", line); break;
-            case LogLevel::Error: Console().error("{}", line); break;
+            case LogLevel::Info:
+                Console().info("{}", line);
+                break;
+            case LogLevel::Warning:
+                Console().warn("{}", line);
+                break;
+            case LogLevel::Error:
+                Console().error("{}", line);
+                break;
         }
     }
     for (const auto& entry : state.sinks) {
@@ -66,13 +78,18 @@ void Log::DetachSink(int id) {
     std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 LogCapture::LogCapture()
-    : sinkId_(Log::AttachSink(
-          [this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {}
+    : sinkId_(
+          Log::AttachSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {
+}
 
-LogCapture::~LogCapture() { Log::DetachSink(sinkId_); }
+LogCapture::~LogCapture() {
+    Log::DetachSink(sinkId_);
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(), [text](const std::string& line) {

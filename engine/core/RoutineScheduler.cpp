@@ -41,8 +41,8 @@ bool RoutineScheduler::Resume(Entry& entry) {
     running_ = outer;
 
     // The entry may have moved while the routine ran; find it again.
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [id](const Entry& e) { return e.id == id; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     const bool finished = handle.done() || it->stopped;
     std::exception_ptr error = handle.promise().error;
     if (finished) {
@@ -92,9 +92,8 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return handle && std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-               return e.id == handle.id && !e.stopped;
-           });
+    return handle && std::any_of(entries_.begin(), entries_.end(),
+                                 [&](const Entry& e) { return e.id == handle.id && !e.stopped; });
 }
 
 bool RoutineScheduler::Ready(const Routine::promise_type& p) const {
@@ -103,9 +102,12 @@ bool RoutineScheduler::Ready(const Routine::promise_type& p) const {
     }
     switch (p.wait) {
         case Routine::WaitKind::None:
-        case Routine::WaitKind::NextFrame: return true;
-        case Routine::WaitKind::GameSeconds: return time_.time() >= p.until;
-        case Routine::WaitKind::RealSeconds: return time_.realtimeSinceStartup() >= p.until;
+        case Routine::WaitKind::NextFrame:
+            return true;
+        case Routine::WaitKind::GameSeconds:
+            return time_.time() >= p.until;
+        case Routine::WaitKind::RealSeconds:
+            return time_.realtimeSinceStartup() >= p.until;
     }
     return true;
 }

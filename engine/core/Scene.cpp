@@ -133,7 +133,9 @@ void Scene::Sync(Component& c) {
     }
 }
 
-void Scene::OnComponentAttached(Component& component) { Sync(component); }
+void Scene::OnComponentAttached(Component& component) {
+    Sync(component);
+}
 
 void Scene::GoLive() {
     live_ = true;
@@ -149,9 +151,10 @@ void Scene::RunPendingStarts() {
         std::vector<Component*> batch;
         batch.swap(pendingStarts_);
         if (startOrder_) {
-            std::stable_sort(batch.begin(), batch.end(), [this](const Component* a, const Component* b) {
-                return startOrder_(*a) < startOrder_(*b);
-            });
+            std::stable_sort(batch.begin(), batch.end(),
+                             [this](const Component* a, const Component* b) {
+                                 return startOrder_(*a) < startOrder_(*b);
+                             });
         }
         for (Component* c : batch) {
             c->startQueued_ = false;

@@ -13,19 +13,30 @@
 // tuples as arrays. Other types add a TraceValue overload next to their declaration.
 namespace engine {
 
-inline void TraceValue(JsonText& out, bool value) { out.Bool(value); }
+inline void TraceValue(JsonText& out, bool value) {
+    out.Bool(value);
+}
 
 template <class T>
-    requires(std::integral<T> && !std::same_as<T, bool>)
-void TraceValue(JsonText& out, T value) {
+requires(std::integral<T> && !std::same_as<T, bool>) void TraceValue(JsonText& out, T value) {
     out.Int(static_cast<std::int64_t>(value));
 }
 
-inline void TraceValue(JsonText& out, float value) { out.Float(value); }
-inline void TraceValue(JsonText& out, double value) { out.Double(value); }
-inline void TraceValue(JsonText& out, std::string_view value) { out.String(value); }
-inline void TraceValue(JsonText& out, const std::string& value) { out.String(value); }
-inline void TraceValue(JsonText& out, const char* value) { out.String(value); }
+inline void TraceValue(JsonText& out, float value) {
+    out.Float(value);
+}
+inline void TraceValue(JsonText& out, double value) {
+    out.Double(value);
+}
+inline void TraceValue(JsonText& out, std::string_view value) {
+    out.String(value);
+}
+inline void TraceValue(JsonText& out, const std::string& value) {
+    out.String(value);
+}
+inline void TraceValue(JsonText& out, const char* value) {
+    out.String(value);
+}
 
 template <NamedEnum E>
 void TraceValue(JsonText& out, E value) {

@@ -44,8 +44,8 @@ void* Scope::Produce(Binding& b, const std::string& asker) {
     }
     if (b.create) {
         if (b.resolving) {
-            throw CompositionError({"the created " + b.typeName + " of scope '" + name_ +
-                                    "' depends on itself"});
+            throw CompositionError(
+                {"the created " + b.typeName + " of scope '" + name_ + "' depends on itself"});
         }
         b.resolving = true;
         b.owned = b.create(*this);
@@ -53,8 +53,8 @@ void* Scope::Produce(Binding& b, const std::string& asker) {
         b.instance = b.owned.get();
         return b.instance;
     }
-    throw CompositionError({asker + " asks for " + b.typeName + ", registered without an instance by " +
-                            b.registrar});
+    throw CompositionError(
+        {asker + " asks for " + b.typeName + ", registered without an instance by " + b.registrar});
 }
 
 void* Scope::ResolveErased(std::type_index type, const std::string& typeName,
@@ -77,8 +77,8 @@ void* Scope::ResolveErased(std::type_index type, const std::string& typeName,
             return scope->Produce(*found, asker);
         }
     }
-    throw CompositionError(
-        {asker + " asks for " + typeName + ", which no scope from '" + name_ + "' outwards registers"});
+    throw CompositionError({asker + " asks for " + typeName + ", which no scope from '" + name_ +
+                            "' outwards registers"});
 }
 
 std::vector<void*> Scope::ResolveAllErased(std::type_index type) {

@@ -82,7 +82,8 @@ public:
         }
         return out;
     }
-    void* ResolveErased(std::type_index type, const std::string& typeName, const std::string& asker);
+    void* ResolveErased(std::type_index type, const std::string& typeName,
+                        const std::string& asker);
     std::vector<void*> ResolveAllErased(std::type_index type);
     // Whether this scope level itself registers the type.
     bool HasOwn(std::type_index type) const;

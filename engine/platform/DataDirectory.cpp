@@ -30,8 +30,12 @@ std::filesystem::path DataDirectory::Get() {
     return Default();
 }
 
-void DataDirectory::Override(std::filesystem::path dir) { OverrideSlot() = std::move(dir); }
+void DataDirectory::Override(std::filesystem::path dir) {
+    OverrideSlot() = std::move(dir);
+}
 
-void DataDirectory::ClearOverride() { OverrideSlot().reset(); }
+void DataDirectory::ClearOverride() {
+    OverrideSlot().reset();
+}
 
 }  // namespace engine

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <ostream>
-
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -86,8 +85,9 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
     if (traceOut != nullptr) {
         trace = std::make_unique<TraceFile>(traceOut, runtime.world().time());
     }
-    const int frames = options.frames ? *options.frames
-                                      : static_cast<int>(std::llround(*options.seconds / options.dt));
+    const int frames = options.frames
+                           ? *options.frames
+                           : static_cast<int>(std::llround(*options.seconds / options.dt));
     int frame = 0;
     try {
         runtime.LoadScene(options.scene);

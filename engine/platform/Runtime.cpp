@@ -23,7 +23,8 @@ void Runtime::LoadProject(const std::filesystem::path& file) {
     const auto canonical = std::filesystem::weakly_canonical(file);
     if (project_ != nullptr) {
         if (canonical != projectFile_) {
-            throw scene::SceneLoadError({file.string() + ": a different project is already loaded (" +
+            throw scene::SceneLoadError({file.string() +
+                                         ": a different project is already loaded (" +
                                          projectFile_.string() + ")"});
         }
         return;
@@ -55,9 +56,13 @@ std::unique_ptr<scene::SceneDocument> Runtime::LoadDocument(const std::filesyste
     }
 }
 
-void Runtime::LoadScene(const std::filesystem::path& file) { Start(LoadDocument(file)); }
+void Runtime::LoadScene(const std::filesystem::path& file) {
+    Start(LoadDocument(file));
+}
 
-void Runtime::CheckScene(const std::filesystem::path& file) { Compose(LoadDocument(file)); }
+void Runtime::CheckScene(const std::filesystem::path& file) {
+    Compose(LoadDocument(file));
+}
 
 void Runtime::LoadSceneText(std::string_view text, std::string label,
                             const std::filesystem::path& directory) {

@@ -29,7 +29,13 @@ void TraceFile::Write(std::string_view kind, std::string_view body) {
     JsonText head;
     // Game time to the microsecond: the same run gives the same text.
     const double t = std::round(time_.time() * 1e6) / 1e6;
-    head.BeginObject().Key("frame").Int(time_.frameCount()).Key("t").Double(t).Key("kind").String(kind);
+    head.BeginObject()
+        .Key("frame")
+        .Int(time_.frameCount())
+        .Key("t")
+        .Double(t)
+        .Key("kind")
+        .String(kind);
     line_ = head.str();
     if (!body.empty()) {
         line_ += ',';

@@ -9,7 +9,8 @@ Camera* Camera::FindMain(const Scene& scene) {
     Camera* found = nullptr;
     scene.ForEachObject([&found](SceneObject& object) {
         if (found == nullptr && object.activeInHierarchy() && object.CompareTag(MAIN_CAMERA_TAG)) {
-            if (auto* camera = object.GetComponent<Camera>(); camera != nullptr && camera->enabled()) {
+            if (auto* camera = object.GetComponent<Camera>();
+                camera != nullptr && camera->enabled()) {
                 found = camera;
             }
         }

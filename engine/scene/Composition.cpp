@@ -95,7 +95,8 @@ void Composition::Export(std::vector<std::string>& problems) {
                     instance = inner.ResolveErased(type->type, type->name, asker);
                 } else {
                     ForEachDocumentObject(document_, [&](SceneObject& o) {
-                        if (instance != nullptr || !o.transform().IsChildOf(mark.object->transform())) {
+                        if (instance != nullptr ||
+                            !o.transform().IsChildOf(mark.object->transform())) {
                             return;
                         }
                         for (const auto& c : o.components()) {

@@ -32,8 +32,9 @@ void ReadFields(const Json& j, void* object, const std::vector<FieldInfo>& field
                     known += f.name;
                 }
             }
-            ctx.Error("unknown field \"" + key + "\" of " + std::string(typeName) +
-                      (known.empty() ? " (it has no authored fields)" : " (fields: " + known + ")"));
+            ctx.Error(
+                "unknown field \"" + key + "\" of " + std::string(typeName) +
+                (known.empty() ? " (it has no authored fields)" : " (fields: " + known + ")"));
             continue;
         }
         if (field->kind != FieldInfo::Kind::Authored) {

@@ -2,15 +2,14 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
-#include <string>
-#include <type_traits>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
@@ -30,7 +29,9 @@ template <class T>
 class FieldsOf;
 
 template <class T>
-concept Describable = requires(FieldsOf<T>& f) { T::Describe(f); };
+concept Describable = requires(FieldsOf<T>& f) {
+    T::Describe(f);
+};
 
 template <class T>
 struct Codec;
@@ -129,15 +130,21 @@ void ReadFloats(const Json& j, float* out, ReadContext& ctx) {
 
 template <>
 struct Codec<glm::vec2> {
-    static void Read(const Json& j, glm::vec2& out, ReadContext& ctx) { ReadFloats<2>(j, &out.x, ctx); }
+    static void Read(const Json& j, glm::vec2& out, ReadContext& ctx) {
+        ReadFloats<2>(j, &out.x, ctx);
+    }
 };
 template <>
 struct Codec<glm::vec3> {
-    static void Read(const Json& j, glm::vec3& out, ReadContext& ctx) { ReadFloats<3>(j, &out.x, ctx); }
+    static void Read(const Json& j, glm::vec3& out, ReadContext& ctx) {
+        ReadFloats<3>(j, &out.x, ctx);
+    }
 };
 template <>
 struct Codec<glm::vec4> {
-    static void Read(const Json& j, glm::vec4& out, ReadContext& ctx) { ReadFloats<4>(j, &out.x, ctx); }
+    static void Read(const Json& j, glm::vec4& out, ReadContext& ctx) {
+        ReadFloats<4>(j, &out.x, ctx);
+    }
 };
 
 template <class T>
@@ -159,7 +166,7 @@ struct Codec<std::vector<T>> {
 
 // A record, by id.
 template <class R>
-    requires std::is_base_of_v<Record, R>
+requires std::is_base_of_v<Record, R>
 struct Codec<R*> {
     static void Read(const Json& j, R*& out, ReadContext& ctx) {
         if (!j.is_string()) {
@@ -206,8 +213,7 @@ struct Codec<Transform*> {
 
 // A component, by the path of the object that carries it (its first component of the type).
 template <class C>
-    requires(std::is_polymorphic_v<C> && !std::is_base_of_v<Record, C>)
-struct Codec<C*> {
+requires(std::is_polymorphic_v<C> && !std::is_base_of_v<Record, C>) struct Codec<C*> {
     static void Read(const Json& j, C*& out, ReadContext& ctx) {
         out = nullptr;
         ReadObjectPath(j, ctx, "the path of an object with a " + TypeName<C>(),
@@ -285,7 +291,8 @@ private:
 
 // Reads the members of a JSON object into fields; unknown members and received fields are errors.
 void ReadFields(const Json& j, void* object, const std::vector<FieldInfo>& fields,
-                std::string_view typeName, ReadContext& ctx, std::initializer_list<std::string_view> reserved = {});
+                std::string_view typeName, ReadContext& ctx,
+                std::initializer_list<std::string_view> reserved = {});
 
 template <class T>
 std::vector<FieldInfo> DescribeFields() {

@@ -27,15 +27,20 @@ ReadContext::PathGuard::PathGuard(ReadContext& ctx, std::string segment) : ctx_(
     ctx_.path_.push_back(std::move(segment));
 }
 
-ReadContext::PathGuard::~PathGuard() { ctx_.path_.pop_back(); }
+ReadContext::PathGuard::~PathGuard() {
+    ctx_.path_.pop_back();
+}
 
-Record* ReadContext::FindRecord(std::string_view id) const { return document_.FindRecord(id); }
+Record* ReadContext::FindRecord(std::string_view id) const {
+    return document_.FindRecord(id);
+}
 
 const Template* ReadContext::FindTemplate(std::string_view name) const {
     return document_.FindTemplate(name);
 }
 
-void ReadContext::DeferObjectRef(std::string path, std::function<std::string(SceneObject&)> assign) {
+void ReadContext::DeferObjectRef(std::string path,
+                                 std::function<std::string(SceneObject&)> assign) {
     deferred_.push_back({Where(), std::move(path), relativeRoot_, std::move(assign)});
 }
 
@@ -94,15 +99,22 @@ void ReadContext::ResolveDeferred() {
 
 std::string DescribeJson(const Json& value) {
     switch (value.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-        case Json::value_t::string: return "the string " + value.dump();
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return value.get<bool>() ? "true" : "false";
+        case Json::value_t::string:
+            return "the string " + value.dump();
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "the number " + value.dump();
-        case Json::value_t::array: return "an array of " + std::to_string(value.size());
-        case Json::value_t::object: return "an object";
-        default: return "a " + std::string(value.type_name());
+        case Json::value_t::number_float:
+            return "the number " + value.dump();
+        case Json::value_t::array:
+            return "an array of " + std::to_string(value.size());
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "a " + std::string(value.type_name());
     }
 }
 

@@ -45,12 +45,12 @@ private:
 
 namespace {
 
-constexpr std::string_view kObjectKeys[] = {"name",  "tag",   "layer",      "active",   "position",
-                                            "rotation", "scale", "scope", "keep", "components",
-                                            "children"};
-constexpr std::string_view kInstanceKeys[] = {"template", "name",  "tag",   "layer",
-                                              "active",   "position", "rotation", "scale",
-                                              "scope",    "keep",  "overrides", "children"};
+constexpr std::string_view kObjectKeys[] = {"name",     "tag",        "layer",   "active",
+                                            "position", "rotation",   "scale",   "scope",
+                                            "keep",     "components", "children"};
+constexpr std::string_view kInstanceKeys[] = {"template", "name",     "tag",       "layer",
+                                              "active",   "position", "rotation",  "scale",
+                                              "scope",    "keep",     "overrides", "children"};
 constexpr std::string_view kPropertyKeys[] = {"name",     "tag",      "layer", "active",
                                               "position", "rotation", "scale"};
 
@@ -197,7 +197,8 @@ void DocumentBuilder::ReadScope(const Json& j, SceneObject& object) {
             }
         }
     } else if (!it->is_boolean() || !it->get<bool>()) {
-        ctx_.Error("expected true or an object {\"export\": [type names]}, got " + DescribeJson(*it));
+        ctx_.Error("expected true or an object {\"export\": [type names]}, got " +
+                   DescribeJson(*it));
         return;
     }
     if (scopes_ != nullptr) {
@@ -418,8 +419,8 @@ void DocumentBuilder::CheckComponents(SceneObject& root) {
         SceneObject* object = stack.back();
         stack.pop_back();
         for (const auto& c : object->components()) {
-            const std::string prefix = index < componentPaths_.size() ? componentPaths_[index]
-                                                                      : object->Path();
+            const std::string prefix =
+                index < componentPaths_.size() ? componentPaths_[index] : object->Path();
             DataCheck check(prefix, ctx_.errors());
             c->CheckSceneData(check);
             ++index;
@@ -531,7 +532,8 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
                 auto gr = ctx.Member(r.key());
                 const Json& rj = r.value();
                 if (!rj.is_object() || !rj.contains("type") || !rj["type"].is_string()) {
-                    ctx.Error("expected a record {\"type\": name, fields...}, got " + DescribeJson(rj));
+                    ctx.Error("expected a record {\"type\": name, fields...}, got " +
+                              DescribeJson(rj));
                     continue;
                 }
                 const TypeInfo* info = registry.Find(rj["type"].get<std::string>());

@@ -2,4 +2,6 @@
 
 #include "engine/core/World.h"
 
-void ApplicationSetup::Awake() { world().time().SetTargetFrameRate(TARGET_FRAME_RATE); }
+void ApplicationSetup::Awake() {
+    world().time().SetTargetFrameRate(TARGET_FRAME_RATE);
+}

@@ -45,6 +45,8 @@ void GameController::Resume() {
     isGamePaused_ = false;
 }
 
-float GameController::elapsedTime() const { return gameTimeCalculator_.GameTime(); }
+float GameController::elapsedTime() const {
+    return gameTimeCalculator_.GameTime();
+}
 
 }  // namespace GAMEPLAY

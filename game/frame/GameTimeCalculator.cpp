@@ -27,19 +27,25 @@ void GameTimeCalculator::OnGameStarted(const GameStartedSignal&) {
     pausedSeconds_ = 0.0;
 }
 
-void GameTimeCalculator::OnGamePaused(const GamePausedSignal&) { lastPauseTime_ = clock_.Now(); }
+void GameTimeCalculator::OnGamePaused(const GamePausedSignal&) {
+    lastPauseTime_ = clock_.Now();
+}
 
 void GameTimeCalculator::OnGameResumed(const GameResumedSignal&) {
     pausedSeconds_ += std::chrono::duration<double>(clock_.Now() - lastPauseTime_).count();
 }
 
-void GameTimeCalculator::OnGameFinished(const GameFinishedSignal&) { finishTime_ = clock_.Now(); }
+void GameTimeCalculator::OnGameFinished(const GameFinishedSignal&) {
+    finishTime_ = clock_.Now();
+}
 
 float GameTimeCalculator::GameTime() const {
     const double total = std::chrono::duration<double>(finishTime_ - startTime_).count();
     return static_cast<float>(total - pausedSeconds_);
 }
 
-float GameTimeCalculator::PausedTime() const { return static_cast<float>(pausedSeconds_); }
+float GameTimeCalculator::PausedTime() const {
+    return static_cast<float>(pausedSeconds_);
+}
 
 }  // namespace GAMEPLAY

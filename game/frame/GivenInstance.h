@@ -10,9 +10,9 @@
 template <class T>
 void BindGiven(engine::di::Scope& container, const char* field, T* instance) {
     if (instance == nullptr) {
-        throw engine::di::CompositionError(
-            {"installer field " + std::string(field) + " is empty; it must name the " +
-             engine::TypeName<T>() + " to register"});
+        throw engine::di::CompositionError({"installer field " + std::string(field) +
+                                            " is empty; it must name the " + engine::TypeName<T>() +
+                                            " to register"});
     }
     container.BindInstance<T>(instance);
 }

@@ -12,7 +12,8 @@ void UpgradeTypeComponent::Describe(engine::scene::FieldsOf<UpgradeTypeComponent
     f.Field("UpgradeType", &UpgradeTypeComponent::UpgradeType);
 }
 
-void SettingsToggleTypeComponent::Describe(engine::scene::FieldsOf<SettingsToggleTypeComponent>& f) {
+void SettingsToggleTypeComponent::Describe(
+    engine::scene::FieldsOf<SettingsToggleTypeComponent>& f) {
     f.Field("SettingsToggleType", &SettingsToggleTypeComponent::settingsToggleType_);
 }
 

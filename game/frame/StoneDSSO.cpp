@@ -21,7 +21,8 @@ void StoneDSSOsHolderSO::Describe(engine::scene::FieldsOf<StoneDSSOsHolderSO>& f
 
 void StoneDSSOsHolderSO::CheckSceneData(engine::scene::DataCheck& check) const {
     if (stoneDSSOs_.size() != engine::EnumCount<StoneType>()) {
-        check.Error("StoneDSSOs", "needs exactly one record per stone kind, in the order JSP, QRZ, LAP");
+        check.Error("StoneDSSOs",
+                    "needs exactly one record per stone kind, in the order JSP, QRZ, LAP");
         return;
     }
     for (std::size_t i = 0; i < stoneDSSOs_.size(); ++i) {
@@ -31,7 +32,8 @@ void StoneDSSOsHolderSO::CheckSceneData(engine::scene::DataCheck& check) const {
             check.Error("StoneDSSOs[" + std::to_string(i) + "]",
                         "must describe " + std::string(engine::EnumName(expected)) +
                             " (the exchange prices kinds by position), but record \"" +
-                            stone->id() + "\" is " + std::string(engine::EnumName(stone->stoneType)));
+                            stone->id() + "\" is " +
+                            std::string(engine::EnumName(stone->stoneType)));
         }
     }
 }

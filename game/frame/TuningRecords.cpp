@@ -37,7 +37,8 @@ void JewelryBaseSettingsSO::CheckSceneData(engine::scene::DataCheck& check) cons
 
 void LootSpawnSettingsSO::Describe(engine::scene::FieldsOf<LootSpawnSettingsSO>& f) {
     f.Field("LongAxeRespawnTime", &LootSpawnSettingsSO::longAxeRespawnTime_)
-        .Field("GoldAxeLootRespawnTime_Seconnds", &LootSpawnSettingsSO::goldAxeLootRespawnTime_Seconnds_)
+        .Field("GoldAxeLootRespawnTime_Seconnds",
+               &LootSpawnSettingsSO::goldAxeLootRespawnTime_Seconnds_)
         .Field("LootEffectTime_Seconnds", &LootSpawnSettingsSO::lootEffectTime_Seconnds_);
 }
 
@@ -53,7 +54,8 @@ void AdSettingsSO::Describe(engine::scene::FieldsOf<AdSettingsSO>& f) {
 
 void AdSettingsSO::CheckSceneData(engine::scene::DataCheck& check) const {
     if (adTimes_.size() <= engine::Index(AdType::rewarded)) {
-        check.Error("AdTimes", "needs an entry for every advert kind (the rewarded one is AdTimes[1])");
+        check.Error("AdTimes",
+                    "needs an entry for every advert kind (the rewarded one is AdTimes[1])");
     }
 }
 

@@ -20,8 +20,9 @@ void UpgradesSO::Describe(engine::scene::FieldsOf<UpgradesSO>& f) {
 
 void UpgradesSO::CheckSceneData(engine::scene::DataCheck& check) const {
     if (upgradeSOsHolders_.size() != engine::EnumCount<::UpgradeType>()) {
-        check.Error("UpgradeSOsHolders",
-                    "needs exactly one ladder per upgrade, in the order MagnetRadius, BackpackSpace");
+        check.Error(
+            "UpgradeSOsHolders",
+            "needs exactly one ladder per upgrade, in the order MagnetRadius, BackpackSpace");
         return;
     }
     for (std::size_t i = 0; i < upgradeSOsHolders_.size(); ++i) {
@@ -33,11 +34,13 @@ void UpgradesSO::CheckSceneData(engine::scene::DataCheck& check) const {
         for (std::size_t k = 0; k < ladder.size(); ++k) {
             if (ladder[k].UpgradeType() != static_cast<::UpgradeType>(i)) {
                 check.Error(at + ".UpgradeSOs[" + std::to_string(k) + "].UpgradeType",
-                            "must be " + std::string(engine::EnumName(static_cast<::UpgradeType>(i))) +
+                            "must be " +
+                                std::string(engine::EnumName(static_cast<::UpgradeType>(i))) +
                                 ", the ladder's own upgrade");
             }
             if (ladder[k].Cost() < 0) {
-                check.Error(at + ".UpgradeSOs[" + std::to_string(k) + "].Cost", "must not be negative");
+                check.Error(at + ".UpgradeSOs[" + std::to_string(k) + "].Cost",
+                            "must not be negative");
             }
         }
     }

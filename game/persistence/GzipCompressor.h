@@ -7,7 +7,7 @@
 // Writes gzip members as zlib's deflate does with the gzip wrapper at the default level. One
 // deflate stream is kept and reset for each member, so a save allocates nothing in zlib.
 class GzipCompressor {
-  public:
+public:
     GzipCompressor();
     ~GzipCompressor();
     GzipCompressor(const GzipCompressor&) = delete;
@@ -17,7 +17,7 @@ class GzipCompressor {
     // fails, which only a lack of memory can cause.
     void Compress(std::string_view content, std::string& out);
 
-  private:
+private:
     struct Stream;
     std::unique_ptr<Stream> stream_;
 };

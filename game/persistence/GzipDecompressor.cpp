@@ -12,7 +12,7 @@ constexpr int GZIP_ONLY_WINDOW_BITS = 15 + 16;
 constexpr const char* WHERE = "at load: decompress the file";
 
 class InflateStream {
-  public:
+public:
     InflateStream() {
         if (inflateInit2(&z, GZIP_ONLY_WINDOW_BITS) != Z_OK) {
             throw StoreError(StoreError::Kind::Read, "could not start decompressing", WHERE,

@@ -4,7 +4,7 @@
 
 // The store's file operations on a POSIX system, retrying calls that a signal interrupts.
 class PosixStoreFileSystem final : public StoreFileSystem {
-  public:
+public:
     std::error_code ReadFile(const Path& path, std::string& out) override;
     bool Exists(const Path& path) override;
     std::error_code CreateDirectories(const Path& dir) override;

@@ -18,7 +18,7 @@ class StoreFileSystem;
 // "Lumra17.so.corrupt-<UTC time>" and replaced by an empty one; a store file that cannot be read
 // is logged and left as it is while the store goes on with an empty map.
 class PreferenceStore {
-  public:
+public:
     // The process-wide store, in the data directory as it is at the first call.
     static PreferenceStore& Instance();
 
@@ -51,7 +51,7 @@ class PreferenceStore {
     std::int64_t Stamp();
     const std::filesystem::path& FilePath() const { return path_; }
 
-  private:
+private:
     void EnsureLoaded();
     void Load();
     void SetAsideAndReset(const StoreError& failure);

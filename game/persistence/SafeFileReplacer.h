@@ -10,7 +10,7 @@ class StoreFileSystem;
 // the same directory, is flushed to the disk, renamed over the file, and the directory is
 // flushed so that the rename itself lasts.
 class SafeFileReplacer {
-  public:
+public:
     explicit SafeFileReplacer(StoreFileSystem& files) : files_(files) {}
 
     // The temporary file that a replacement of `target` writes first.
@@ -20,7 +20,7 @@ class SafeFileReplacer {
     // the target as it was and removes the temporary file.
     void Replace(const std::filesystem::path& target, std::string_view bytes);
 
-  private:
+private:
     void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes);
 
     StoreFileSystem& files_;

@@ -11,7 +11,7 @@
 // Reads one slot record that fills a given extent of bytes: its version byte, slot count, offset
 // table and the byte range of every slot. It holds views into the bytes it was given.
 class SlotRecordReader {
-  public:
+public:
     // A version byte other than 1, or a slot count or offset table that does not fit in the
     // extent (offsets outside the data area, or a present slot starting before an earlier one),
     // is a read failure (StoreError).
@@ -37,7 +37,7 @@ class SlotRecordReader {
     // Raises a read failure about this record, naming the byte where `at` starts.
     [[noreturn]] void Fail(const std::string& what, const char* at) const;
 
-  private:
+private:
     const char* ScalarBytes(std::int32_t i, std::size_t width, const char* kind) const;
 
     std::string_view extent_;

@@ -9,7 +9,7 @@
 // without 3 slots), Read when a store file cannot be read (short content, records or counts
 // that do not fit, a repeated key, fewer values than keys, content beyond the size limit).
 class StoreDecoder {
-  public:
+public:
     // Decompresses the first gzip member of `file` and decodes its content.
     static void DecodeFile(std::string_view file, StoreContent& into);
 

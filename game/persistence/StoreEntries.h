@@ -20,7 +20,7 @@ struct StoreEntry {
 // The store's map: entries in the order their keys were first stored, with an index beside them
 // so that a lookup does not walk the entries. Keys are taken as given (the store lower-cases them).
 class StoreEntries {
-  public:
+public:
     const StoreValue* Find(std::string_view key) const;
 
     // Appends a new entry; returns false, changing nothing, when the key is already held.
@@ -33,7 +33,7 @@ class StoreEntries {
 
     bool operator==(const StoreEntries& other) const { return entries_ == other.entries_; }
 
-  private:
+private:
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const {

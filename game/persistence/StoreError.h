@@ -7,7 +7,7 @@
 // operating-system or zlib message) when there is one, and where in the file or the save it
 // happened.
 class StoreError : public std::runtime_error {
-  public:
+public:
     // Format: the file is not a store file at all; the store sets it aside and starts afresh.
     // Read: a store file that cannot be read; the store goes on with an empty map.
     // Write: a save that did not replace the file; the previous file is left as it was.
@@ -23,7 +23,7 @@ class StoreError : public std::runtime_error {
     const std::string& Where() const { return where_; }
     const std::string& Cause() const { return cause_; }
 
-  private:
+private:
     Kind kind_;
     std::string where_;
     std::string cause_;

@@ -8,7 +8,7 @@
 // The file operations the store makes, behind an interface so that tests can make any of them
 // fail. Every operation reports failure as an operating-system error code.
 class StoreFileSystem {
-  public:
+public:
     using Path = std::filesystem::path;
 
     virtual ~StoreFileSystem() = default;

@@ -10,9 +10,13 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
-int OrrUtils::RandomBetweenInclusive(int min, int max) { return engine::Random::Range(min, max + 1); }
+int OrrUtils::RandomBetweenInclusive(int min, int max) {
+    return engine::Random::Range(min, max + 1);
+}
 
-int OrrUtils::RandomBetweenExclusive(int min, int max) { return engine::Random::Range(min + 1, max); }
+int OrrUtils::RandomBetweenExclusive(int min, int max) {
+    return engine::Random::Range(min + 1, max);
+}
 
 float OrrUtils::RandomBetweenInclusive(float min, float max) {
     return engine::Random::Range(min, max);
@@ -138,7 +142,9 @@ void OrrUtils::DestroyAllChildernImmediately(engine::Transform& parent) {
     DestroyChildren(parent, true);
 }
 
-void OrrUtils::DestroyAllChildern(engine::Transform& parent) { DestroyChildren(parent, false); }
+void OrrUtils::DestroyAllChildern(engine::Transform& parent) {
+    DestroyChildren(parent, false);
+}
 
 std::string OrrUtils::GetActiveSceneName() {
     const engine::Scene* scene = engine::Scene::Active();

@@ -32,19 +32,29 @@ void TestSettings::CheckSceneData(engine::scene::DataCheck& check) const {
     }
 }
 
-static std::string Name(const engine::Component& c) { return c.gameObject().name(); }
+static std::string Name(const engine::Component& c) {
+    return c.gameObject().name();
+}
 
 void Announcer::Describe(engine::scene::FieldsOf<Announcer>& f) {
     f.Field("startValue", &Announcer::startValue);
 }
-void Announcer::Awake() { Journal::Add(Name(*this) + ".Awake"); }
-void Announcer::OnEnable() { Journal::Add(Name(*this) + ".OnEnable"); }
+void Announcer::Awake() {
+    Journal::Add(Name(*this) + ".Awake");
+}
+void Announcer::OnEnable() {
+    Journal::Add(Name(*this) + ".OnEnable");
+}
 void Announcer::Start() {
     Journal::Add(Name(*this) + ".Start");
     OnPinged.Raise(startValue);
 }
-void Announcer::OnDisable() { Journal::Add(Name(*this) + ".OnDisable"); }
-void Announcer::OnDestroy() { Journal::Add(Name(*this) + ".OnDestroy"); }
+void Announcer::OnDisable() {
+    Journal::Add(Name(*this) + ".OnDisable");
+}
+void Announcer::OnDestroy() {
+    Journal::Add(Name(*this) + ".OnDestroy");
+}
 
 void Listener::Describe(engine::scene::FieldsOf<Listener>& f) {
     f.Receive("announcer", &Listener::announcer);
@@ -56,7 +66,9 @@ void Listener::OnEnable() {
     Journal::Add(Name(*this) + ".OnEnable");
     announcer->OnPinged.Add<&Listener::Announcer_OnPinged>(this);
 }
-void Listener::Start() { Journal::Add(Name(*this) + ".Start"); }
+void Listener::Start() {
+    Journal::Add(Name(*this) + ".Start");
+}
 void Listener::OnDisable() {
     Journal::Add(Name(*this) + ".OnDisable");
     announcer->OnPinged.Remove<&Listener::Announcer_OnPinged>(this);
@@ -66,8 +78,12 @@ void Gatherer::Describe(engine::scene::FieldsOf<Gatherer>& f) {
     f.ReceiveList("announcers", &Gatherer::announcers);
 }
 
-void Initialized::Initialize() { Journal::Add(Name(*this) + ".Initialize"); }
-void Initialized::Start() { Journal::Add(Name(*this) + ".Start"); }
+void Initialized::Initialize() {
+    Journal::Add(Name(*this) + ".Initialize");
+}
+void Initialized::Start() {
+    Journal::Add(Name(*this) + ".Start");
+}
 
 void TestInstaller::Describe(engine::scene::FieldsOf<TestInstaller>& f) {
     f.Field("announcer", &TestInstaller::announcer)
@@ -99,7 +115,9 @@ void Linker::Describe(engine::scene::FieldsOf<Linker>& f) {
         .Field("ratio", &Linker::ratio);
 }
 
-void EarlyStarter::Start() { Journal::Add(Name(*this) + ".Start(early)"); }
+void EarlyStarter::Start() {
+    Journal::Add(Name(*this) + ".Start(early)");
+}
 
 const engine::scene::Registry& TestRegistry() {
     static const engine::scene::Registry registry = [] {

@@ -34,9 +34,9 @@ protected:
 
 TEST_F(StartupOrder, RunsCreationThenInitialisationThenStartSteps) {
     const std::vector<std::string> expected = {
-        "Speaker.Awake",     "Speaker.OnEnable",  "Ear.Awake(has announcer)", "Ear.OnEnable",
-        "Init.Initialize",   "Early.Start(early)", "Speaker.Start",           "Ear.Start",
-        "Init.Start",
+        "Speaker.Awake", "Speaker.OnEnable", "Ear.Awake(has announcer)",
+        "Ear.OnEnable",  "Init.Initialize",  "Early.Start(early)",
+        "Speaker.Start", "Ear.Start",        "Init.Start",
     };
     EXPECT_EQ(Journal::Lines(), expected);
     // Every subscription was in place before the first start step raised the event.

@@ -16,9 +16,15 @@ public:
         for (int i = 0; i < times; ++i) {
             ++steps;
             switch (wait) {
-                case Wait::Game: co_await engine::WaitSeconds{seconds}; break;
-                case Wait::Real: co_await engine::WaitRealSeconds{seconds}; break;
-                case Wait::Frame: co_await engine::NextFrame{}; break;
+                case Wait::Game:
+                    co_await engine::WaitSeconds{seconds};
+                    break;
+                case Wait::Real:
+                    co_await engine::WaitRealSeconds{seconds};
+                    break;
+                case Wait::Frame:
+                    co_await engine::NextFrame{};
+                    break;
             }
         }
         finished = true;

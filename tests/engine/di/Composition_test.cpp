@@ -7,12 +7,12 @@
 
 namespace {
 
+using ::testing::HasSubstr;
 using testing_support::Announcer;
 using testing_support::Gatherer;
 using testing_support::Listener;
 using testing_support::RuntimeFixture;
 using testing_support::TestRegistry;
-using ::testing::HasSubstr;
 
 std::string ComposeError(const char* scene) {
     RuntimeFixture fixture(TestRegistry());
@@ -36,8 +36,9 @@ TEST(Composition, TypeRegisteredTwiceAtOneLevelIsAnError) {
         {"name": "A", "components": [{"type": "Announcer"}, {"type": "TestInstaller", "announcer": "A"}]},
         {"name": "B", "components": [{"type": "Announcer"}, {"type": "TestInstaller", "announcer": "B"}]},
         {"name": "Ear", "components": [{"type": "Listener"}]}]})");
-    EXPECT_THAT(error, HasSubstr("Listener on 'Ear' (field announcer) asks for one "
-                                 "testing_support::Announcer, but scope 'scene' registers it 2 times"));
+    EXPECT_THAT(error,
+                HasSubstr("Listener on 'Ear' (field announcer) asks for one "
+                          "testing_support::Announcer, but scope 'scene' registers it 2 times"));
 }
 
 constexpr const char* kScopedScene = R"({"objects": [
@@ -74,7 +75,8 @@ TEST(Composition, NearestScopeWinsAndExportsReachTheEnclosingList) {
 TEST(Composition, ExportOfATypeTheTreeLacksIsReported) {
     const std::string error = ComposeError(R"({"objects": [
         {"name": "Rock", "scope": {"export": ["Gatherer"]}}]})");
-    EXPECT_THAT(error, HasSubstr("the export list of 'Rock' names Gatherer, but its tree has none"));
+    EXPECT_THAT(error,
+                HasSubstr("the export list of 'Rock' names Gatherer, but its tree has none"));
 }
 
 }  // namespace

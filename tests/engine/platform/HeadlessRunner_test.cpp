@@ -87,7 +87,8 @@ TEST_F(HeadlessRun, SceneErrorsEndTheRunWithStatusOne) {
     engine::HeadlessOptions options;
     options.frames = 10;
     EXPECT_EQ(Run(options), 1);
-    EXPECT_NE(lastError.find("asks for testing_support::Announcer"), std::string::npos) << lastError;
+    EXPECT_NE(lastError.find("asks for testing_support::Announcer"), std::string::npos)
+        << lastError;
 }
 
 }  // namespace

@@ -51,9 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "records, templates, objects)"},
         BadScene{"component type", WithComponent(R"({"type": "Annoucer"})"),
                  "test.json: $.objects[0].components[0].type: unknown component type \"Annoucer\""},
-        BadScene{"field name", WithComponent(R"({"type": "Announcer", "startvalue": 1})"),
-                 "test.json: $.objects[0].components[0].startvalue: unknown field \"startvalue\" of "
-                 "Announcer (fields: startValue)"},
+        BadScene{
+            "field name", WithComponent(R"({"type": "Announcer", "startvalue": 1})"),
+            "test.json: $.objects[0].components[0].startvalue: unknown field \"startvalue\" of "
+            "Announcer (fields: startValue)"},
         BadScene{"field type", WithComponent(R"({"type": "Announcer", "startValue": 1.5})"),
                  "test.json: $.objects[0].components[0].startValue: expected an integer, got the "
                  "number 1.5"},
@@ -68,10 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"array element", WithComponent(R"({"type": "Linker", "points": [".", 3]})"),
                  "test.json: $.objects[0].components[0].points[1]: expected an object path, got "
                  "the number 3"},
-        BadScene{"object member", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})",
-                 "test.json: $.objects[0].postion: unknown member of an object (members: name, tag, "
-                 "layer, active, position, rotation, scale, scope, keep, components, children; a "
-                 "template copy has \"template\")"},
+        BadScene{
+            "object member", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})",
+            "test.json: $.objects[0].postion: unknown member of an object (members: name, tag, "
+            "layer, active, position, rotation, scale, scope, keep, components, children; a "
+            "template copy has \"template\")"},
         BadScene{"vector size", R"({"objects": [{"name": "A", "position": [0, 0]}]})",
                  "test.json: $.objects[0].position: expected an array of 3 numbers, got an array "
                  "of 2"},

@@ -19,8 +19,8 @@ TEST(DefaultScene, LoadsComposesAndStarts) {
     fixture.runtime().LoadScene(GEM_ASSETS_DIR "/scenes/main.json");
     EXPECT_EQ(fixture.world().time().targetFrameRate(), 60);
     EXPECT_EQ(fixture.world().scene().name(), "main");
-    auto* stones = dynamic_cast<StoneDSSOsHolderSO*>(
-        fixture.runtime().sceneDocument()->FindRecord("stones"));
+    auto* stones =
+        dynamic_cast<StoneDSSOsHolderSO*>(fixture.runtime().sceneDocument()->FindRecord("stones"));
     ASSERT_NE(stones, nullptr);
     EXPECT_EQ(stones->StoneDSSOs().at(1)->stoneType, StoneType::QRZ);
 }

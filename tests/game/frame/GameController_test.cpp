@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(Lifecycle, RequestsOutOfTurnAreIgnored) {
-    controller.Pause();  // before the start
+    controller.Pause();   // before the start
     controller.Resume();  // not paused
     EXPECT_TRUE(log.seen.empty());
     EXPECT_FALSE(controller.isGamePaused());

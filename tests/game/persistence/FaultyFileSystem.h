@@ -11,7 +11,7 @@
 // The real file operations, with one kind of operation made to fail on demand: once, or every
 // time until cleared. A failing write can first write part of its bytes, as a full disk does.
 class FaultyFileSystem final : public StoreFileSystem {
-  public:
+public:
     enum class Op { Read, Open, Write, Sync, Close, Rename, SyncDirectory, Remove };
 
     struct Fault {
@@ -58,7 +58,7 @@ class FaultyFileSystem final : public StoreFileSystem {
         return Fails(Op::Remove) ? Error() : real_.Remove(path);
     }
 
-  private:
+private:
     bool Fails(Op op) const { return fault_ && fault_->op == op; }
 
     // The error of the fault that fired; a fault that fires once is then spent.

@@ -17,7 +17,7 @@ using storetest::ReadBytes;
 using storetest::WriteBytes;
 
 class PreferenceStoreTest : public ::testing::Test {
-  protected:
+protected:
     PreferenceStoreTest() { engine::Log::SetConsoleEnabled(false); }
     ~PreferenceStoreTest() override { engine::Log::SetConsoleEnabled(true); }
 

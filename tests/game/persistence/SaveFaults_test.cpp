@@ -20,7 +20,7 @@ struct SaveFault {
 };
 
 class SaveFaultsTest : public ::testing::TestWithParam<SaveFault> {
-  protected:
+protected:
     SaveFaultsTest() { engine::Log::SetConsoleEnabled(false); }
     ~SaveFaultsTest() override { engine::Log::SetConsoleEnabled(true); }
 

@@ -22,7 +22,7 @@ namespace {
 
 // A running store_crash_child and the pipe on which it reports each value it saved.
 class CrashChild {
-  public:
+public:
     explicit CrashChild(const std::filesystem::path& dir) {
         int fds[2];
         EXPECT_EQ(::pipe2(fds, O_CLOEXEC), 0);
@@ -63,7 +63,7 @@ class CrashChild {
         return last;
     }
 
-  private:
+private:
     pid_t pid_ = -1;
     int reports_ = -1;
 };

@@ -120,7 +120,7 @@ inline std::string Content(const std::vector<std::optional<std::string>>& keys,
 
 // A fresh directory for one test, removed with everything in it at the end.
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "gemisles-store-XXXXXX");
         path_ = ::mkdtemp(pattern.data());
@@ -132,7 +132,7 @@ class TempDir {
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path StoreFile() const { return path_ / StoreFormat::FileName(); }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

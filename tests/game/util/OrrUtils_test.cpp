@@ -19,11 +19,8 @@ struct RemapCase {
 
 TEST(OrrUtils, NumbersAndRanges) {
     const RemapCase remaps[] = {
-        {0, 10, 100, 200, 5, 150},
-        {0, 10, 100, 200, 20, 200},
-        {0, 10, 100, 200, -3, 100},
-        {5, 5, 100, 200, 7, 100},
-        {10, 0, 0, 1, 2.5f, 0.75f},
+        {0, 10, 100, 200, 5, 150}, {0, 10, 100, 200, 20, 200}, {0, 10, 100, 200, -3, 100},
+        {5, 5, 100, 200, 7, 100},  {10, 0, 0, 1, 2.5f, 0.75f},
     };
     for (const auto& c : remaps) {
         EXPECT_FLOAT_EQ(OrrUtils::Remap(c.iMin, c.iMax, c.oMin, c.oMax, c.value), c.expected)
@@ -59,7 +56,8 @@ TEST(OrrUtils, UniqueNumbers) {
     auto perm = OrrUtils::GenerateRandomUniqueNumbersBetweenInclusive(1, 5);
     std::sort(perm.begin(), perm.end());
     EXPECT_EQ(perm, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_THROW(OrrUtils::GenerateRandomUniqueNumbersBetweenInclusive(5, 3), std::invalid_argument);
+    EXPECT_THROW(OrrUtils::GenerateRandomUniqueNumbersBetweenInclusive(5, 3),
+                 std::invalid_argument);
 }
 
 class Hierarchy : public ::testing::Test {
