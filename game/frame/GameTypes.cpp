@@ -1,5 +1,7 @@
 #include "game/frame/GameTypes.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
 #include "game/frame/ApplicationSetup.h"
@@ -18,6 +20,8 @@
 void RegisterGameTypes(engine::scene::Registry& r) {
     // Engine components.
     r.Component<engine::Camera>("Camera");
+    r.Component<engine::Animator>("Animator");
+    r.Record<engine::AnimationClip>("AnimationClip");
 
     // Tuning records.
     r.Record<CommonSettingsSO>("CommonSettingsSO");
