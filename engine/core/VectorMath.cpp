@@ -42,4 +42,32 @@ glm::quat NlerpRotations(const glm::quat& a, const glm::quat& b, float t) {
     return glm::normalize(a * (1.0f - t) + target * t);
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * dt;
+    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * e;
+    float result = target + (change + temp) * e;
+    // Passing the target would overshoot: stop there.
+    if ((target - current > 0.0f) == (result > target)) {
+        result = target;
+        velocity = 0.0f;
+    }
+    return result;
+}
+
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
+    // Bring the target within 180 degrees of the current angle, so the turn goes the short way.
+    float delta = std::fmod(target - current, 360.0f);
+    if (delta > 180.0f) {
+        delta -= 360.0f;
+    } else if (delta < -180.0f) {
+        delta += 360.0f;
+    }
+    return SmoothDamp(current, current + delta, velocity, smoothTime, dt);
+}
+
 }  // namespace engine

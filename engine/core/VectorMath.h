@@ -12,4 +12,12 @@ glm::vec3 SlerpVectors(const glm::vec3& a, const glm::vec3& b, float t);
 // The normalised linear blend of two rotations (taking the shorter way round); t in [0, 1].
 glm::quat NlerpRotations(const glm::quat& a, const glm::quat& b, float t);
 
+// The critically damped spring applied to an angle in degrees: moves `current` towards `target`
+// the shortest way round with smoothing time `smoothTime` (at least 0.0001 s), keeping its angular
+// velocity in `velocity` from call to call; never passes the target.
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt);
+
+// The same on a plain value (no wrapping).
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+
 }  // namespace engine

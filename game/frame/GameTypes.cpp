@@ -16,6 +16,7 @@
 #include "game/frame/TimeScaleManager.h"
 #include "game/frame/TuningRecords.h"
 #include "game/frame/UpgradesSO.h"
+#include "game/player/PlayerTypes.h"
 
 void RegisterGameTypes(engine::scene::Registry& r) {
     // Engine components.
@@ -58,6 +59,8 @@ void RegisterGameTypes(engine::scene::Registry& r) {
     r.Component<PlayerLevelInstaller>("PlayerLevelInstaller");
     r.Component<ApplicationSetup>("ApplicationSetup");
     r.Component<TimeScaleManager>("TimeScaleManager");
+
+    RegisterPlayerTypes(r);
 }
 
 const engine::scene::Registry& GameRegistry() {

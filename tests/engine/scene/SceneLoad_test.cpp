@@ -28,6 +28,10 @@ struct BadScene {
     std::string error;
 };
 
+void PrintTo(const BadScene& bad, std::ostream* os) {
+    *os << bad.what;
+}
+
 class SceneLoadErrors : public ::testing::TestWithParam<BadScene> {};
 
 TEST_P(SceneLoadErrors, NameTheFileThePathAndWhatWasExpected) {

@@ -44,6 +44,10 @@ struct BrokenRecord {
     const char* error;
 };
 
+void PrintTo(const BrokenRecord& broken, std::ostream* os) {
+    *os << broken.error;
+}
+
 class RecordInvariants : public ::testing::TestWithParam<BrokenRecord> {};
 
 TEST_P(RecordInvariants, AreReportedAtTheRecord) {

@@ -1,0 +1,10 @@
+#include "game/player/PlayerMonoInstaller.h"
+
+#include "engine/di/Scope.h"
+#include "game/player/PlayerAnimationManager.h"
+#include "game/player/PlayerPickaxeHoldPosManager.h"
+
+void PlayerMonoInstaller::InstallBindings(engine::di::Scope& container) {
+    container.BindFromTree<PlayerAnimationManager>();
+    container.BindFromTree<PlayerPickaxeHoldPosManager>();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+// The two poses of the pickaxe in the miner's hand: hitting and normal (local position and local
+// Euler angles in degrees of the holding transform).
+class PlayerPickaxeHoldPosManager : public engine::Component {
+public:
+    void ChangeToHitPos();
+    void ChangeToNormalPos();
+    static void Describe(engine::scene::FieldsOf<PlayerPickaxeHoldPosManager>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+
+private:
+    engine::Transform* posTrans = nullptr;
+    glm::vec3 posHit{0.0f};
+    glm::vec3 rotHit{0.0f};
+    glm::vec3 posNoraml{0.0f};
+    glm::vec3 rotNormal{0.0f};
+};
