@@ -12,37 +12,6 @@
 #include "engine/scene/Fields.h"
 
 namespace engine {
-namespace {
-
-Transform* FindBelow(Transform& root, std::string_view path) {
-    if (path.empty() || path == ".") {
-        return &root;
-    }
-    if (path.rfind("./", 0) == 0) {
-        path.remove_prefix(2);
-    }
-    Transform* current = &root;
-    std::size_t start = 0;
-    while (start < path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view name = path.substr(start, end - start);
-        Transform* next = nullptr;
-        for (Transform* child : current->children()) {
-            if (child->gameObject().name() == name) {
-                next = child;
-                break;
-            }
-        }
-        if (next == nullptr) {
-            return nullptr;
-        }
-        current = next;
-        start = end + 1;
-    }
-    return current;
-}
-
-}  // namespace
 
 void AnimatorParameter::Describe(scene::FieldsOf<AnimatorParameter>& f) {
     f.Field("name", &AnimatorParameter::name).Field("default", &AnimatorParameter::defaultValue);
@@ -86,7 +55,7 @@ void Animator::CheckSceneData(scene::DataCheck& check) const {
         }
         for (std::size_t t = 0; t < states[i].clip->tracks.size(); ++t) {
             const std::string& target = states[i].clip->tracks[t].target;
-            if (FindBelow(gameObject().transform(), target) == nullptr) {
+            if (gameObject().transform().Find(target) == nullptr) {
                 check.Error(at + ".clip", "clip \"" + states[i].clip->id() + "\" moves \"" +
                                               target + "\", which is not below '" +
                                               gameObject().Path() + "'");
@@ -139,7 +108,7 @@ void Animator::Awake() {
         std::vector<Transform*> bound;
         if (s.clip != nullptr) {
             for (const auto& track : s.clip->tracks) {
-                bound.push_back(FindBelow(gameObject().transform(), track.target));
+                bound.push_back(gameObject().transform().Find(track.target));
             }
         }
         targets_.push_back(std::move(bound));

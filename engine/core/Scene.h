@@ -96,9 +96,10 @@ private:
 
 namespace engine {
 
+// Walks the trees under `roots` depth-first (pre-order), in child order, inactive objects included.
 template <class F>
-void Scene::ForEachObject(F&& visit) const {
-    std::vector<SceneObject*> stack(roots_.rbegin(), roots_.rend());
+void ForEachDepthFirst(const std::vector<SceneObject*>& roots, F&& visit) {
+    std::vector<SceneObject*> stack(roots.rbegin(), roots.rend());
     while (!stack.empty()) {
         SceneObject* object = stack.back();
         stack.pop_back();
@@ -108,6 +109,11 @@ void Scene::ForEachObject(F&& visit) const {
             stack.push_back(&(*it)->gameObject());
         }
     }
+}
+
+template <class F>
+void Scene::ForEachObject(F&& visit) const {
+    ForEachDepthFirst(roots_, std::forward<F>(visit));
 }
 
 }  // namespace engine

@@ -106,6 +106,34 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+Transform* Transform::Find(std::string_view path) {
+    if (path == ".") {
+        return this;
+    }
+    if (path.rfind("./", 0) == 0) {
+        path.remove_prefix(2);
+    }
+    Transform* current = this;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
+        Transform* next = nullptr;
+        for (Transform* child : current->children_) {
+            if (child->owner_.name() == name) {
+                next = child;
+                break;
+            }
+        }
+        if (next == nullptr) {
+            return nullptr;
+        }
+        current = next;
+        start = end + 1;
+    }
+    return current;
+}
+
 Transform& Transform::root() {
     Transform* t = this;
     while (t->parent_ != nullptr) {

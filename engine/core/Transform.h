@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -54,6 +55,9 @@ public:
     Transform& GetChild(std::size_t index) const { return *children_[index]; }
     const std::vector<Transform*>& children() const { return children_; }
     bool IsChildOf(const Transform& ancestor) const;
+    // The descendant at a path of child names ("Model/Pickaxe"); "" or "." is this transform and a
+    // leading "./" is allowed. Null when a name is missing; the first child of a name wins.
+    Transform* Find(std::string_view path);
     Transform& root();
 
 private:

@@ -46,26 +46,8 @@ void Composition::BuildScopes() {
     }
 }
 
-namespace {
-
-template <class F>
-void ForEachDocumentObject(const SceneDocument& document, F&& visit) {
-    std::vector<SceneObject*> stack(document.roots().rbegin(), document.roots().rend());
-    while (!stack.empty()) {
-        SceneObject* object = stack.back();
-        stack.pop_back();
-        visit(*object);
-        const auto& children = object->transform().children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            stack.push_back(&(*it)->gameObject());
-        }
-    }
-}
-
-}  // namespace
-
 void Composition::Register(std::vector<std::string>& problems) {
-    ForEachDocumentObject(document_, [&](SceneObject& object) {
+    ForEachDepthFirst(document_.roots(), [&](SceneObject& object) {
         for (const auto& c : object.components()) {
             auto* installer = dynamic_cast<di::Installer*>(c.get());
             if (installer == nullptr) {
@@ -94,7 +76,7 @@ void Composition::Export(std::vector<std::string>& problems) {
                 if (inner.HasOwn(type->type)) {
                     instance = inner.ResolveErased(type->type, type->name, asker);
                 } else {
-                    ForEachDocumentObject(document_, [&](SceneObject& o) {
+                    ForEachDepthFirst(document_.roots(), [&](SceneObject& o) {
                         if (instance != nullptr ||
                             !o.transform().IsChildOf(mark.object->transform())) {
                             return;
@@ -121,7 +103,7 @@ void Composition::Export(std::vector<std::string>& problems) {
 }
 
 void Composition::Deliver(std::vector<std::string>& problems) {
-    ForEachDocumentObject(document_, [&](SceneObject& object) {
+    ForEachDepthFirst(document_.roots(), [&](SceneObject& object) {
         for (const auto& c : object.components()) {
             const TypeInfo* info = registry_.Find(*c);
             if (info == nullptr) {

@@ -44,32 +44,6 @@ void ReadContext::DeferObjectRef(std::string path,
     deferred_.push_back({Where(), std::move(path), relativeRoot_, std::move(assign)});
 }
 
-namespace {
-
-SceneObject* FindBelow(SceneObject& from, std::string_view relative) {
-    SceneObject* current = &from;
-    std::size_t start = 0;
-    while (start < relative.size()) {
-        const std::size_t end = std::min(relative.find('/', start), relative.size());
-        const std::string_view name = relative.substr(start, end - start);
-        SceneObject* next = nullptr;
-        for (Transform* child : current->transform().children()) {
-            if (child->gameObject().name() == name) {
-                next = &child->gameObject();
-                break;
-            }
-        }
-        if (next == nullptr) {
-            return nullptr;
-        }
-        current = next;
-        start = end + 1;
-    }
-    return current;
-}
-
-}  // namespace
-
 void ReadContext::ResolveDeferred() {
     std::vector<Deferred> pending;
     pending.swap(deferred_);
@@ -82,8 +56,8 @@ void ReadContext::ResolveDeferred() {
                                   "\" is relative, but there is no tree to start from");
                 continue;
             }
-            target = d.path == "." ? d.relativeRoot
-                                   : FindBelow(*d.relativeRoot, std::string_view(d.path).substr(2));
+            Transform* found = d.relativeRoot->transform().Find(d.path);
+            target = found != nullptr ? &found->gameObject() : nullptr;
         } else {
             target = document_.world().scene().Find(d.path);
         }

@@ -40,6 +40,7 @@ private:
     ReadContext& ctx_;
     std::vector<ScopeMark>* scopes_;
     std::vector<std::string> componentPaths_;
+    std::size_t checked_ = 0;
     int templateDepth_ = 0;
 };
 
@@ -72,34 +73,6 @@ std::string List(const std::string_view (&keys)[N]) {
         s += k;
     }
     return s;
-}
-
-SceneObject* FindRelative(SceneObject& root, std::string_view path) {
-    if (path.empty() || path == ".") {
-        return &root;
-    }
-    if (path.rfind("./", 0) == 0) {
-        path.remove_prefix(2);
-    }
-    SceneObject* current = &root;
-    std::size_t start = 0;
-    while (start < path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view name = path.substr(start, end - start);
-        SceneObject* next = nullptr;
-        for (Transform* child : current->transform().children()) {
-            if (child->gameObject().name() == name) {
-                next = &child->gameObject();
-                break;
-            }
-        }
-        if (next == nullptr) {
-            return nullptr;
-        }
-        current = next;
-        start = end + 1;
-    }
-    return current;
 }
 
 std::string ParseErrorText(const nlohmann::json::parse_error& e) {
@@ -372,7 +345,8 @@ void DocumentBuilder::ApplyOverrides(const Json& j, SceneObject& root) {
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
         auto g = ctx_.Member(it.key());
-        SceneObject* target = FindRelative(root, it.key());
+        Transform* found = root.transform().Find(it.key());
+        SceneObject* target = found != nullptr ? &found->gameObject() : nullptr;
         if (target == nullptr) {
             ctx_.Error("the copy has no object at \"" + it.key() + "\"");
             continue;
@@ -413,23 +387,17 @@ void DocumentBuilder::ApplyOverrides(const Json& j, SceneObject& root) {
 }
 
 void DocumentBuilder::CheckComponents(SceneObject& root) {
-    std::size_t index = 0;
-    std::vector<SceneObject*> stack{&root};
-    while (!stack.empty()) {
-        SceneObject* object = stack.back();
-        stack.pop_back();
-        for (const auto& c : object->components()) {
+    // Roots are checked in the order they were built and components met in the order they were
+    // read, so the recorded JSON paths line up.
+    ForEachDepthFirst({&root}, [&](SceneObject& object) {
+        for (const auto& c : object.components()) {
             const std::string prefix =
-                index < componentPaths_.size() ? componentPaths_[index] : object->Path();
+                checked_ < componentPaths_.size() ? componentPaths_[checked_] : object.Path();
             DataCheck check(prefix, ctx_.errors());
             c->CheckSceneData(check);
-            ++index;
+            ++checked_;
         }
-        const auto& children = object->transform().children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            stack.push_back(&(*it)->gameObject());
-        }
-    }
+    });
 }
 
 SceneDocument::SceneDocument(std::string file, const Registry& registry, World& world,

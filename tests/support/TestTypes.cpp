@@ -115,6 +115,16 @@ void Linker::Describe(engine::scene::FieldsOf<Linker>& f) {
         .Field("ratio", &Linker::ratio);
 }
 
+void Guarded::Describe(engine::scene::FieldsOf<Guarded>& f) {
+    f.Field("limit", &Guarded::limit);
+}
+
+void Guarded::CheckSceneData(engine::scene::DataCheck& check) const {
+    if (limit < 0) {
+        check.Error("limit", "must not be negative");
+    }
+}
+
 void EarlyStarter::Start() {
     Journal::Add(Name(*this) + ".Start(early)");
 }
@@ -131,6 +141,7 @@ const engine::scene::Registry& TestRegistry() {
         r.Component<TreeInstaller>("TreeInstaller");
         r.Component<Linker>("Linker");
         r.Component<EarlyStarter>("EarlyStarter").startOrder = -10;
+        r.Component<Guarded>("Guarded");
         return r;
     }();
     return registry;

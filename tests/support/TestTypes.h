@@ -119,6 +119,14 @@ public:
     static void Describe(engine::scene::FieldsOf<Linker>& f);
 };
 
+// Checks its own authored value when loaded.
+class Guarded : public engine::Component {
+public:
+    int limit = 0;
+    static void Describe(engine::scene::FieldsOf<Guarded>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+};
+
 // Must start before the others (start order -10).
 class EarlyStarter : public engine::Component {
 protected:

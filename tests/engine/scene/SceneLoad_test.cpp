@@ -180,3 +180,15 @@ TEST(SceneLoad, TemplateCopiesTakeOverridesAndLocalReferences) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneLoad, InvariantErrorsOfLaterRootsPointAtTheirOwnComponent) {
+    const auto errors = LoadErrors(R"({"objects": [
+        {"name": "A", "components": [{"type": "Linker"}]},
+        {"name": "B", "components": [{"type": "Linker"}, {"type": "Guarded", "limit": -1}]}]})");
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0], "test.json: $.objects[1].components[1].limit: must not be negative");
+}
+
+}  // namespace
