@@ -12,5 +12,6 @@ void AddDataDirOption(CLI::App& command);
 void AddPlayCommand(CLI::App& app, int& status);
 void AddSimCommand(CLI::App& app, int& status);
 void AddSceneCommand(CLI::App& app, int& status);
+void AddStoreCommand(CLI::App& app, int& status);
 
 }  // namespace gemisles

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     gemisles::AddPlayCommand(app, status);
     gemisles::AddSimCommand(app, status);
     gemisles::AddSceneCommand(app, status);
+    gemisles::AddStoreCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -16,6 +16,7 @@
 #include "game/frame/TimeScaleManager.h"
 #include "game/frame/TuningRecords.h"
 #include "game/frame/UpgradesSO.h"
+#include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
 
 void RegisterGameTypes(engine::scene::Registry& r) {
@@ -61,6 +62,7 @@ void RegisterGameTypes(engine::scene::Registry& r) {
     r.Component<TimeScaleManager>("TimeScaleManager");
 
     RegisterPlayerTypes(r);
+    RegisterPersistenceTypes(r);
 }
 
 const engine::scene::Registry& GameRegistry() {

@@ -10,6 +10,7 @@
 #include "game/frame/TimeScaleManager.h"
 #include "game/frame/TuningRecords.h"
 #include "game/frame/UpgradesSO.h"
+#include "game/persistence/SaveLoadManager.h"
 
 void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f) {
     using M = ManagersMonoInstaller;
@@ -24,6 +25,7 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("pickaxeDSSO", &M::pickaxeDSSO)
         .Field("timeScaleManager", &M::timeScaleManager)
         .Field("settingsSO", &M::settingsSO)
+        .Field("saveLoadManager", &M::saveLoadManager)
         .Field("jewelryBaseSettingsSO", &M::jewelryBaseSettingsSO);
 }
 
@@ -48,6 +50,7 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
     bind("pickaxeDSSO", pickaxeDSSO);
     bind("timeScaleManager", timeScaleManager);
     bind("settingsSO", settingsSO);
+    bind("saveLoadManager", saveLoadManager);
     bind("jewelryBaseSettingsSO", jewelryBaseSettingsSO);
     if (!problems.empty()) {
         throw engine::di::CompositionError(std::move(problems));

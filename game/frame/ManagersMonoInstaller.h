@@ -15,6 +15,7 @@ class EconomyDSSO;
 class JewelryBaseSettingsSO;
 class LootSpawnSettingsSO;
 class PickaxeDSSO;
+class SaveLoadManager;
 class SettingsSO;
 class StoneDSSOsHolderSO;
 class TimeScaleManager;
@@ -39,5 +40,6 @@ private:
     PickaxeDSSO* pickaxeDSSO = nullptr;
     TimeScaleManager* timeScaleManager = nullptr;
     SettingsSO* settingsSO = nullptr;
+    SaveLoadManager* saveLoadManager = nullptr;
     JewelryBaseSettingsSO* jewelryBaseSettingsSO = nullptr;
 };

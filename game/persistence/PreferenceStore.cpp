@@ -1,10 +1,13 @@
 #include "game/persistence/PreferenceStore.h"
 
 #include <ctime>
+#include <memory>
 #include <string>
 #include <system_error>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/platform/DataDirectory.h"
 #include "game/persistence/KeyCase.h"
 #include "game/persistence/PosixStoreFileSystem.h"
@@ -37,8 +40,13 @@ std::string UtcTimeNow() {
 
 PreferenceStore& PreferenceStore::Instance() {
     static PosixStoreFileSystem files;
-    static PreferenceStore store(engine::DataDirectory::Get(), files);
-    return store;
+    static std::filesystem::path directory;
+    static std::unique_ptr<PreferenceStore> store;
+    if (auto current = engine::DataDirectory::Get(); !store || current != directory) {
+        directory = std::move(current);
+        store = std::make_unique<PreferenceStore>(directory, files);
+    }
+    return *store;
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path directory, StoreFileSystem& files)
@@ -52,7 +60,7 @@ std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultV
 
 void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
     EnsureLoaded();
-    content_.entries.Set(LowerCaseKey(key), StoreValue::Int(value));
+    Store(key, StoreValue::Int(value));
 }
 
 bool PreferenceStore::GetBool(std::string_view key, bool defaultValue) {
@@ -63,7 +71,7 @@ bool PreferenceStore::GetBool(std::string_view key, bool defaultValue) {
 
 void PreferenceStore::SetBool(std::string_view key, bool value) {
     EnsureLoaded();
-    content_.entries.Set(LowerCaseKey(key), StoreValue::Bool(value));
+    Store(key, StoreValue::Bool(value));
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
@@ -108,6 +116,16 @@ const StoreEntries& PreferenceStore::Entries() {
 std::int64_t PreferenceStore::Stamp() {
     EnsureLoaded();
     return content_.stamp;
+}
+
+void PreferenceStore::Store(std::string_view key, StoreValue value) {
+    const auto [index, changed] = content_.entries.Set(LowerCaseKey(key), std::move(value));
+    if (changed) {
+        if (index >= changedSinceWrite_.size()) {
+            changedSinceWrite_.resize(index + 1);
+        }
+        changedSinceWrite_[index] = true;
+    }
 }
 
 void PreferenceStore::EnsureLoaded() {
@@ -172,9 +190,26 @@ void PreferenceStore::SetAsideAndReset(const StoreError& failure) {
 bool PreferenceStore::Write() {
     try {
         replacer_.Replace(path_, encoder_.EncodeFile(content_.stamp, content_.entries));
-        return true;
     } catch (const StoreError& failure) {
         LogFailure("An error occured whilst serializing the file ", path_, failure);
         return false;
     }
+    TraceWrite();
+    return true;
+}
+
+void PreferenceStore::TraceWrite() {
+    if (engine::Trace::Enabled()) {
+        engine::JsonText body;
+        body.BeginObject().Key("keys").BeginArray();
+        const auto entries = content_.entries.All();
+        for (std::size_t i = 0; i < changedSinceWrite_.size(); ++i) {
+            if (changedSinceWrite_[i]) {
+                body.String(entries[i].key);
+            }
+        }
+        body.EndArray().EndObject();
+        engine::Trace::Emit("save", body);
+    }
+    changedSinceWrite_.assign(changedSinceWrite_.size(), false);
 }

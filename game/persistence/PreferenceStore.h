@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "game/persistence/SafeFileReplacer.h"
 #include "game/persistence/StoreContent.h"
@@ -19,7 +20,9 @@ class StoreFileSystem;
 // is logged and left as it is while the store goes on with an empty map.
 class PreferenceStore {
 public:
-    // The process-wide store, in the data directory as it is at the first call.
+    // The process-wide store of the data directory. The game's data directory is fixed for the
+    // process, so it has one store; a test or tool that points the data directory elsewhere gets
+    // a fresh store there (the previous one is dropped without saving).
     static PreferenceStore& Instance();
 
     PreferenceStore(std::filesystem::path directory, StoreFileSystem& files);
@@ -35,7 +38,9 @@ public:
     bool HasKey(std::string_view key);
 
     // Writes the whole file now, replacing it safely. On failure it logs the failure, leaves the
-    // previous file as it was and returns false; the map is unchanged either way.
+    // previous file as it was and returns false; the map is unchanged either way. Every write of
+    // the file is traced as {"kind": "save", "keys": [...]}, the keys whose values changed since
+    // the last write, in map order.
     bool Save();
 
     // With save false, turns automatic saving off and stops the periodic save. With save true,
@@ -52,16 +57,19 @@ public:
     const std::filesystem::path& FilePath() const { return path_; }
 
 private:
+    void Store(std::string_view key, StoreValue value);
     void EnsureLoaded();
     void Load();
     void SetAsideAndReset(const StoreError& failure);
     bool Write();
+    void TraceWrite();
 
     std::filesystem::path path_;
     StoreFileSystem& files_;
     SafeFileReplacer replacer_;
     StoreEncoder encoder_;
     StoreContent content_;
+    std::vector<bool> changedSinceWrite_;  // by entry index
     bool loaded_ = false;
     bool autoSave_ = true;
     double saveInterval_ = 0;

@@ -13,10 +13,13 @@ bool StoreEntries::Append(std::string key, StoreValue value) {
     return true;
 }
 
-void StoreEntries::Set(std::string_view key, StoreValue value) {
+StoreEntries::SetResult StoreEntries::Set(std::string_view key, StoreValue value) {
     if (const auto it = index_.find(key); it != index_.end()) {
-        entries_[it->second].value = std::move(value);
-        return;
+        StoreValue& held = entries_[it->second].value;
+        const bool changed = !(held == value);
+        held = std::move(value);
+        return {it->second, changed};
     }
     Append(std::string(key), std::move(value));
+    return {entries_.size() - 1, true};
 }

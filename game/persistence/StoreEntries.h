@@ -25,8 +25,13 @@ public:
 
     // Appends a new entry; returns false, changing nothing, when the key is already held.
     bool Append(std::string key, StoreValue value);
-    // Replaces the value of an existing entry in its place, or appends a new entry.
-    void Set(std::string_view key, StoreValue value);
+    // Replaces the value of an existing entry in its place, or appends a new entry. Returns the
+    // entry's index and whether its value changed (a new entry always has).
+    struct SetResult {
+        std::size_t index;
+        bool changed;
+    };
+    SetResult Set(std::string_view key, StoreValue value);
 
     std::span<const StoreEntry> All() const { return entries_; }
     std::size_t Size() const { return entries_.size(); }

@@ -1,0 +1,174 @@
+#include <charconv>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "apps/gemisles/Commands.h"
+#include "engine/platform/DataDirectory.h"
+#include "game/persistence/KeyCase.h"
+#include "game/persistence/PosixStoreFileSystem.h"
+#include "game/persistence/PreferenceStore.h"
+#include "game/persistence/StoreDecoder.h"
+#include "game/persistence/StoreError.h"
+#include "game/persistence/StoreJson.h"
+
+namespace gemisles {
+
+namespace {
+
+struct StoreOptions {
+    std::string file;
+    std::string key;
+    std::string value;
+};
+
+std::string StoreFileOf(const std::string& file) {
+    return file.empty() ? (engine::DataDirectory::Get() / StoreFormat::FileName()).string() : file;
+}
+
+// Reads a store file without acting on it: a damaged file is reported, never moved or rewritten.
+// Returns nullopt, with the reason written to `err`, when the file does not load cleanly.
+std::optional<StoreContent> ReadStoreFile(const std::string& file, std::ostream& err) {
+    PosixStoreFileSystem files;
+    std::string bytes;
+    if (const auto error = files.ReadFile(file, bytes)) {
+        err << file << ": cannot be read: " << error.message() << '\n';
+        return std::nullopt;
+    }
+    StoreContent content;
+    try {
+        StoreDecoder::DecodeFile(bytes, content);
+    } catch (const StoreError& failure) {
+        err << file << ": ";
+        if (failure.GetKind() == StoreError::Kind::Format) {
+            err << "not a store file (the game moves it aside and starts from the defaults): ";
+        } else {
+            err << "a store file that cannot be read (the game starts from the defaults and "
+                   "leaves the file until its next save): ";
+        }
+        err << failure.what();
+        if (!failure.Cause().empty()) {
+            err << ": " << failure.Cause();
+        }
+        err << ", " << failure.Where() << '\n';
+        return std::nullopt;
+    }
+    return content;
+}
+
+int Dump(const StoreOptions& options) {
+    const auto file = StoreFileOf(options.file);
+    const auto content = ReadStoreFile(file, std::cerr);
+    if (!content) {
+        return 1;
+    }
+    const nlohmann::ordered_json dump = {{"file", file},
+                                         {"banner", StoreFormat::BANNER},
+                                         {"stamp", content->stamp},
+                                         {"entries", StoreJson::Entries(content->entries)}};
+    std::cout << dump.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    return 0;
+}
+
+int Check(const StoreOptions& options) {
+    const auto file = StoreFileOf(options.file);
+    const auto content = ReadStoreFile(file, std::cout);
+    if (!content) {
+        return 1;
+    }
+    std::cout << file << ": ok, " << content->entries.Size() << " entries\n";
+    return 0;
+}
+
+int Get(const StoreOptions& options) {
+    const auto file = StoreFileOf({});
+    const auto content = ReadStoreFile(file, std::cerr);
+    if (!content) {
+        return 1;
+    }
+    const StoreValue* value = content->entries.Find(LowerCaseKey(options.key));
+    if (value == nullptr) {
+        std::cerr << options.key << ": not in " << file << '\n';
+        return 1;
+    }
+    switch (value->kind) {
+        case StoreValue::Kind::Int:
+            std::cout << value->number << '\n';
+            return 0;
+        case StoreValue::Kind::Bool:
+            std::cout << (value->number != 0 ? "true" : "false") << '\n';
+            return 0;
+        case StoreValue::Kind::Kept:
+            std::cerr << options.key << ": "
+                      << (value->keptTag ? "holds a value of kind " +
+                                               std::string(engine::EnumName(*value->keptTag)) +
+                                               " (see store dump)"
+                                         : std::string("holds no value"))
+                      << '\n';
+            return 1;
+    }
+    return 1;
+}
+
+// "int:N" with N a 32-bit integer, "bool:true" or "bool:false".
+std::optional<StoreValue> ParseValue(const std::string& text) {
+    if (text == "bool:true" || text == "bool:false") {
+        return StoreValue::Bool(text == "bool:true");
+    }
+    if (text.starts_with("int:")) {
+        std::int32_t number = 0;
+        const char* end = text.data() + text.size();
+        const auto [at, error] = std::from_chars(text.data() + 4, end, number);
+        if (error == std::errc{} && at == end && text.size() > 4) {
+            return StoreValue::Int(number);
+        }
+    }
+    return std::nullopt;
+}
+
+int Set(const StoreOptions& options) {
+    const auto value = ParseValue(options.value);
+    if (!value) {
+        std::cerr << "store set: the value \"" << options.value
+                  << "\" is not int:N (N a 32-bit integer), bool:true or bool:false\n";
+        return 2;
+    }
+    // Through the store itself, so the file stays canonical and is replaced safely.
+    PreferenceStore& store = PreferenceStore::Instance();
+    if (value->kind == StoreValue::Kind::Int) {
+        store.SetInt(options.key, value->number);
+    } else {
+        store.SetBool(options.key, value->number != 0);
+    }
+    return store.Save() ? 0 : 1;
+}
+
+}  // namespace
+
+void AddStoreCommand(CLI::App& app, int& status) {
+    CLI::App* store =
+        app.add_subcommand("store", "Inspect and edit the saved progress (the preference store)");
+    store->require_subcommand(1);
+    auto options = std::make_shared<StoreOptions>();
+    const auto add = [&](const char* name, const char* help, int (*run)(const StoreOptions&)) {
+        CLI::App* command = store->add_subcommand(name, help);
+        AddDataDirOption(*command);
+        command->callback([options, run, &status] { status = run(*options); });
+        return command;
+    };
+    add("dump", "Print a store file as JSON: banner, stamp, entries in file order", Dump)
+        ->add_option("FILE", options->file, "Store file (default: the one in the data directory)");
+    add("check", "Exit 0 if a store file loads cleanly, else print why and exit 1", Check)
+        ->add_option("FILE", options->file, "Store file (default: the one in the data directory)");
+    add("get", "Print the value saved under KEY", Get)
+        ->add_option("KEY", options->key, "Key (any case)")
+        ->required();
+    CLI::App* set = add("set", "Save VALUE under KEY, replacing the file safely", Set);
+    set->add_option("KEY", options->key, "Key (any case; stored lower-cased)")->required();
+    set->add_option("VALUE", options->value, "int:N, bool:true or bool:false")->required();
+}
+
+}  // namespace gemisles

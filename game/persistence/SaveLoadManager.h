@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/StateReporter.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+class ExpandDSSO;
+class JewelryBaseSettingsSO;
+class PreferenceStore;
+
+// The game's one door to its saved progress: one property per saved value, each backed by one
+// key of the preference store, with the value's kind and default. Reading a property returns
+// the stored value, or the default while the key has never been written; a default taken from a
+// record is read from the record at that moment. Writing a property changes only the store's
+// map; Save writes the file. It holds no values of its own.
+class SaveLoadManager : public engine::Component, public engine::StateReporter {
+public:
+    static constexpr std::string_view COIN = "COIN";
+    static constexpr std::string_view JSP = "JSP";
+    static constexpr std::string_view QRZ = "QRZ";
+    static constexpr std::string_view LAP = "LAP";
+    static constexpr std::string_view JSPREM = "JSPREM";
+    static constexpr std::string_view QRZREM = "QRZREM";
+    static constexpr std::string_view LAPREM = "LAPREM";
+    static constexpr std::string_view BACKPACK_UPGRADE_LEVEL = "BackpackUpLvl";
+    static constexpr std::string_view MAGNET_UPGRADE_LEVEL = "MagnetUpLvl";
+    static constexpr std::string_view BRIDGE_1_REM = "BridgeOneRem";
+    static constexpr std::string_view BRIDGE_2_REM = "BridgeTwoRem";
+    static constexpr std::string_view PLAYER_LVL = "Lvl";
+    static constexpr std::string_view PLAYER_XP = "Xp";
+    static constexpr std::string_view SOUND = "Sound";
+    static constexpr std::string_view JOYSTICK = "Joystick";
+
+    // Each property is read as Name() and written as Name(value).
+    std::int32_t Coin() const;
+    void Coin(std::int32_t value);
+    std::int32_t Jsp() const;
+    void Jsp(std::int32_t value);
+    std::int32_t Qrz() const;
+    void Qrz(std::int32_t value);
+    std::int32_t Lap() const;
+    void Lap(std::int32_t value);
+    // Default: the jewelers' requirements, jspReq, qrzReq and lapReq of jewelryBaseSettingsSO.
+    std::int32_t JspRem() const;
+    void JspRem(std::int32_t value);
+    std::int32_t QrzRem() const;
+    void QrzRem(std::int32_t value);
+    std::int32_t LapRem() const;
+    void LapRem(std::int32_t value);
+    std::int32_t BackpackUpgradeLevel() const;
+    void BackpackUpgradeLevel(std::int32_t value);
+    std::int32_t MagnetUpgradeLevel() const;
+    void MagnetUpgradeLevel(std::int32_t value);
+    // Default: BaseCost of bridge1DSSO and bridge2DSSO.
+    std::int32_t BridgeOneRem() const;
+    void BridgeOneRem(std::int32_t value);
+    std::int32_t BridgeTwoRem() const;
+    void BridgeTwoRem(std::int32_t value);
+    // Default 1.
+    std::int32_t PlayerLevel() const;
+    void PlayerLevel(std::int32_t value);
+    std::int32_t PlayerXp() const;
+    void PlayerXp(std::int32_t value);
+    // Default true.
+    bool Sound() const;
+    void Sound(bool value);
+    bool Joystick() const;
+    void Joystick(bool value);
+
+    // Writes the whole store file now; false (logged) when it could not be written.
+    bool Save();
+
+    // The store's file, stamp and entries in file order, under "store".
+    void ReportState(nlohmann::json& state) const override;
+
+    static void Describe(engine::scene::FieldsOf<SaveLoadManager>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+
+protected:
+    // Turns the store's automatic saving off: from then on the file changes only on Save.
+    void Start() override;
+    // Drives the store's periodic save, which runs only while automatic saving is on.
+    void Update() override;
+    // The store's save at the end of the game, which writes only while automatic saving is on.
+    void OnDestroy() override;
+
+private:
+    PreferenceStore& Store() const;
+
+    ExpandDSSO* bridge1DSSO = nullptr;
+    ExpandDSSO* bridge2DSSO = nullptr;
+    JewelryBaseSettingsSO* jewelryBaseSettingsSO = nullptr;  // received
+    // The process-wide store, taken at first use.
+    mutable PreferenceStore* store_ = nullptr;
+};

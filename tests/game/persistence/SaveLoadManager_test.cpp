@@ -1,0 +1,136 @@
+#include "game/persistence/SaveLoadManager.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Trace.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "game/frame/GameTypes.h"
+#include "game/persistence/GzipDecompressor.h"
+#include "tests/game/persistence/StoreTestFiles.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+// The default scene in a data directory of its own; each Run is a new start of the game.
+class SaveLoadManagerTest : public ::testing::Test {
+protected:
+    SaveLoadManagerTest() : previous_(engine::DataDirectory::Get()) {
+        engine::DataDirectory::Override(dir.Path());
+    }
+    ~SaveLoadManagerTest() override { engine::DataDirectory::Override(previous_); }
+
+    SaveLoadManager& Run() {
+        // Each run names the directory differently, so that the process-wide store of the
+        // previous run is dropped and the new run loads the file, as a new process would.
+        ++runs_;
+        engine::DataDirectory::Override(runs_ % 2 ? dir.Path() : dir.Path() / ".");
+        game = std::make_unique<testing_support::RuntimeFixture>(GameRegistry());
+        game->runtime().LoadScene(GEM_ASSETS_DIR "/scenes/main.json");
+        return game->Get<SaveLoadManager>("Game");
+    }
+    std::string FileContent() const {
+        return GzipDecompressor::FirstMember(storetest::ReadBytes(dir.StoreFile()),
+                                             StoreFormat::CONTENT_LIMIT);
+    }
+
+    storetest::TempDir dir;
+    std::unique_ptr<testing_support::RuntimeFixture> game;
+
+private:
+    std::filesystem::path previous_;
+    int runs_ = 0;
+};
+
+TEST_F(SaveLoadManagerTest, FirstStartReadsEveryDefaultAndLeavesTheEmptyFile) {
+    auto& save = Run();
+    EXPECT_EQ(save.Coin(), 0);
+    EXPECT_EQ(save.Jsp(), 0);
+    EXPECT_EQ(save.Qrz(), 0);
+    EXPECT_EQ(save.Lap(), 0);
+    // The default scene's jewelers need 30, 20 and 12; its gates cost 60 and 150.
+    EXPECT_EQ(save.JspRem(), 30);
+    EXPECT_EQ(save.QrzRem(), 20);
+    EXPECT_EQ(save.LapRem(), 12);
+    EXPECT_EQ(save.BackpackUpgradeLevel(), 0);
+    EXPECT_EQ(save.MagnetUpgradeLevel(), 0);
+    EXPECT_EQ(save.BridgeOneRem(), 60);
+    EXPECT_EQ(save.BridgeTwoRem(), 150);
+    EXPECT_EQ(save.PlayerLevel(), 1);
+    EXPECT_EQ(save.PlayerXp(), 0);
+    EXPECT_TRUE(save.Sound());
+    EXPECT_TRUE(save.Joystick());
+    EXPECT_EQ(FileContent(), storetest::WithBanner(storetest::EmptyRecord()));
+}
+
+TEST_F(SaveLoadManagerTest, SavedValuesComeBackNextRunEvenWhereTheyEqualNoDefault) {
+    auto& save = Run();
+    save.JspRem(0);
+    save.BridgeTwoRem(0);
+    save.Coin(250);
+    save.Sound(false);
+    save.PlayerLevel(3);
+    EXPECT_EQ(save.Coin(), 250);
+    ASSERT_TRUE(save.Save());
+
+    auto& next = Run();
+    EXPECT_EQ(next.JspRem(), 0);
+    EXPECT_EQ(next.BridgeTwoRem(), 0);
+    EXPECT_EQ(next.Coin(), 250);
+    EXPECT_FALSE(next.Sound());
+    EXPECT_EQ(next.PlayerLevel(), 3);
+    EXPECT_EQ(next.QrzRem(), 20);
+    // Keys are lower-cased, in the order of their first writes.
+    const auto entries = engine::HeadlessRunner::State(game->runtime())["store"]["entries"];
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries[0], nlohmann::json({{"key", "jsprem"}, {"kind", "vint"}, {"value", 0}}));
+    EXPECT_EQ(entries[3], nlohmann::json({{"key", "sound"}, {"kind", "vbool"}, {"value", false}}));
+    EXPECT_EQ(entries[4]["key"], "lvl");
+}
+
+TEST_F(SaveLoadManagerTest, WritesWithoutSaveNeverReachTheFileEvenAtTheEnd) {
+    auto& save = Run();
+    const auto empty = FileContent();
+    save.Coin(9);
+    game->Frames(3);
+    game.reset();
+    EXPECT_EQ(FileContent(), empty);
+    EXPECT_EQ(Run().Coin(), 0);
+}
+
+// Records each trace line's kind and members.
+class TraceLines : public engine::TraceWriter {
+public:
+    TraceLines() { engine::Trace::SetWriter(this); }
+    ~TraceLines() override { engine::Trace::SetWriter(nullptr); }
+    void Write(std::string_view kind, std::string_view body) override {
+        if (kind == "save") {
+            saves.emplace_back(body);
+        }
+    }
+    std::vector<std::string> saves;
+};
+
+TEST_F(SaveLoadManagerTest, EverySaveIsTracedWithTheKeysThatChanged) {
+    TraceLines trace;
+    auto& save = Run();
+    save.Lap(2);
+    save.Coin(5);
+    save.Coin(5);
+    ASSERT_TRUE(save.Save());
+    save.Coin(5);
+    save.Lap(3);
+    ASSERT_TRUE(save.Save());
+    ASSERT_TRUE(save.Save());
+    const std::vector<std::string> expected = {
+        R"("keys":[])",  // the first start's file
+        R"("keys":["lap","coin"])",
+        R"("keys":["lap"])",
+        R"("keys":[])",
+    };
+    EXPECT_EQ(trace.saves, expected);
+}
+
+}  // namespace
