@@ -13,5 +13,6 @@ void AddPlayCommand(CLI::App& app, int& status);
 void AddSimCommand(CLI::App& app, int& status);
 void AddSceneCommand(CLI::App& app, int& status);
 void AddStoreCommand(CLI::App& app, int& status);
+void AddSoundsCommand(CLI::App& app, int& status);
 
 }  // namespace gemisles

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "apps/gemisles/Commands.h"
+#include "engine/audio/SdlSoundOutput.h"
 #include "engine/core/Random.h"
 #include "engine/di/CompositionError.h"
 #include "engine/platform/HeadlessRunner.h"
@@ -19,7 +20,21 @@ namespace {
 struct PlayOptions {
     std::string scene = std::string(GEM_ASSETS_DIR) + "/scenes/main.json";
     double seconds = 5.0;
+    bool mute = false;
 };
+
+// Sound goes to the default device unless the player mutes it; without a device the game plays
+// on, silent.
+void ChooseSoundOutput(engine::Runtime& runtime, bool mute) {
+    if (mute) {
+        return;
+    }
+    try {
+        runtime.UseSoundOutput(std::make_unique<engine::audio::SdlSoundOutput>());
+    } catch (const std::exception& e) {
+        std::cerr << "gemisles: playing without sound (" << e.what() << ")\n";
+    }
+}
 
 // Until the window exists the game runs headless, at its target frame rate in real time.
 int PlayHeadless(const PlayOptions& options) {
@@ -28,6 +43,7 @@ int PlayHeadless(const PlayOptions& options) {
     engine::Random::InitState(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     engine::Runtime runtime(GameRegistry());
+    ChooseSoundOutput(runtime, options.mute);
     try {
         runtime.LoadScene(options.scene);
         const int fps = runtime.world().time().targetFrameRate() > 0
@@ -64,6 +80,7 @@ void AddPlayCommand(CLI::App& app, int& status) {
         ->check(CLI::ExistingFile);
     play->add_option("--seconds", options->seconds, "How long to run without a window (default 5)")
         ->check(CLI::NonNegativeNumber);
+    play->add_flag("--mute", options->mute, "Play without sound");
     play->callback([options, &status] { status = PlayHeadless(*options); });
 }
 

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     gemisles::AddSimCommand(app, status);
     gemisles::AddSceneCommand(app, status);
     gemisles::AddStoreCommand(app, status);
+    gemisles::AddSoundsCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/NullSoundOutput.h"
 #include "engine/scene/Composition.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneDocument.h"
@@ -9,7 +10,9 @@
 
 namespace engine {
 
-Runtime::Runtime(const scene::Registry& registry) : registry_(registry) {
+Runtime::Runtime(const scene::Registry& registry)
+    : registry_(registry), soundOutput_(std::make_unique<audio::NullSoundOutput>()) {
+    world_.Provide<audio::SoundOutput>(soundOutput_.get());
     world_.scene().SetStartOrderLookup(
         [this](const Component& c) { return registry_.StartOrderOf(c); });
 }
@@ -17,6 +20,11 @@ Runtime::Runtime(const scene::Registry& registry) : registry_(registry) {
 Runtime::~Runtime() {
     // Components go before the documents that own the records they point at.
     world_.scene().UnloadNonKept();
+}
+
+void Runtime::UseSoundOutput(std::unique_ptr<audio::SoundOutput> output) {
+    soundOutput_ = std::move(output);
+    world_.Provide<audio::SoundOutput>(soundOutput_.get());
 }
 
 void Runtime::LoadProject(const std::filesystem::path& file) {

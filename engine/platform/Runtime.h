@@ -13,6 +13,10 @@ class Registry;
 class SceneDocument;
 }  // namespace engine::scene
 
+namespace engine::audio {
+class SoundOutput;
+}
+
 namespace engine {
 
 // A world with its scene data: loads a scene file (and, once per run, the project file it
@@ -28,6 +32,11 @@ public:
 
     World& world() { return world_; }
     const scene::Registry& registry() const { return registry_; }
+
+    // Where the world's sound goes, provided to components as a World service: silent (a null
+    // output) unless the window asks for a device. Choose it before the first scene loads.
+    void UseSoundOutput(std::unique_ptr<audio::SoundOutput> output);
+    audio::SoundOutput& soundOutput() { return *soundOutput_; }
 
     // Unloads the current scene (objects kept across loads stay), then loads and starts `file`.
     // Throws scene::SceneLoadError or di::CompositionError; the scene is then not started.
@@ -52,6 +61,8 @@ private:
     void Start(std::unique_ptr<scene::SceneDocument> document);
 
     const scene::Registry& registry_;
+    // Before the world, so that sources leaving with the world still find their output.
+    std::unique_ptr<audio::SoundOutput> soundOutput_;
     World world_;
     std::filesystem::path projectFile_;
     std::unique_ptr<scene::SceneDocument> project_;

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Registry.h"
+#include "game/audio/AudioTypes.h"
 #include "game/frame/ApplicationSetup.h"
 #include "game/frame/CommonSettingsSO.h"
 #include "game/frame/KindMarkers.h"
@@ -63,6 +64,7 @@ void RegisterGameTypes(engine::scene::Registry& r) {
 
     RegisterPlayerTypes(r);
     RegisterPersistenceTypes(r);
+    RegisterAudioTypes(r);
 }
 
 const engine::scene::Registry& GameRegistry() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Fields.h"
+#include "game/audio/AudioManager.h"
 #include "game/frame/GivenInstance.h"
 #include "game/frame/StateRecords.h"
 #include "game/frame/StoneDSSO.h"
@@ -25,6 +26,7 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("pickaxeDSSO", &M::pickaxeDSSO)
         .Field("timeScaleManager", &M::timeScaleManager)
         .Field("settingsSO", &M::settingsSO)
+        .Field("audioManager", &M::audioManager)
         .Field("saveLoadManager", &M::saveLoadManager)
         .Field("jewelryBaseSettingsSO", &M::jewelryBaseSettingsSO);
 }
@@ -50,6 +52,7 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
     bind("pickaxeDSSO", pickaxeDSSO);
     bind("timeScaleManager", timeScaleManager);
     bind("settingsSO", settingsSO);
+    bind("audioManager", audioManager);
     bind("saveLoadManager", saveLoadManager);
     bind("jewelryBaseSettingsSO", jewelryBaseSettingsSO);
     if (!problems.empty()) {

@@ -8,6 +8,7 @@ class FieldsOf;
 }
 
 class AdSettingsSO;
+class AudioManager;
 class BackpackDSSO;
 class BackpackSettingsSO;
 class BridgesDSSO;
@@ -40,6 +41,7 @@ private:
     PickaxeDSSO* pickaxeDSSO = nullptr;
     TimeScaleManager* timeScaleManager = nullptr;
     SettingsSO* settingsSO = nullptr;
+    AudioManager* audioManager = nullptr;
     SaveLoadManager* saveLoadManager = nullptr;
     JewelryBaseSettingsSO* jewelryBaseSettingsSO = nullptr;
 };

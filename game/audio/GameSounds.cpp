@@ -1,0 +1,216 @@
+#include "game/audio/GameSounds.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "engine/audio/Biquad.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Envelope.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SynthBuffer.h"
+#include "engine/audio/WhiteNoise.h"
+
+using engine::audio::Biquad;
+using engine::audio::Envelope;
+using engine::audio::SoundClip;
+using engine::audio::SynthBuffer;
+using engine::audio::WhiteNoise;
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+float Sine(double frequency, double t) {
+    return static_cast<float>(std::sin(kTwoPi * frequency * t));
+}
+
+// A two-operator FM tone: inharmonic ratios give metal, whole ratios give bells.
+float Fm(double carrier, double ratio, double index, double t) {
+    return static_cast<float>(
+        std::sin(kTwoPi * carrier * t + index * std::sin(kTwoPi * carrier * ratio * t)));
+}
+
+// A struck bell: a few partials whose higher members die away sooner.
+float Bell(double frequency, double t, double decay) {
+    return Envelope::Strike(t, 0.003, decay) * Sine(frequency, t) +
+           0.45f * Envelope::Strike(t, 0.002, decay * 0.5) * Sine(frequency * 2.0, t) +
+           0.2f * Envelope::Strike(t, 0.001, decay * 0.3) * Sine(frequency * 3.0, t) +
+           0.08f * Envelope::Strike(t, 0.001, decay * 0.2) * Sine(frequency * 4.2, t);
+}
+
+// A sine whose pitch glides exponentially from `from` to `to` over `glide` seconds; the phase is
+// summed so the glide stays smooth.
+class Glide {
+  public:
+    Glide(double from, double to, double glide) : from_(from), to_(to), glide_(glide) {}
+    float operator()(double t) {
+        const double x = std::min(t / glide_, 1.0);
+        phase_ += kTwoPi * from_ * std::pow(to_ / from_, x) / SoundClip::SAMPLE_RATE;
+        return static_cast<float>(std::sin(phase_));
+    }
+
+  private:
+    double from_, to_, glide_;
+    double phase_ = 0.0;
+};
+
+// A burst of band-passed noise with a struck envelope: grit, cracks and ticks.
+class NoiseBurst {
+  public:
+    NoiseBurst(std::uint32_t seed, Biquad::Shape shape, double frequency, double q, double decay)
+        : noise_(seed), filter_(shape, frequency, q), decay_(decay) {}
+    float operator()(double t) {
+        return Envelope::Strike(t, 0.0005, decay_) * filter_.Process(noise_.Next());
+    }
+
+  private:
+    WhiteNoise noise_;
+    Biquad filter_;
+    double decay_;
+};
+
+struct HitTuning {
+    double thumpFrom, thumpTo;
+    std::uint32_t seed;
+    double crackFrequency, crackQ;
+    double ringFrequency, ringRatio;
+};
+
+SoundClip Hit(const char* name, const HitTuning& h) {
+    SynthBuffer buffer(0.4, false);
+    Glide thump(h.thumpFrom, h.thumpTo, 0.08);
+    buffer.Add(0.0, 0.4,
+               [&](double t) { return 0.9f * Envelope::Strike(t, 0.001, 0.045) * thump(t); });
+    NoiseBurst crack(h.seed, Biquad::Shape::BandPass, h.crackFrequency, h.crackQ, 0.03);
+    buffer.Add(0.0, 0.4, [&](double t) { return 2.2f * crack(t); });
+    buffer.Add(0.002, 0.39, [&](double t) {
+        return 0.3f * Envelope::Strike(t, 0.001, 0.07) *
+               Fm(h.ringFrequency, h.ringRatio, 2.0 * std::exp(-t / 0.03), t);
+    });
+    return buffer.Finish(name, 0.7f);
+}
+
+}  // namespace
+
+void GameSounds::Define() {
+    using engine::audio::ClipLibrary;
+    ClipLibrary::Define("ui", &GameSounds::Ui);
+    ClipLibrary::Define("hit0", &GameSounds::Hit0);
+    ClipLibrary::Define("hit1", &GameSounds::Hit1);
+    ClipLibrary::Define("swing", &GameSounds::Swing);
+    ClipLibrary::Define("win", &GameSounds::Win);
+    ClipLibrary::Define("jeweler", &GameSounds::Jeweler);
+    ClipLibrary::Define("exchange", &GameSounds::Exchange);
+    ClipLibrary::Define("stoneLoot", &GameSounds::StoneLoot);
+    ClipLibrary::Define("buy", &GameSounds::Buy);
+    ClipLibrary::Define("loot", &GameSounds::Loot);
+}
+
+SoundClip GameSounds::Ui() {
+    SynthBuffer buffer(0.06, false);
+    buffer.Add(0.0, 0.06, [](double t) {
+        return Envelope::Strike(t, 0.0008, 0.009) * Sine(1500.0, t) +
+               0.35f * Envelope::Strike(t, 0.0005, 0.004) * Sine(3100.0, t);
+    });
+    NoiseBurst tick(11, Biquad::Shape::HighPass, 4000.0, 0.7, 0.002);
+    buffer.Add(0.0, 0.02, [&](double t) { return 0.5f * tick(t); });
+    return buffer.Finish("ui", 0.45f);
+}
+
+SoundClip GameSounds::Hit0() {
+    return Hit("hit0", {180.0, 90.0, 101, 2200.0, 1.5, 1870.0, 1.41});
+}
+
+SoundClip GameSounds::Hit1() {
+    return Hit("hit1", {150.0, 72.0, 202, 1500.0, 1.3, 2390.0, 1.53});
+}
+
+SoundClip GameSounds::Swing() {
+    constexpr double kLength = 0.32;
+    SynthBuffer buffer(kLength, false);
+    WhiteNoise noise(303);
+    Biquad band(Biquad::Shape::BandPass, 400.0, 2.0);
+    buffer.Add(0.0, kLength, [&](double t) {
+        const float swell = Envelope::Swell(t, kLength, 0.4);
+        band.Tune(350.0 + 1500.0 * swell, 2.0);
+        return swell * band.Process(noise.Next());
+    });
+    return buffer.Finish("swing", 0.45f);
+}
+
+SoundClip GameSounds::Win() {
+    SynthBuffer buffer(1.8, false);
+    const double notes[] = {523.25, 659.25, 783.99, 1046.50};
+    for (int i = 0; i < 4; ++i) {
+        const double decay = i == 3 ? 0.7 : 0.3;
+        buffer.Add(0.12 * i, 1.8 - 0.12 * i, [&, i](double t) { return Bell(notes[i], t, decay); });
+    }
+    // The final chord rings under the top note.
+    buffer.Add(0.36, 1.44,
+               [](double t) { return 0.35f * (Bell(659.25, t, 0.6) + Bell(783.99, t, 0.6)); });
+    return buffer.Finish("win", 0.7f);
+}
+
+SoundClip GameSounds::Jeweler() {
+    // Four chimes a bar; their tails wrap round the loop so it repeats without a seam.
+    SynthBuffer buffer(1.2, true);
+    const double notes[] = {880.0, 1318.51, 1108.73, 1318.51};
+    for (int i = 0; i < 4; ++i) {
+        buffer.Add(0.3 * i, 1.2, [&, i](double t) {
+            return Bell(notes[i], t, 0.3) +
+                   0.15f * Envelope::Strike(t, 0.002, 0.08) * Fm(notes[i] * 2.0, 3.0, 0.6, t);
+        });
+    }
+    return buffer.Finish("jeweler", 0.4f);
+}
+
+SoundClip GameSounds::Exchange() {
+    // Twelve ticks a second, alternating in pitch like coins dropping on a pile.
+    SynthBuffer buffer(0.5, true);
+    for (int i = 0; i < 6; ++i) {
+        const double carrier = i % 2 == 0 ? 3200.0 : 2700.0;
+        buffer.Add(i / 12.0, 0.12, [carrier](double t) {
+            return Envelope::Strike(t, 0.0005, 0.022) * Fm(carrier, 1.41, 0.8, t);
+        });
+        NoiseBurst grit(404 + static_cast<std::uint32_t>(i), Biquad::Shape::HighPass, 5000.0, 0.7,
+                        0.003);
+        buffer.Add(i / 12.0, 0.03, [&](double t) { return 0.4f * grit(t); });
+    }
+    return buffer.Finish("exchange", 0.4f);
+}
+
+SoundClip GameSounds::StoneLoot() {
+    SynthBuffer buffer(0.14, false);
+    Glide pop(520.0, 1040.0, 0.06);
+    buffer.Add(0.0, 0.14, [&](double t) {
+        const float s = pop(t);
+        return Envelope::Strike(t, 0.003, 0.03) * (s + 0.2f * s * s * s);
+    });
+    return buffer.Finish("stoneLoot", 0.45f);
+}
+
+SoundClip GameSounds::Buy() {
+    SynthBuffer buffer(0.7, false);
+    buffer.Add(0.0, 0.7, [](double t) {
+        return Envelope::Strike(t, 0.002, 0.18) * Fm(987.77, 3.5, 1.0 * std::exp(-t / 0.08), t);
+    });
+    buffer.Add(0.09, 0.61, [](double t) {
+        return Envelope::Strike(t, 0.002, 0.3) * Fm(1318.51, 3.5, 1.0 * std::exp(-t / 0.1), t);
+    });
+    return buffer.Finish("buy", 0.6f);
+}
+
+SoundClip GameSounds::Loot() {
+    SynthBuffer buffer(0.9, false);
+    const double run[] = {783.99, 880.0, 1046.50, 1174.66, 1567.98};
+    for (int i = 0; i < 5; ++i) {
+        const double decay = i == 4 ? 0.3 : 0.15;
+        buffer.Add(0.06 * i, 0.9 - 0.06 * i, [&, i](double t) { return Bell(run[i], t, decay); });
+    }
+    // A high shimmer over the run.
+    buffer.Add(0.0, 0.9, [](double t) {
+        return 0.12f * Envelope::Swell(t, 0.9, 0.35) * Sine(3135.96 + 30.0 * Sine(7.0, t), t);
+    });
+    return buffer.Finish("loot", 0.6f);
+}
