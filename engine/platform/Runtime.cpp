@@ -15,10 +15,17 @@ Runtime::Runtime(const scene::Registry& registry)
     world_.Provide<audio::SoundOutput>(soundOutput_.get());
     world_.scene().SetStartOrderLookup(
         [this](const Component& c) { return registry_.StartOrderOf(c); });
+    world_.AddSystem(FramePhase::Tweens, tweens_);
+    world_.Provide<tween::TweenRunner>(&tweens_);
 }
 
 Runtime::~Runtime() {
     // Components go before the documents that own the records they point at.
+    UnloadScene();
+}
+
+void Runtime::UnloadScene() {
+    tweens_.KillAllExceptKept();
     world_.scene().UnloadNonKept();
 }
 
@@ -53,13 +60,13 @@ std::unique_ptr<scene::SceneDocument> Runtime::LoadDocument(const std::filesyste
     if (auto project = scene::SceneDocument::ProjectOf(file)) {
         LoadProject(*project);
     }
-    world_.scene().UnloadNonKept();
+    UnloadScene();
     sceneComposition_.reset();
     scene_.reset();
     try {
         return scene::SceneDocument::Load(file, registry_, world_, project_.get());
     } catch (...) {
-        world_.scene().UnloadNonKept();
+        UnloadScene();
         throw;
     }
 }
@@ -78,7 +85,7 @@ void Runtime::LoadSceneText(std::string_view text, std::string label,
     if (j.is_object() && j.contains("project") && j["project"].is_string()) {
         LoadProject(directory / j["project"].get<std::string>());
     }
-    world_.scene().UnloadNonKept();
+    UnloadScene();
     sceneComposition_.reset();
     scene_.reset();
     std::unique_ptr<scene::SceneDocument> document;
@@ -86,7 +93,7 @@ void Runtime::LoadSceneText(std::string_view text, std::string label,
         document = scene::SceneDocument::FromText(text, std::move(label), registry_, world_,
                                                   project_.get());
     } catch (...) {
-        world_.scene().UnloadNonKept();
+        UnloadScene();
         throw;
     }
     Start(std::move(document));
@@ -100,7 +107,7 @@ void Runtime::Compose(std::unique_ptr<scene::SceneDocument> document) {
     try {
         composition->Compose();
     } catch (...) {
-        world_.scene().UnloadNonKept();
+        UnloadScene();
         throw;
     }
     scene_ = std::move(document);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/World.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace engine::scene {
 class Composition;
@@ -24,7 +25,7 @@ namespace engine {
 // activation, initialisation, start steps), then steps frames. The window, the headless runner and
 // the tests all run the game through it.
 class Runtime {
-public:
+  public:
     explicit Runtime(const scene::Registry& registry);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -54,16 +55,19 @@ public:
     scene::SceneDocument* sceneDocument() { return scene_.get(); }
     scene::Composition* sceneComposition() { return sceneComposition_.get(); }
 
-private:
+  private:
     void LoadProject(const std::filesystem::path& file);
     std::unique_ptr<scene::SceneDocument> LoadDocument(const std::filesystem::path& file);
     void Compose(std::unique_ptr<scene::SceneDocument> document);
     void Start(std::unique_ptr<scene::SceneDocument> document);
+    // Unloads the objects not kept across loads, first ending the tweens that drive them.
+    void UnloadScene();
 
     const scene::Registry& registry_;
     // Before the world, so that sources leaving with the world still find their output.
     std::unique_ptr<audio::SoundOutput> soundOutput_;
     World world_;
+    tween::TweenRunner tweens_;
     std::filesystem::path projectFile_;
     std::unique_ptr<scene::SceneDocument> project_;
     std::unique_ptr<scene::Composition> projectComposition_;
