@@ -41,12 +41,13 @@ std::string UtcTimeNow() {
 PreferenceStore& PreferenceStore::Instance() {
     static PosixStoreFileSystem files;
     static std::filesystem::path directory;
-    static std::unique_ptr<PreferenceStore> store;
-    if (auto current = engine::DataDirectory::Get(); !store || current != directory) {
+    // Stores of earlier directories stay alive: whoever took one may still hold it.
+    static std::vector<std::unique_ptr<PreferenceStore>> stores;
+    if (auto current = engine::DataDirectory::Get(); stores.empty() || current != directory) {
         directory = std::move(current);
-        store = std::make_unique<PreferenceStore>(directory, files);
+        stores.push_back(std::make_unique<PreferenceStore>(directory, files));
     }
-    return *store;
+    return *stores.back();
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path directory, StoreFileSystem& files)

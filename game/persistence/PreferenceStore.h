@@ -22,7 +22,7 @@ class PreferenceStore {
 public:
     // The process-wide store of the data directory. The game's data directory is fixed for the
     // process, so it has one store; a test or tool that points the data directory elsewhere gets
-    // a fresh store there (the previous one is dropped without saving).
+    // a fresh store there, which loads its file anew.
     static PreferenceStore& Instance();
 
     PreferenceStore(std::filesystem::path directory, StoreFileSystem& files);
