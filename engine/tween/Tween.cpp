@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <cassert>
 #include <glm/gtc/quaternion.hpp>
 

@@ -156,11 +156,15 @@ void TweenRunner::Step(World& world) {
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenState& s = Slot(order_[i]);
-        if (s.status != TweenStatus::Playing) {
+        if (s.status != TweenStatus::Playing && s.status != TweenStatus::Paused) {
             continue;
         }
+        // Paused tweens end with their target too, so that IsActive tells the truth.
         if (s.TargetGone()) {
             Kill(s);
+            continue;
+        }
+        if (s.status == TweenStatus::Paused) {
             continue;
         }
         const float dt = s.unscaledTime ? real : scaled;

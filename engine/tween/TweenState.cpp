@@ -1,5 +1,6 @@
 #include "engine/tween/TweenState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -22,7 +22,7 @@ using ::testing::ElementsAre;
 
 // A world whose tweens phase steps a runner; frames of a quarter second keep the sums exact.
 class TweenRunnerTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr double kQuarter = 0.25;
 
     TweenRunnerTest() { world.AddSystem(engine::FramePhase::Tweens, runner); }
@@ -303,6 +303,18 @@ TEST_F(TweenRunnerTest, WholeNumbersCountOnlyStepsFullyCovered) {
     EXPECT_THAT(frameOfChange, ElementsAre(1, 60, 120, 180, 240, 300));
     EXPECT_TRUE(done);
 
+    // An advert shorter than a second counts nothing: it shows 0 and ends in the first frame.
+    int none = 0;
+    std::vector<int> shown;
+    bool noneDone = false;
+    runner.ToInt([&] { return none; }, [&](int v) { shown.push_back(v); }, 0, 0)
+        .SetUnscaledTime()
+        .OnComplete([&] { noneDone = true; });
+    world.Step(1.0 / 60.0);
+    EXPECT_THAT(shown, ElementsAre(0));
+    EXPECT_TRUE(noneDone);
+    world.time().SetTimeScale(1);
+
     struct Case {
         int from;
         int to;
@@ -341,10 +353,15 @@ TEST_F(TweenRunnerTest, ADestroyedTargetEndsItsTweenUntouched) {
                     .OnUpdate([&] { ++updates; })
                     .OnComplete([&] { completed = true; });
     Tween linked = Number(1, 1).SetLink(owner);
+    engine::SceneObject& paused = world.scene().CreateObject("paused");
+    Tween held = runner.LocalMove(paused.transform(), {4, 0, 0}, 1);
+    held.Pause();
     Frames(1);
     world.scene().DestroyImmediate(stone);
     world.scene().DestroyImmediate(owner);
+    world.scene().Destroy(paused);  // at the end of the next frame
     Frames(4);
+    EXPECT_FALSE(held.IsActive());
     EXPECT_EQ(stone.transform().localPosition(), glm::vec3(1, 0, 0));
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(completed);
