@@ -31,18 +31,56 @@ float Fm(double carrier, double ratio, double index, double t) {
         std::sin(kTwoPi * carrier * t + index * std::sin(kTwoPi * carrier * ratio * t)));
 }
 
-// A struck bell: a few partials whose higher members die away sooner.
-float Bell(double frequency, double t, double decay) {
-    return Envelope::Strike(t, 0.003, decay) * Sine(frequency, t) +
-           0.45f * Envelope::Strike(t, 0.002, decay * 0.5) * Sine(frequency * 2.0, t) +
-           0.2f * Envelope::Strike(t, 0.001, decay * 0.3) * Sine(frequency * 3.0, t) +
-           0.08f * Envelope::Strike(t, 0.001, decay * 0.2) * Sine(frequency * 4.2, t);
-}
+// A struck bell: a few partials whose higher members die away sooner. Each partial turns a
+// phasor and shrinks its loudness by a fixed factor per sample, so a long ring costs a few
+// multiplications a sample instead of a sine and an exponential per partial.
+class Bell {
+public:
+    Bell(double frequency, double decay) {
+        constexpr double kRatio[kPartials] = {1.0, 2.0, 3.0, 4.2};
+        constexpr double kLevel[kPartials] = {1.0, 0.45, 0.2, 0.08};
+        constexpr double kDecay[kPartials] = {1.0, 0.5, 0.3, 0.2};
+        constexpr double kAttack[kPartials] = {0.003, 0.002, 0.001, 0.001};
+        for (int k = 0; k < kPartials; ++k) {
+            const double w = kTwoPi * frequency * kRatio[k] / SoundClip::SAMPLE_RATE;
+            Partial& p = partials_[k];
+            p.turnCos = std::cos(w);
+            p.turnSin = std::sin(w);
+            p.level = kLevel[k];
+            p.fall = std::exp(-1.0 / (decay * kDecay[k] * SoundClip::SAMPLE_RATE));
+            p.attackSamples = kAttack[k] * SoundClip::SAMPLE_RATE;
+        }
+    }
+    float operator()(double) {
+        double out = 0.0;
+        for (Partial& p : partials_) {
+            const double rise = p.age < p.attackSamples ? p.age / p.attackSamples : 1.0;
+            out += p.level * rise * p.loudness * p.sin;
+            const double c = p.cos * p.turnCos - p.sin * p.turnSin;
+            p.sin = p.sin * p.turnCos + p.cos * p.turnSin;
+            p.cos = c;
+            if (p.age >= p.attackSamples) {
+                p.loudness *= p.fall;
+            }
+            p.age += 1.0;
+        }
+        return static_cast<float>(out);
+    }
+
+private:
+    static constexpr int kPartials = 4;
+    struct Partial {
+        double cos = 1.0, sin = 0.0, turnCos = 1.0, turnSin = 0.0;
+        double level = 0.0, loudness = 1.0, fall = 1.0;
+        double attackSamples = 1.0, age = 0.0;
+    };
+    Partial partials_[kPartials];
+};
 
 // A sine whose pitch glides exponentially from `from` to `to` over `glide` seconds; the phase is
 // summed so the glide stays smooth.
 class Glide {
-  public:
+public:
     Glide(double from, double to, double glide) : from_(from), to_(to), glide_(glide) {}
     float operator()(double t) {
         const double x = std::min(t / glide_, 1.0);
@@ -50,21 +88,21 @@ class Glide {
         return static_cast<float>(std::sin(phase_));
     }
 
-  private:
+private:
     double from_, to_, glide_;
     double phase_ = 0.0;
 };
 
 // A burst of band-passed noise with a struck envelope: grit, cracks and ticks.
 class NoiseBurst {
-  public:
+public:
     NoiseBurst(std::uint32_t seed, Biquad::Shape shape, double frequency, double q, double decay)
         : noise_(seed), filter_(shape, frequency, q), decay_(decay) {}
     float operator()(double t) {
         return Envelope::Strike(t, 0.0005, decay_) * filter_.Process(noise_.Next());
     }
 
-  private:
+private:
     WhiteNoise noise_;
     Biquad filter_;
     double decay_;
@@ -144,11 +182,13 @@ SoundClip GameSounds::Win() {
     const double notes[] = {523.25, 659.25, 783.99, 1046.50};
     for (int i = 0; i < 4; ++i) {
         const double decay = i == 3 ? 0.7 : 0.3;
-        buffer.Add(0.12 * i, 1.8 - 0.12 * i, [&, i](double t) { return Bell(notes[i], t, decay); });
+        buffer.Add(0.12 * i, 1.8 - 0.12 * i, Bell(notes[i], decay));
     }
     // The final chord rings under the top note.
     buffer.Add(0.36, 1.44,
-               [](double t) { return 0.35f * (Bell(659.25, t, 0.6) + Bell(783.99, t, 0.6)); });
+               [third = Bell(659.25, 0.6), fifth = Bell(783.99, 0.6)](double t) mutable {
+                   return 0.35f * (third(t) + fifth(t));
+               });
     return buffer.Finish("win", 0.7f);
 }
 
@@ -157,9 +197,10 @@ SoundClip GameSounds::Jeweler() {
     SynthBuffer buffer(1.2, true);
     const double notes[] = {880.0, 1318.51, 1108.73, 1318.51};
     for (int i = 0; i < 4; ++i) {
-        buffer.Add(0.3 * i, 1.2, [&, i](double t) {
-            return Bell(notes[i], t, 0.3) +
-                   0.15f * Envelope::Strike(t, 0.002, 0.08) * Fm(notes[i] * 2.0, 3.0, 0.6, t);
+        buffer.Add(0.3 * i, 1.2, Bell(notes[i], 0.3));
+        // A glassy glint on each strike, gone within half a second.
+        buffer.Add(0.3 * i, 0.6, [&, i](double t) {
+            return 0.15f * Envelope::Strike(t, 0.002, 0.08) * Fm(notes[i] * 2.0, 3.0, 0.6, t);
         });
     }
     return buffer.Finish("jeweler", 0.4f);
@@ -206,7 +247,7 @@ SoundClip GameSounds::Loot() {
     const double run[] = {783.99, 880.0, 1046.50, 1174.66, 1567.98};
     for (int i = 0; i < 5; ++i) {
         const double decay = i == 4 ? 0.3 : 0.15;
-        buffer.Add(0.06 * i, 0.9 - 0.06 * i, [&, i](double t) { return Bell(run[i], t, decay); });
+        buffer.Add(0.06 * i, 0.9 - 0.06 * i, Bell(run[i], decay));
     }
     // A high shimmer over the run.
     buffer.Add(0.0, 0.9, [](double t) {
