@@ -8,6 +8,7 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libbullet-dev
+  libgl1-mesa-dri libegl1 libegl-mesa0 libgles2 libgles-dev
   nlohmann-json3-dev libcli11-dev libspdlog-dev libfmt-dev
   libglm-dev zlib1g-dev libstb-dev fonts-dejavu-core
 )

@@ -1,5 +1,9 @@
 #include "engine/render/Camera.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "engine/core/Scene.h"
 #include "engine/scene/Fields.h"
 
@@ -18,10 +22,40 @@ Camera* Camera::FindMain(const Scene& scene) {
     return found;
 }
 
+glm::mat4 Camera::ViewMatrix() const {
+    const glm::vec3 eye = transform().position();
+    return glm::lookAtLH(eye, eye + transform().forward(), transform().up());
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::ScreenToViewportPoint(glm::vec2 screen, glm::vec2 screenSize) {
+    if (screenSize.x <= 0.0f || screenSize.y <= 0.0f) {
+        return glm::vec3(0.0f);
+    }
+    return {screen.x / screenSize.x, 1.0f - screen.y / screenSize.y, 0.0f};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world, glm::vec2 screenSize) const {
+    const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
+    const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = ProjectionMatrix(aspect) * view;
+    if (clip.w == 0.0f) {
+        return {0.0f, 0.0f, view.z};
+    }
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {(ndc.x * 0.5f + 0.5f) * screenSize.x, (0.5f - ndc.y * 0.5f) * screenSize.y, view.z};
+}
+
 void Camera::Describe(scene::FieldsOf<Camera>& f) {
     f.Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
-        .Field("farClipPlane", &Camera::farClipPlane);
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("fogStart", &Camera::fogStart)
+        .Field("fogEnd", &Camera::fogEnd);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/Camera.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Registry.h"
 #include "game/audio/AudioTypes.h"
 #include "game/frame/ApplicationSetup.h"
@@ -19,10 +19,11 @@
 #include "game/frame/UpgradesSO.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/util/ObjectFollower.h"
 
 void RegisterGameTypes(engine::scene::Registry& r) {
     // Engine components.
-    r.Component<engine::Camera>("Camera");
+    engine::RegisterRenderTypes(r);
     r.Component<engine::Animator>("Animator");
     r.Record<engine::AnimationClip>("AnimationClip");
 
@@ -65,6 +66,9 @@ void RegisterGameTypes(engine::scene::Registry& r) {
     RegisterPlayerTypes(r);
     RegisterPersistenceTypes(r);
     RegisterAudioTypes(r);
+
+    // Ambient motion.
+    r.Component<ObjectFollower>("ObjectFollower");
 }
 
 const engine::scene::Registry& GameRegistry() {

@@ -1,0 +1,178 @@
+#include "engine/platform/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/audio/SdlSoundOutput.h"
+#include "engine/core/Random.h"
+#include "engine/di/CompositionError.h"
+#include "engine/platform/Runtime.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/platform/Window.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/scene/SceneLoadError.h"
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A frame longer than this (a debugger stop, a dragged window) counts as this long, so the
+// game never jumps ahead in one step.
+constexpr double MAX_FRAME_SECONDS = 0.25;
+
+double FrameSeconds(const Time& time) {
+    const int fps = time.targetFrameRate();
+    return fps > 0 ? 1.0 / fps : 0.0;
+}
+
+// Pauses while the window is not in use; says whether the window should close.
+struct WindowState {
+    bool quit = false;
+    bool focused = true;
+    bool minimised = false;
+    bool resized = true;
+    bool paused() const { return !focused || minimised; }
+};
+
+void HandleWindowEvent(const SDL_Event& e, std::uint32_t windowId, WindowState& state,
+                       Input& input) {
+    if (e.type == SDL_QUIT) {
+        state.quit = true;
+        return;
+    }
+    if (e.type != SDL_WINDOWEVENT || e.window.windowID != windowId) {
+        return;
+    }
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            state.focused = false;
+            input.ReleaseAll();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            state.focused = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            state.minimised = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            state.minimised = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            state.resized = true;
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            state.quit = true;
+            break;
+        default:
+            break;
+    }
+}
+
+// Sound goes to the default device unless muted; without a device the game plays on, silent.
+void ChooseSoundOutput(Runtime& runtime, bool mute, std::ostream& err) {
+    if (mute) {
+        return;
+    }
+    try {
+        runtime.UseSoundOutput(std::make_unique<audio::SdlSoundOutput>());
+    } catch (const std::exception& e) {
+        err << "gemisles: playing without sound (" << e.what() << ")\n";
+    }
+}
+
+}  // namespace
+
+int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostream& err) {
+    try {
+        Window window("Gem Isles", options.size);
+        out << "gemisles: " << window.description() << '\n';
+        SceneRenderer renderer(window.profile());
+        ScreenOverlay overlay;
+        Random::InitState(options.seed);
+        Runtime runtime(registry_);
+        runtime.world().Provide<ScreenOverlay>(&overlay);
+        ChooseSoundOutput(runtime, options.mute || options.screenshot.has_value(), err);
+        SdlInput sdlInput(runtime.world().input());
+        try {
+            runtime.LoadScene(options.scene);
+        } catch (const scene::SceneLoadError& e) {
+            for (const auto& line : e.errors()) {
+                err << line << '\n';
+            }
+            return 1;
+        } catch (const di::CompositionError& e) {
+            for (const auto& p : e.problems()) {
+                err << options.scene.string() << ": composition: " << p << '\n';
+            }
+            return 1;
+        }
+
+        const bool screenshot = options.screenshot.has_value();
+        const int frames = options.frames.value_or(screenshot ? 1 : -1);
+        WindowState state;
+        Input& input = runtime.world().input();
+        auto last = Clock::now();
+        for (int frame = 0; frames < 0 || frame < frames;) {
+            input.BeginFrame();
+            SDL_Event event;
+            while (SDL_PollEvent(&event) != 0) {
+                HandleWindowEvent(event, window.id(), state, input);
+                sdlInput.Handle(event);
+            }
+            if (state.quit) {
+                break;
+            }
+            if (state.resized) {
+                sdlInput.SetSizes(window.windowSize(), window.drawableSize());
+                state.resized = false;
+            }
+            if (state.paused() && !screenshot) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = Clock::now();
+                continue;
+            }
+            const double target = FrameSeconds(runtime.world().time());
+            const auto start = Clock::now();
+            double dt = std::chrono::duration<double>(start - last).count();
+            last = start;
+            if (screenshot) {
+                dt = target > 0.0 ? target : 1.0 / 60.0;
+            }
+            try {
+                runtime.Step(std::min(dt, MAX_FRAME_SECONDS));
+            } catch (const std::exception& e) {
+                err << "gemisles: frame " << runtime.world().time().frameCount() << ": " << e.what()
+                    << '\n';
+                return 1;
+            }
+            ++frame;
+            const glm::ivec2 drawable = window.drawableSize();
+            renderer.Render(runtime.world(), drawable, &overlay);
+            if (screenshot && frame == frames) {
+                PngFile::Write(*options.screenshot, SceneRenderer::ReadPixels(drawable));
+                out << "gemisles: wrote " << options.screenshot->string() << " after " << frame
+                    << " frames\n";
+            }
+            window.SwapBuffers();
+            if (!screenshot && target > 0.0) {
+                std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<double>(target)));
+            }
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        err << "gemisles: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <iosfwd>
+#include <optional>
+
+namespace engine::scene {
+class Registry;
+}
+
+namespace engine {
+
+// What `gemisles play` runs: a scene in a window, fed with the mouse, touch and keyboard.
+struct WindowOptions {
+    std::filesystem::path scene;
+    std::uint64_t seed = 1;
+    glm::ivec2 size{1280, 720};
+    // Stop after this many frames (otherwise when the window closes).
+    std::optional<int> frames;
+    // Write the last frame to this PNG file and exit. Frames then advance by a fixed step of
+    // 1 / the target frame rate, as fast as they render, so the picture does not depend on
+    // the machine's speed.
+    std::optional<std::filesystem::path> screenshot;
+    // Without sound; a screenshot is always silent.
+    bool mute = false;
+};
+
+// The window loop: each frame gathers the window's events into the world's input, steps the
+// world by the measured frame time, renders it through the main camera and waits out the rest
+// of the frame at the world's target frame rate. While the window has lost focus or is
+// minimised no frame is stepped, and the time spent so is not counted.
+class WindowRunner {
+public:
+    explicit WindowRunner(const scene::Registry& registry) : registry_(registry) {}
+
+    // Runs until the window closes or the frames are done; returns the process exit status.
+    // Problems go to `err`, a line about the context to `out`.
+    int Run(const WindowOptions& options, std::ostream& out, std::ostream& err);
+
+private:
+    const scene::Registry& registry_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/render/MeshBuilder.h"
+
+#include <glm/geometric.hpp>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Clockwise seen from the side a face is on means cross(b - a, c - a) points to that side in
+// the engine's left-handed world.
+bool FacesWay(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 facing) {
+    return glm::dot(glm::cross(b - a, c - a), facing) >= 0.0f;
+}
+
+}  // namespace
+
+void MeshBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color,
+                           glm::vec3 facing) {
+    const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
+    mesh_.vertices.push_back({a, color});
+    mesh_.vertices.push_back({b, color});
+    mesh_.vertices.push_back({c, color});
+    IndexedTriangle(first, first + 1, first + 2, facing);
+}
+
+void MeshBuilder::Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color,
+                       glm::vec3 facing) {
+    Triangle(a, b, c, color, facing);
+    Triangle(a, c, d, color, facing);
+}
+
+void MeshBuilder::Box(glm::vec3 lo, glm::vec3 hi, glm::vec4 color) {
+    const glm::vec3 p[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z},
+                            {lo.x, hi.y, lo.z}, {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z},
+                            {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
+    Quad(p[0], p[1], p[2], p[3], color, {0, 0, -1});
+    Quad(p[4], p[5], p[6], p[7], color, {0, 0, 1});
+    Quad(p[0], p[4], p[7], p[3], color, {-1, 0, 0});
+    Quad(p[1], p[5], p[6], p[2], color, {1, 0, 0});
+    Quad(p[0], p[1], p[5], p[4], color, {0, -1, 0});
+    Quad(p[3], p[2], p[6], p[7], color, {0, 1, 0});
+}
+
+std::uint32_t MeshBuilder::Vertex(glm::vec3 position, glm::vec4 color) {
+    mesh_.vertices.push_back({position, color});
+    return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
+}
+
+void MeshBuilder::IndexedTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c,
+                                  glm::vec3 facing) {
+    if (!FacesWay(mesh_.vertices[a].position, mesh_.vertices[b].position,
+                  mesh_.vertices[c].position, facing)) {
+        std::swap(b, c);
+    }
+    mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+}
+
+}  // namespace engine

@@ -1,0 +1,285 @@
+#include "engine/render/ProceduralMeshes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <map>
+#include <memory>
+#include <random>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/MeshBuilder.h"
+
+namespace engine {
+
+namespace {
+
+constexpr glm::vec4 WHITE{1.0f};
+constexpr glm::vec4 GRASS{0.44f, 0.74f, 0.33f, 1.0f};
+constexpr glm::vec4 GRASS_DARK{0.41f, 0.7f, 0.31f, 1.0f};
+constexpr glm::vec4 SAND{0.93f, 0.84f, 0.6f, 1.0f};
+constexpr glm::vec4 CLIFF{0.6f, 0.47f, 0.34f, 1.0f};
+constexpr glm::vec4 CLIFF_DARK{0.45f, 0.35f, 0.27f, 1.0f};
+constexpr glm::vec4 WOOD{0.58f, 0.38f, 0.2f, 1.0f};
+constexpr glm::vec4 IRON{0.66f, 0.68f, 0.74f, 1.0f};
+constexpr glm::vec4 GOLD{1.0f, 0.8f, 0.2f, 1.0f};
+
+int SegmentsOr(const MeshDescription& d, int fallback, int minimum) {
+    return std::max(d.segments > 0 ? d.segments : fallback, minimum);
+}
+
+glm::vec3 Centroid(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    return (a + b + c) / 3.0f;
+}
+
+// A point on the unit circle in the xz plane.
+glm::vec3 Around(int i, int count) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(count);
+    return {std::cos(angle), 0.0f, std::sin(angle)};
+}
+
+Mesh BuildBox(const MeshDescription& d) {
+    MeshBuilder b;
+    b.Box(-d.size * 0.5f, d.size * 0.5f, WHITE);
+    return b.Take();
+}
+
+Mesh BuildCylinder(const MeshDescription& d) {
+    const int n = SegmentsOr(d, 12, 3);
+    const glm::vec3 r{d.size.x * 0.5f, 0.0f, d.size.z * 0.5f};
+    const glm::vec3 top{0.0f, d.size.y * 0.5f, 0.0f};
+    MeshBuilder b;
+    for (int i = 0; i < n; ++i) {
+        const glm::vec3 p0 = Around(i, n) * r;
+        const glm::vec3 p1 = Around(i + 1, n) * r;
+        b.Quad(p0 - top, p1 - top, p1 + top, p0 + top, WHITE, p0 + p1);
+        b.Triangle(top, p0 + top, p1 + top, WHITE, {0, 1, 0});
+        b.Triangle(-top, p0 - top, p1 - top, WHITE, {0, -1, 0});
+    }
+    return b.Take();
+}
+
+// Rings of points from the bottom pole to the top pole of a unit sphere.
+std::vector<std::vector<glm::vec3>> SphereRings(int around, int rings) {
+    std::vector<std::vector<glm::vec3>> points(static_cast<std::size_t>(rings) + 1);
+    for (int r = 0; r <= rings; ++r) {
+        const float polar = glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings);
+        for (int i = 0; i < around; ++i) {
+            const glm::vec3 flat = Around(i, around) * std::sin(polar);
+            points[static_cast<std::size_t>(r)].push_back({flat.x, -std::cos(polar), flat.z});
+        }
+    }
+    return points;
+}
+
+void SphereFaces(MeshBuilder& b, const std::vector<std::vector<glm::vec3>>& rings, glm::vec3 centre,
+                 const std::vector<glm::vec4>& colors) {
+    std::size_t face = 0;
+    for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
+        const std::size_t n = rings[r].size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const glm::vec3 a = rings[r][i];
+            const glm::vec3 c = rings[r][(i + 1) % n];
+            const glm::vec3 e = rings[r + 1][i];
+            const glm::vec3 g = rings[r + 1][(i + 1) % n];
+            const glm::vec4 color = colors[face++ % colors.size()];
+            if (r != 0) {
+                b.Triangle(a, c, g, color, Centroid(a, c, g) - centre);
+            }
+            if (r + 2 != rings.size()) {
+                b.Triangle(a, g, e, color, Centroid(a, g, e) - centre);
+            }
+        }
+    }
+}
+
+Mesh BuildSphere(const MeshDescription& d) {
+    const int around = SegmentsOr(d, 12, 3);
+    auto rings = SphereRings(around, std::max(around / 2, 2));
+    for (auto& ring : rings) {
+        for (auto& p : ring) {
+            p *= d.size * 0.5f;
+        }
+    }
+    MeshBuilder b;
+    SphereFaces(b, rings, glm::vec3(0.0f), {WHITE});
+    return b.Take();
+}
+
+// A grid of (cells + 1)^2 shared vertices, row by row from -z to +z, each row from -x to +x.
+Mesh BuildGrid(const MeshDescription& d, int cells) {
+    MeshBuilder b;
+    for (int row = 0; row <= cells; ++row) {
+        for (int col = 0; col <= cells; ++col) {
+            const float u = static_cast<float>(col) / static_cast<float>(cells) - 0.5f;
+            const float v = static_cast<float>(row) / static_cast<float>(cells) - 0.5f;
+            b.Vertex({u * d.size.x, 0.0f, v * d.size.z}, WHITE);
+        }
+    }
+    const auto stride = static_cast<std::uint32_t>(cells + 1);
+    for (std::uint32_t row = 0; row < static_cast<std::uint32_t>(cells); ++row) {
+        for (std::uint32_t col = 0; col < static_cast<std::uint32_t>(cells); ++col) {
+            const std::uint32_t i = row * stride + col;
+            b.IndexedTriangle(i, i + 1, i + stride + 1, {0, 1, 0});
+            b.IndexedTriangle(i, i + stride + 1, i + stride, {0, 1, 0});
+        }
+    }
+    return b.Take();
+}
+
+// A plateau: an uneven grassy top with a sandy rim, cliffs that narrow towards the bottom.
+Mesh BuildIsland(const MeshDescription& d) {
+    const int n = SegmentsOr(d, 14, 5);
+    std::mt19937 random(static_cast<std::uint32_t>(d.seed));
+    std::uniform_real_distribution<float> wobble(0.9f, 1.0f);
+    std::uniform_real_distribution<float> bump(-0.04f, 0.04f);
+    const glm::vec3 radius{d.size.x * 0.5f, 1.0f, d.size.z * 0.5f};
+    const float depth = d.size.y;
+    std::vector<glm::vec3> rim, shore, inner, waist, bottom;
+    for (int i = 0; i < n; ++i) {
+        const float w = wobble(random);
+        const glm::vec3 dir = Around(i, n) * w;
+        rim.push_back(dir * radius * 0.93f);
+        shore.push_back(dir * radius + glm::vec3(0.0f, -0.12f * depth, 0.0f));
+        inner.push_back(Around(i, n) * radius * 0.55f + glm::vec3(0.0f, bump(random), 0.0f));
+        waist.push_back(dir * radius * 0.9f + glm::vec3(0.0f, -0.55f * depth, 0.0f));
+        bottom.push_back(dir * radius * 0.62f + glm::vec3(0.0f, -depth, 0.0f));
+    }
+    const glm::vec3 up{0, 1, 0};
+    const glm::vec3 centre{0.0f, bump(random), 0.0f};
+    MeshBuilder b;
+    for (int i = 0; i < n; ++i) {
+        const auto j = static_cast<std::size_t>((i + 1) % n);
+        const auto k = static_cast<std::size_t>(i);
+        const glm::vec4 grass = i % 2 == 0 ? GRASS : GRASS_DARK;
+        b.Triangle(centre, inner[k], inner[j], grass, up);
+        b.Triangle(inner[k], rim[k], rim[j], i % 2 == 0 ? GRASS_DARK : GRASS, up);
+        b.Triangle(inner[k], rim[j], inner[j], grass, up);
+        const glm::vec3 out = rim[k] + rim[j];
+        b.Quad(rim[k], shore[k], shore[j], rim[j], SAND, out + glm::vec3(0.0f, depth, 0.0f));
+        b.Quad(shore[k], waist[k], waist[j], shore[j], i % 2 == 0 ? CLIFF : CLIFF_DARK, out);
+        b.Quad(waist[k], bottom[k], bottom[j], waist[j], CLIFF_DARK, out - up * depth);
+        b.Triangle(glm::vec3(0.0f, -depth, 0.0f), bottom[k], bottom[j], CLIFF_DARK, -up);
+    }
+    return b.Take();
+}
+
+// A boulder: a coarse sphere with every point pushed in or out, its lower part cut flat.
+Mesh BuildRock(const MeshDescription& d) {
+    const int around = SegmentsOr(d, 7, 4);
+    std::mt19937 random(static_cast<std::uint32_t>(d.seed) * 7919u + 1u);
+    std::uniform_real_distribution<float> wobble(0.78f, 1.0f);
+    std::uniform_real_distribution<float> shade(0.82f, 1.0f);
+    auto rings = SphereRings(around, 4);
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        const bool pole = r == 0 || r + 1 == rings.size();
+        for (auto& p : rings[r]) {
+            if (!pole) {
+                p *= wobble(random);
+            }
+            p.y = std::max(p.y, -0.35f);
+        }
+    }
+    std::vector<glm::vec4> colors;
+    for (int i = 0; i < 16; ++i) {
+        const float s = shade(random);
+        colors.push_back({s, s, s, 1.0f});
+    }
+    // Map the cut sphere (y from -0.35 to 1) onto height 0 .. size.y.
+    for (auto& ring : rings) {
+        for (auto& p : ring) {
+            p = {p.x * d.size.x * 0.5f, (p.y + 0.35f) / 1.35f * d.size.y, p.z * d.size.z * 0.5f};
+        }
+    }
+    MeshBuilder b;
+    SphereFaces(b, rings, {0.0f, d.size.y * 0.35f, 0.0f}, colors);
+    return b.Take();
+}
+
+// A cut crystal: a short crown over a deep pavilion.
+Mesh BuildGem(const MeshDescription& d) {
+    const int n = SegmentsOr(d, 6, 3);
+    const glm::vec3 half = d.size * 0.5f;
+    const glm::vec3 top{0.0f, half.y, 0.0f};
+    const glm::vec3 bottom{0.0f, -half.y, 0.0f};
+    MeshBuilder b;
+    for (int i = 0; i < n; ++i) {
+        const glm::vec3 girdle0 = Around(i, n) * half + glm::vec3(0.0f, 0.2f * half.y, 0.0f);
+        const glm::vec3 girdle1 = Around(i + 1, n) * half + glm::vec3(0.0f, 0.2f * half.y, 0.0f);
+        const glm::vec3 table0 = Around(i, n) * half * 0.55f + top;
+        const glm::vec3 table1 = Around(i + 1, n) * half * 0.55f + top;
+        b.Quad(girdle0, girdle1, table1, table0, WHITE, girdle0 + girdle1 + top);
+        b.Triangle(top, table0, table1, WHITE, {0, 1, 0});
+        b.Triangle(bottom, girdle0, girdle1, WHITE, girdle0 + girdle1 + bottom);
+    }
+    return b.Take();
+}
+
+// A handle of wood and a two-pointed head of iron (or gold).
+Mesh BuildPickaxe(const MeshDescription& d, glm::vec4 headColor) {
+    const glm::vec3 s = d.size;
+    MeshBuilder b;
+    const float handle = 0.07f * s.x;
+    b.Box({-handle, 0.0f, -handle}, {handle, 0.92f * s.y, handle}, WOOD);
+    const float headY = 0.86f * s.y;
+    const float headH = 0.07f * s.y;
+    const float headD = 0.1f * s.z;
+    b.Box({-0.16f * s.x, headY - headH, -headD}, {0.16f * s.x, headY + headH, headD}, headColor);
+    for (float side : {-1.0f, 1.0f}) {
+        const glm::vec3 tip{side * 0.5f * s.x, headY - 0.12f * s.y, 0.0f};
+        const float x = side * 0.16f * s.x;
+        const glm::vec3 q[4] = {{x, headY - headH, -headD},
+                                {x, headY + headH, -headD},
+                                {x, headY + headH, headD},
+                                {x, headY - headH, headD}};
+        const glm::vec3 base{x, headY, 0.0f};
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec3 a = q[i];
+            const glm::vec3 c = q[(i + 1) % 4];
+            b.Triangle(a, c, tip, headColor, Centroid(a, c, tip) - (base + tip) * 0.5f);
+        }
+    }
+    return b.Take();
+}
+
+}  // namespace
+
+Mesh ProceduralMeshes::Build(const MeshDescription& d) {
+    switch (d.shape) {
+        case MeshShape::box:
+            return BuildBox(d);
+        case MeshShape::cylinder:
+            return BuildCylinder(d);
+        case MeshShape::sphere:
+            return BuildSphere(d);
+        case MeshShape::plane:
+            return BuildGrid(d, 10);
+        case MeshShape::water:
+            return BuildGrid(d, SegmentsOr(d, 24, 1));
+        case MeshShape::island:
+            return BuildIsland(d);
+        case MeshShape::rock:
+            return BuildRock(d);
+        case MeshShape::gem:
+            return BuildGem(d);
+        case MeshShape::pickaxe:
+            return BuildPickaxe(d, IRON);
+        case MeshShape::goldPickaxe:
+            return BuildPickaxe(d, GOLD);
+    }
+    return BuildBox(d);
+}
+
+const Mesh& ProceduralMeshes::Get(const MeshDescription& d) {
+    using Key = std::tuple<int, float, float, float, int, int>;
+    static std::map<Key, std::unique_ptr<Mesh>> cache;
+    const Key key{static_cast<int>(d.shape), d.size.x, d.size.y, d.size.z, d.segments, d.seed};
+    auto& slot = cache[key];
+    if (!slot) {
+        slot = std::make_unique<Mesh>(Build(d));
+    }
+    return *slot;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/input/Joystick.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Registry.h"
+
+namespace engine {
+
+void RegisterRenderTypes(scene::Registry& r) {
+    r.Component<Camera>("Camera");
+    r.Component<MeshFilter>("MeshFilter");
+    r.Component<MeshRenderer>("MeshRenderer");
+    r.Component<DirectionalLight>("DirectionalLight");
+    r.Component<Joystick>("Joystick");
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/OverlayPass.h"
+#include "engine/render/gl/ShaderProgram.h"
+
+namespace engine {
+
+class ScreenOverlay;
+class World;
+struct Mesh;
+
+// Draws a world through its main camera on the current GL context: every active MeshRenderer
+// with a MeshFilter, grouped by mesh and drawn instanced, flat-shaded and lit by the first
+// directional light plus ambient; then the screen overlay on top. Construct it with the
+// context current and destroy it before the context.
+class SceneRenderer {
+  public:
+    // What the last frame drew.
+    struct Stats {
+        int drawCalls = 0;
+        int instances = 0;
+    };
+
+    explicit SceneRenderer(gl::Profile profile);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws one frame into the default framebuffer; clears the overlay's shapes afterwards.
+    void Render(World& world, glm::ivec2 drawableSize, ScreenOverlay* overlay);
+    const Stats& stats() const { return stats_; }
+
+    // The default framebuffer's pixels, top row first.
+    static Image ReadPixels(glm::ivec2 size);
+
+  private:
+    struct Batch {
+        std::unique_ptr<gl::GpuMesh> gpu;
+        std::vector<gl::MeshInstance> instances;
+    };
+    void Collect(World& world);
+
+    gl::ShaderProgram program_;
+    GLint viewProjection_;
+    GLint cameraPosition_;
+    GLint lightDirection_;
+    GLint lightColor_;
+    GLint ambientColor_;
+    GLint fogColor_;
+    GLint fogStart_;
+    GLint fogEnd_;
+    GLint time_;
+    gl::OverlayPass overlayPass_;
+    std::unordered_map<const Mesh*, Batch> batches_;
+    Stats stats_;
+};
+
+}  // namespace engine

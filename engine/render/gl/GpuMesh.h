@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "engine/render/gl/Gl.h"
+
+namespace engine {
+struct Mesh;
+}
+
+namespace engine::gl {
+
+// One instance of a mesh: its object's world matrix, its renderer's colour and wave height.
+struct MeshInstance {
+    glm::mat4 model;
+    glm::vec4 color;
+    float waveHeight;
+};
+
+// A mesh uploaded once, with a buffer of instances refilled each frame and drawn in one call.
+// Vertex inputs: 0 position, 1 colour, 2-5 model matrix columns, 6 tint, 7 wave height.
+class GpuMesh {
+  public:
+    explicit GpuMesh(const Mesh& mesh);
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    void Draw(const std::vector<MeshInstance>& instances);
+
+  private:
+    GLuint vao_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    GLuint instanceBuffer_ = 0;
+    GLsizei indexCount_ = 0;
+    std::size_t instanceCapacity_ = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,74 @@
+#include "engine/render/gl/OverlayPass.h"
+
+#include <cstddef>
+
+#include "engine/render/ScreenOverlay.h"
+
+namespace engine::gl {
+
+namespace {
+
+constexpr const char* VERTEX = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec4 vColor;
+void main() {
+    vec2 ndc = aPosition / uScreenSize * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+    vColor = aColor;
+}
+)";
+
+constexpr const char* FRAGMENT = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+}  // namespace
+
+OverlayPass::OverlayPass(Profile profile)
+    : program_(profile, VERTEX, FRAGMENT, "overlay"), screenSize_(program_.Uniform("uScreenSize")) {
+    GenVertexArrays(1, &vao_);
+    BindVertexArray(vao_);
+    GenBuffers(1, &buffer_);
+    BindBuffer(GL_ARRAY_BUFFER, buffer_);
+    using Vertex = ScreenOverlay::Vertex;
+    EnableVertexAttribArray(0);
+    VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    EnableVertexAttribArray(1);
+    VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    BindVertexArray(0);
+}
+
+OverlayPass::~OverlayPass() {
+    DeleteBuffers(1, &buffer_);
+    DeleteVertexArrays(1, &vao_);
+}
+
+void OverlayPass::Draw(const ScreenOverlay& overlay, glm::ivec2 drawableSize) {
+    const auto& vertices = overlay.vertices();
+    if (vertices.empty()) {
+        return;
+    }
+    Disable(GL_DEPTH_TEST);
+    Disable(GL_CULL_FACE);
+    Enable(GL_BLEND);
+    BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    Uniform2f(screenSize_, static_cast<GLfloat>(drawableSize.x),
+              static_cast<GLfloat>(drawableSize.y));
+    BindVertexArray(vao_);
+    BindBuffer(GL_ARRAY_BUFFER, buffer_);
+    BufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(vertices.size() * sizeof(ScreenOverlay::Vertex)),
+               vertices.data(), GL_STREAM_DRAW);
+    DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    BindVertexArray(0);
+    Disable(GL_BLEND);
+}
+
+}  // namespace engine::gl
