@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 
@@ -24,12 +25,13 @@ void RequestContext(gl::Profile profile) {
 
 }  // namespace
 
-Window::Window(const std::string& title, glm::ivec2 size) {
+Window::Window(const std::string& title, glm::ivec2 size,
+               const std::vector<gl::Profile>& profiles) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }
     std::string reasons;
-    for (gl::Profile profile : {gl::Profile::ES3, gl::Profile::Core33}) {
+    for (gl::Profile profile : profiles) {
         RequestContext(profile);
         window_ = SDL_CreateWindow(
             title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl/Gl.h"
 
@@ -12,11 +13,13 @@ namespace engine {
 
 // A resizable, high-DPI-aware window with a current GL context: OpenGL ES 3.0 when the system
 // offers it, else desktop OpenGL 3.3 core. With SDL_VIDEODRIVER=offscreen it needs no display
-// (Mesa through EGL). Throws std::runtime_error with the system's reason when neither context
-// can be made.
+// (Mesa through EGL). Throws std::runtime_error with the system's reasons when no context of
+// the kinds asked for can be made.
 class Window {
-  public:
-    Window(const std::string& title, glm::ivec2 size);
+public:
+    // Tries the profiles in order; tests ask for one alone to check both.
+    Window(const std::string& title, glm::ivec2 size,
+           const std::vector<gl::Profile>& profiles = {gl::Profile::ES3, gl::Profile::Core33});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -32,7 +35,7 @@ class Window {
 
     void SwapBuffers();
 
-  private:
+private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     gl::Profile profile_ = gl::Profile::ES3;

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Window.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/ScreenOverlay.h"
+#include "game/frame/GameTypes.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+// A small fixed scene with every kind of thing the game draws: the island, water, a rock, gems,
+// the pickaxe, a box, light from the side, and an overlay disc like the joystick's.
+constexpr const char* SCENE = R"({"objects": [
+  {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]},
+  {"name": "Camera", "tag": "MainCamera", "position": [0, 7, -9], "rotation": [35, 0, 0],
+   "components": [{"type": "Camera", "fieldOfView": 45, "fogStart": 15, "fogEnd": 40}]},
+  {"name": "Water", "position": [0, -0.4, 0], "components": [
+    {"type": "MeshFilter", "shape": "water", "size": [80, 0, 80], "segments": 16},
+    {"type": "MeshRenderer", "color": [0.2, 0.5, 0.8, 1]}]},
+  {"name": "Island", "components": [
+    {"type": "MeshFilter", "shape": "island", "size": [12, 2, 9], "seed": 4},
+    {"type": "MeshRenderer"}]},
+  {"name": "Rock", "position": [-2.5, 0, 1], "components": [
+    {"type": "MeshFilter", "shape": "rock", "size": [2, 1.5, 2], "seed": 2},
+    {"type": "MeshRenderer", "color": [0.6, 0.58, 0.56, 1]}]},
+  {"name": "Gem 1", "position": [0.5, 0.4, -1], "components": [
+    {"type": "MeshFilter", "shape": "gem", "size": [0.5, 0.7, 0.5]},
+    {"type": "MeshRenderer", "color": [0.15, 0.3, 0.85, 1]}]},
+  {"name": "Gem 2", "position": [1.3, 0.4, -1.4], "rotation": [0, 30, 0], "components": [
+    {"type": "MeshFilter", "shape": "gem", "size": [0.5, 0.7, 0.5]},
+    {"type": "MeshRenderer", "color": [0.85, 0.25, 0.2, 1]}]},
+  {"name": "Pickaxe", "position": [2.5, 0, 0.5], "rotation": [0, 0, 20], "components": [
+    {"type": "MeshFilter", "shape": "pickaxe", "size": [1.2, 1.6, 1.2]}, {"type": "MeshRenderer"}]},
+  {"name": "Box", "position": [0, 0.5, 2], "rotation": [0, 35, 0], "components": [
+    {"type": "MeshFilter", "shape": "box"},
+    {"type": "MeshRenderer", "color": [0.95, 0.6, 0.2, 1]}]}
+]})";
+
+constexpr glm::ivec2 SIZE{192, 128};
+
+const std::filesystem::path GOLDEN =
+    std::filesystem::path(GEM_TEST_DATA_DIR) / "render" / "small_scene.png";
+
+// Renders the scene once in a context of `profile`; null when this system cannot make one.
+std::unique_ptr<engine::Image> Render(engine::gl::Profile profile, std::string& reason) {
+    std::unique_ptr<engine::Window> window;
+    try {
+        window = std::make_unique<engine::Window>("golden", SIZE,
+                                                  std::vector<engine::gl::Profile>{profile});
+    } catch (const std::exception& e) {
+        reason += std::string(e.what()) + "; ";
+        return nullptr;
+    }
+    auto image = std::make_unique<engine::Image>();
+    {
+        engine::SceneRenderer renderer(window->profile());
+        engine::ScreenOverlay overlay;
+        testing_support::RuntimeFixture fixture(GameRegistry());
+        fixture.Load(SCENE);
+        fixture.Frames(1);
+        overlay.AddCircle({28, 100}, 16, {1, 1, 1, 0.4f});
+        overlay.AddCircle({34, 96}, 7, {1, 1, 1, 0.8f});
+        const glm::ivec2 drawable = window->drawableSize();
+        renderer.Render(fixture.world(), drawable, &overlay);
+        EXPECT_EQ(renderer.stats().instances, 7);
+        // The two gems share one mesh and one draw call.
+        EXPECT_EQ(renderer.stats().drawCalls, 6);
+        *image = engine::SceneRenderer::ReadPixels(drawable);
+    }
+    return image;
+}
+
+// Fraction of pixels whose largest channel difference exceeds `threshold`, and the mean
+// difference per channel.
+struct Difference {
+    double overThreshold = 0.0;
+    double mean = 0.0;
+};
+
+Difference Compare(const engine::Image& a, const engine::Image& b, int threshold) {
+    Difference d;
+    const std::size_t pixels = a.rgba.size() / 4;
+    long total = 0;
+    std::size_t over = 0;
+    for (std::size_t p = 0; p < pixels; ++p) {
+        int worst = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int diff = std::abs(int(a.rgba[p * 4 + c]) - int(b.rgba[p * 4 + c]));
+            worst = std::max(worst, diff);
+            total += diff;
+        }
+        over += worst > threshold ? 1 : 0;
+    }
+    d.overThreshold = static_cast<double>(over) / static_cast<double>(pixels);
+    d.mean = static_cast<double>(total) / static_cast<double>(pixels * 3);
+    return d;
+}
+
+TEST(GoldenImage, TheSmallSceneLooksAsItDidInEveryContextThisSystemOffers) {
+    // No display is needed: Mesa renders offscreen through EGL.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string reasons;
+    struct Rendered {
+        const char* name;
+        std::unique_ptr<engine::Image> image;
+    };
+    std::vector<Rendered> rendered;
+    for (auto [profile, name] : {std::pair{engine::gl::Profile::ES3, "es3"},
+                                 std::pair{engine::gl::Profile::Core33, "core33"}}) {
+        if (auto image = Render(profile, reasons)) {
+            rendered.push_back({name, std::move(image)});
+        }
+    }
+    if (rendered.empty()) {
+        GTEST_SKIP() << "no GL context can be created here: " << reasons;
+    }
+    if (std::getenv("GEM_UPDATE_GOLDEN") != nullptr) {
+        engine::PngFile::Write(GOLDEN, *rendered.front().image);
+        GTEST_SKIP() << "wrote " << GOLDEN;
+    }
+    const engine::Image golden = engine::PngFile::Read(GOLDEN);
+    for (const Rendered& r : rendered) {
+        SCOPED_TRACE(r.name);
+        ASSERT_EQ(r.image->width, golden.width);
+        ASSERT_EQ(r.image->height, golden.height);
+        const Difference d = Compare(*r.image, golden, 24);
+        if (d.overThreshold > 0.01 || d.mean > 2.0) {
+            const auto actual = std::filesystem::path(GEM_BINARY_DIR) /
+                                (std::string("small_scene_") + r.name + ".png");
+            engine::PngFile::Write(actual, *r.image);
+            ADD_FAILURE() << 100.0 * d.overThreshold << "% of pixels differ, mean difference "
+                          << d.mean << "; the picture is at " << actual;
+        }
+    }
+}
+
+TEST(GoldenImage, ADamagedReferenceIsReportedByName) {
+    const auto file = std::filesystem::path(GEM_BINARY_DIR) / "not_a.png";
+    {
+        std::FILE* f = std::fopen(file.string().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("not a picture", f);
+        std::fclose(f);
+    }
+    try {
+        engine::PngFile::Read(file);
+        FAIL() << "read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("not_a.png"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
