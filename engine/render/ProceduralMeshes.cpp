@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
 #include <map>
 #include <memory>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr glm::vec4 WHITE{1.0f};
 constexpr glm::vec4 GRASS{0.44f, 0.74f, 0.33f, 1.0f};
-constexpr glm::vec4 GRASS_DARK{0.41f, 0.7f, 0.31f, 1.0f};
+constexpr glm::vec4 GRASS_DARK{0.39f, 0.67f, 0.3f, 1.0f};
 constexpr glm::vec4 SAND{0.93f, 0.84f, 0.6f, 1.0f};
 constexpr glm::vec4 CLIFF{0.6f, 0.47f, 0.34f, 1.0f};
 constexpr glm::vec4 CLIFF_DARK{0.45f, 0.35f, 0.27f, 1.0f};
@@ -128,39 +129,75 @@ Mesh BuildGrid(const MeshDescription& d, int cells) {
     return b.Take();
 }
 
-// A plateau: an uneven grassy top with a sandy rim, cliffs that narrow towards the bottom.
+// A plateau: an uneven grassy top of staggered rings with a sandy rim, cliffs that narrow
+// towards the bottom. Facets get slightly different greens so the top does not look painted.
 Mesh BuildIsland(const MeshDescription& d) {
     const int n = SegmentsOr(d, 14, 5);
     std::mt19937 random(static_cast<std::uint32_t>(d.seed));
     std::uniform_real_distribution<float> wobble(0.9f, 1.0f);
-    std::uniform_real_distribution<float> bump(-0.04f, 0.04f);
+    std::uniform_real_distribution<float> bump(-0.05f, 0.05f);
+    std::uniform_real_distribution<float> jitter(-0.3f, 0.3f);
+    std::uniform_real_distribution<float> shade(0.0f, 1.0f);
     const glm::vec3 radius{d.size.x * 0.5f, 1.0f, d.size.z * 0.5f};
     const float depth = d.size.y;
-    std::vector<glm::vec3> rim, shore, inner, waist, bottom;
+    std::vector<float> outline;
     for (int i = 0; i < n; ++i) {
-        const float w = wobble(random);
-        const glm::vec3 dir = Around(i, n) * w;
-        rim.push_back(dir * radius * 0.93f);
-        shore.push_back(dir * radius + glm::vec3(0.0f, -0.12f * depth, 0.0f));
-        inner.push_back(Around(i, n) * radius * 0.55f + glm::vec3(0.0f, bump(random), 0.0f));
-        waist.push_back(dir * radius * 0.9f + glm::vec3(0.0f, -0.55f * depth, 0.0f));
-        bottom.push_back(dir * radius * 0.62f + glm::vec3(0.0f, -depth, 0.0f));
+        outline.push_back(wobble(random));
     }
+    // Ring k of the top at a fraction of the outline; odd rings turned by half a step.
+    const float fractions[] = {0.3f, 0.62f, 0.93f};
+    constexpr int RINGS = 3;
+    std::vector<glm::vec3> top[RINGS];
+    for (int k = 0; k < RINGS; ++k) {
+        const bool rim = k == RINGS - 1;
+        for (int i = 0; i < n; ++i) {
+            const float turn = (k % 2 == 1 ? 0.5f : 0.0f) + (rim ? 0.0f : jitter(random));
+            const float angle = glm::two_pi<float>() * (static_cast<float>(i) + turn) / n;
+            const float w = rim ? outline[static_cast<std::size_t>(i)] : 1.0f;
+            glm::vec3 p{std::cos(angle) * w, 0.0f, std::sin(angle) * w};
+            p *= radius * fractions[k];
+            p.y = rim ? 0.0f : bump(random);
+            top[k].push_back(p);
+        }
+    }
+    auto grass = [&] { return glm::mix(GRASS_DARK, GRASS, shade(random)); };
     const glm::vec3 up{0, 1, 0};
     const glm::vec3 centre{0.0f, bump(random), 0.0f};
     MeshBuilder b;
-    for (int i = 0; i < n; ++i) {
-        const auto j = static_cast<std::size_t>((i + 1) % n);
-        const auto k = static_cast<std::size_t>(i);
-        const glm::vec4 grass = i % 2 == 0 ? GRASS : GRASS_DARK;
-        b.Triangle(centre, inner[k], inner[j], grass, up);
-        b.Triangle(inner[k], rim[k], rim[j], i % 2 == 0 ? GRASS_DARK : GRASS, up);
-        b.Triangle(inner[k], rim[j], inner[j], grass, up);
-        const glm::vec3 out = rim[k] + rim[j];
-        b.Quad(rim[k], shore[k], shore[j], rim[j], SAND, out + glm::vec3(0.0f, depth, 0.0f));
-        b.Quad(shore[k], waist[k], waist[j], shore[j], i % 2 == 0 ? CLIFF : CLIFF_DARK, out);
-        b.Quad(waist[k], bottom[k], bottom[j], waist[j], CLIFF_DARK, out - up * depth);
-        b.Triangle(glm::vec3(0.0f, -depth, 0.0f), bottom[k], bottom[j], CLIFF_DARK, -up);
+    const auto count = static_cast<std::size_t>(n);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t j = (i + 1) % count;
+        b.Triangle(centre, top[0][i], top[0][j], grass(), up);
+        for (int k = 0; k + 1 < RINGS; ++k) {
+            const auto& in = top[k];
+            const auto& out = top[k + 1];
+            // Staggered rings: odd outer rings sit half a step ahead of the inner one.
+            if (k % 2 == 0) {
+                b.Triangle(in[i], out[i], in[j], grass(), up);
+                b.Triangle(in[j], out[i], out[j], grass(), up);
+            } else {
+                const std::size_t h = (i + count - 1) % count;
+                b.Triangle(in[h], out[i], in[i], grass(), up);
+                b.Triangle(in[i], out[i], out[j], grass(), up);
+            }
+        }
+    }
+    const auto& rim = top[RINGS - 1];
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t j = (i + 1) % count;
+        const glm::vec3 dir0 = rim[i] / (radius * fractions[RINGS - 1]);
+        const glm::vec3 dir1 = rim[j] / (radius * fractions[RINGS - 1]);
+        const glm::vec3 shore0 = dir0 * radius + glm::vec3(0.0f, -0.12f * depth, 0.0f);
+        const glm::vec3 shore1 = dir1 * radius + glm::vec3(0.0f, -0.12f * depth, 0.0f);
+        const glm::vec3 waist0 = dir0 * radius * 0.92f + glm::vec3(0.0f, -0.55f * depth, 0.0f);
+        const glm::vec3 waist1 = dir1 * radius * 0.92f + glm::vec3(0.0f, -0.55f * depth, 0.0f);
+        const glm::vec3 bottom0 = dir0 * radius * 0.62f + glm::vec3(0.0f, -depth, 0.0f);
+        const glm::vec3 bottom1 = dir1 * radius * 0.62f + glm::vec3(0.0f, -depth, 0.0f);
+        const glm::vec3 out = rim[i] + rim[j];
+        b.Quad(rim[i], shore0, shore1, rim[j], SAND, out + up * depth);
+        b.Quad(shore0, waist0, waist1, shore1, i % 2 == 0 ? CLIFF : CLIFF_DARK, out);
+        b.Quad(waist0, bottom0, bottom1, waist1, CLIFF_DARK, out - up * depth);
+        b.Triangle(glm::vec3(0.0f, -depth, 0.0f), bottom0, bottom1, CLIFF_DARK, -up);
     }
     return b.Take();
 }
