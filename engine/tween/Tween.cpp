@@ -113,7 +113,10 @@ void Tween::ChangeEnd(int arity, const glm::vec4& end, int intEnd, bool snapStar
     if (s == nullptr) {
         return;
     }
-    assert(arity == ArityOf(s->property) && "end value of another kind than the tween's");
+    if (arity != ArityOf(s->property)) {
+        assert(false && "end value of another kind than the tween's");
+        return;
+    }
     if (snapStartValue && !s->TargetGone()) {
         s->CaptureStart();
     }

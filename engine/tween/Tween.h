@@ -22,7 +22,7 @@ struct TweenState;
 // has ended (completed, killed, or its target destroyed) the handle names nothing: every call on
 // it is then ignored, and a default handle names nothing from the start.
 class Tween {
-  public:
+public:
     Tween() = default;
 
     // Settings, chainable right after the tween is made: runner.LocalMove(t, p, 1).SetEase(e).
@@ -53,9 +53,10 @@ class Tween {
     // Ends the tween where it is, without calling OnComplete.
     void Kill();
 
-    // Gives the tween a new end value (of the kind it was made with) and plays it again from time
-    // 0; with snapStartValue its start becomes the value it shows now. A speed-based tween keeps
-    // its speed. Called from OnComplete it starts the tween over instead of letting it end.
+    // Gives the tween a new end value (of the kind it was made with: an end of another kind is a
+    // programmer error, asserted, and ignored in release builds) and plays it again from time 0;
+    // with snapStartValue its start becomes the value it shows now. A speed-based tween keeps its
+    // speed. Called from OnComplete it starts the tween over instead of letting it end.
     Tween& ChangeEndValue(float end, bool snapStartValue);
     Tween& ChangeEndValue(int end, bool snapStartValue);
     Tween& ChangeEndValue(const glm::vec2& end, bool snapStartValue);
@@ -67,7 +68,7 @@ class Tween {
     bool IsPlaying() const;
     float Duration() const;
 
-  private:
+private:
     friend class TweenRunner;
     Tween(TweenRunner* runner, std::uint32_t index, std::uint32_t generation)
         : runner_(runner), index_(index), generation_(generation) {}
