@@ -91,6 +91,16 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
     int frame = 0;
     try {
         runtime.LoadScene(options.scene);
+        if (script) {
+            // Presses name objects of the scene, so they are checked once it is loaded.
+            const auto problems = script->CheckPresses(runtime.world());
+            for (const auto& line : problems) {
+                err << line << '\n';
+            }
+            if (!problems.empty()) {
+                return 1;
+            }
+        }
         for (frame = 1; frame <= frames; ++frame) {
             if (script) {
                 script->ApplyDue(runtime.world().time().realtimeSinceStartup(), runtime.world());

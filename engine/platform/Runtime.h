@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine::scene {
 class Composition;
@@ -32,6 +33,7 @@ class Runtime {
     Runtime& operator=(const Runtime&) = delete;
 
     World& world() { return world_; }
+    ui::UISystem& ui() { return ui_; }
     const scene::Registry& registry() const { return registry_; }
 
     // Where the world's sound goes, provided to components as a World service: silent (a null
@@ -68,6 +70,7 @@ class Runtime {
     std::unique_ptr<audio::SoundOutput> soundOutput_;
     World world_;
     tween::TweenRunner tweens_;
+    ui::UISystem ui_{world_};
     std::filesystem::path projectFile_;
     std::unique_ptr<scene::SceneDocument> project_;
     std::unique_ptr<scene::Composition> projectComposition_;

@@ -6,7 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -33,6 +36,7 @@ SimScript SimScript::Parse(std::string_view text, const std::string& label) {
         problems.push_back(label + ": " + where + ": " + what);
     };
     SimScript script;
+    script.label_ = label;
     if (!j.is_array()) {
         throw std::runtime_error(label + ": $: expected an array of timed inputs");
     }
@@ -44,6 +48,7 @@ SimScript SimScript::Parse(std::string_view text, const std::string& label) {
             continue;
         }
         Entry entry;
+        entry.where = where;
         if (!e.contains("at") || !e["at"].is_number() || e["at"].get<double>() < 0.0) {
             problem(where + ".at", "expected a time in seconds, 0 or more");
         } else {
@@ -63,7 +68,15 @@ SimScript SimScript::Parse(std::string_view text, const std::string& label) {
                 }
                 continue;
             }
-            problem(where + "." + it.key(), "unknown input (inputs: stick)");
+            if (it.key() == "press") {
+                if (!it.value().is_string() || it.value().get<std::string>().empty()) {
+                    problem(where + ".press", "expected the object path of a button");
+                } else {
+                    entry.press = it.value().get<std::string>();
+                }
+                continue;
+            }
+            problem(where + "." + it.key(), "unknown input (inputs: stick, press)");
         }
         script.entries_.push_back(entry);
     }
@@ -79,6 +92,32 @@ SimScript SimScript::Parse(std::string_view text, const std::string& label) {
     return script;
 }
 
+std::string SimScript::PressProblem(World& world, const std::string& path) {
+    const SceneObject* object = world.scene().Find(path);
+    if (object == nullptr || object->destroyed()) {
+        return "no object at path \"" + path + "\" to press";
+    }
+    if (object->GetComponent<ui::Button>() == nullptr) {
+        return "object '" + path + "' has no Button to press";
+    }
+    if (world.Find<ui::UISystem>() == nullptr) {
+        return "cannot press \"" + path + "\": this world has no UI";
+    }
+    return {};
+}
+
+std::vector<std::string> SimScript::CheckPresses(World& world) const {
+    std::vector<std::string> problems;
+    for (const Entry& e : entries_) {
+        if (e.press) {
+            if (std::string p = PressProblem(world, *e.press); !p.empty()) {
+                problems.push_back(label_ + ": " + e.where + ".press: " + p);
+            }
+        }
+    }
+    return problems;
+}
+
 void SimScript::ApplyDue(double frameStart, World& world) {
     // A small tolerance absorbs the rounding of summed fixed steps.
     constexpr double kTolerance = 1e-9;
@@ -86,6 +125,13 @@ void SimScript::ApplyDue(double frameStart, World& world) {
         const Entry& e = entries_[next_++];
         if (e.stick) {
             world.input().SetStick(*e.stick);
+        }
+        if (e.press) {
+            if (std::string p = PressProblem(world, *e.press); !p.empty()) {
+                throw std::runtime_error(label_ + ": " + e.where + ".press: " + p);
+            }
+            world.Find<ui::UISystem>()->PressAt(
+                *world.scene().Find(*e.press)->GetComponent<ui::Button>());
         }
     }
 }

@@ -12,25 +12,39 @@ namespace engine {
 class World;
 
 // Timed inputs for the headless runner, read from a JSON array such as
-//   [{"at": 1.5, "stick": [1, 0]}, {"at": 3, "stick": [0, 0]}]
+//   [{"at": 1.5, "stick": [1, 0]}, {"at": 2, "press": "HUD/Settings"}, {"at": 3, "stick": [0, 0]}]
 // `at` is in seconds of real (unscaled) time; an input takes effect from the first frame that
-// starts at or after it. Entries are applied in time order, ties in file order.
+// starts at or after it. Entries are applied in time order, ties in file order. A press goes
+// down and up at the centre of the button at that object path, through the UI's pointer input as
+// a finger's would.
 class SimScript {
-public:
+  public:
     struct Entry {
         double at = 0.0;
         std::optional<glm::vec2> stick;
+        std::optional<std::string> press;
+        // The entry's JSON path, for messages.
+        std::string where;
     };
 
     // Throws std::runtime_error listing every problem with the file and JSON path.
     static SimScript Load(const std::filesystem::path& file);
     static SimScript Parse(std::string_view text, const std::string& label);
 
-    // Applies every entry due by `frameStart` seconds of real time.
+    // Problems with the presses against a loaded scene: paths that name no object, or an object
+    // without a button. Empty when every press can be made.
+    std::vector<std::string> CheckPresses(World& world) const;
+
+    // Applies every entry due by `frameStart` seconds of real time. Throws std::runtime_error
+    // for a press whose object or button is gone by then.
     void ApplyDue(double frameStart, World& world);
     bool empty() const { return entries_.empty(); }
 
-private:
+  private:
+    // The problem with pressing `path` now, or "".
+    static std::string PressProblem(World& world, const std::string& path);
+
+    std::string label_;
     std::vector<Entry> entries_;
     std::size_t next_ = 0;
 };

@@ -35,6 +35,10 @@ Record* ReadContext::FindRecord(std::string_view id) const {
     return document_.FindRecord(id);
 }
 
+const Registry& ReadContext::registry() const {
+    return document_.registry();
+}
+
 const Template* ReadContext::FindTemplate(std::string_view name) const {
     return document_.FindTemplate(name);
 }

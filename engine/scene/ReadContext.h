@@ -16,12 +16,13 @@ namespace engine::scene {
 
 class Template;
 class SceneDocument;
+class Registry;
 using Json = nlohmann::json;
 
 // What reading scene data needs: where in which file it is (for messages), the document's records
 // and templates, and a list of object references that are resolved once every object exists.
 class ReadContext {
-public:
+  public:
     ReadContext(SceneDocument& document, std::string file, std::vector<std::string>& errors);
 
     // Reports a problem at the current JSON path.
@@ -31,13 +32,13 @@ public:
 
     // Moves the current JSON path into a member or element for the life of the returned guard.
     class PathGuard {
-    public:
+      public:
         PathGuard(ReadContext& ctx, std::string segment);
         ~PathGuard();
         PathGuard(const PathGuard&) = delete;
         PathGuard& operator=(const PathGuard&) = delete;
 
-    private:
+      private:
         ReadContext& ctx_;
     };
     PathGuard Member(std::string_view key) { return PathGuard(*this, "." + std::string(key)); }
@@ -50,6 +51,8 @@ public:
     void RestorePath(std::vector<std::string> path) { path_ = std::move(path); }
 
     Record* FindRecord(std::string_view id) const;
+    // The types that the document's data can name.
+    const Registry& registry() const;
     const Template* FindTemplate(std::string_view name) const;
 
     // The object that "./" paths start from (the root of the tree being built).
@@ -63,7 +66,7 @@ public:
 
     std::vector<std::string>& errors() { return errors_; }
 
-private:
+  private:
     struct Deferred {
         std::string where;
         std::string path;

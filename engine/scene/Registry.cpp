@@ -13,6 +13,15 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     return nullptr;
 }
 
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
+    for (const auto& m : methods) {
+        if (m.name == methodName) {
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
 TypeInfo& Registry::Add(std::string name, std::type_index type) {
     if (byName_.count(name) != 0 || byType_.count(type) != 0) {
         throw std::logic_error("type registered twice in the scene registry: " + name);

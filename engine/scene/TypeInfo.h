@@ -10,6 +10,7 @@
 namespace engine {
 class Component;
 class Record;
+class SceneObject;
 }  // namespace engine
 
 namespace engine::di {
@@ -32,6 +33,16 @@ struct FieldInfo {
     std::function<void(void* object, di::Scope& scope, const std::string& asker)> receive;
 };
 
+// A method of a component type that scene data can name, such as a button's click handler.
+// `caller` is the object that calls it (the button's); a method that takes a kind marker gets the
+// caller's, which `findMarker` looks up (null when the method takes nothing).
+struct MethodInfo {
+    std::string name;
+    std::string markerTypeName;
+    std::function<Component*(const SceneObject& caller)> findMarker;
+    std::function<void(Component& self, SceneObject& caller)> invoke;
+};
+
 // What the registry knows of a type that scene data can name.
 struct TypeInfo {
     std::string name;
@@ -42,8 +53,11 @@ struct TypeInfo {
     std::function<std::unique_ptr<Record>()> createRecord;
     // The component as a pointer to this exact type (for registrations by type name).
     std::function<void*(Component&)> castComponent;
+    // Methods that scene data may call by name, in registration order.
+    std::vector<MethodInfo> methods;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
+    const MethodInfo* FindMethod(std::string_view methodName) const;
     bool isComponent() const { return static_cast<bool>(createComponent); }
 };
 

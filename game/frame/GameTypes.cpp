@@ -5,6 +5,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Registry.h"
 #include "game/audio/AudioTypes.h"
+#include "engine/ui/UITypes.h"
 #include "game/frame/ApplicationSetup.h"
 #include "game/frame/CommonSettingsSO.h"
 #include "game/frame/KindMarkers.h"
@@ -19,6 +20,8 @@
 #include "game/frame/UpgradesSO.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/ui/elements/config/UIElementTypes.h"
+#include "game/ui/flow/config/UIFlowTypes.h"
 #include "game/util/ObjectFollower.h"
 
 void RegisterGameTypes(engine::scene::Registry& r) {
@@ -26,6 +29,7 @@ void RegisterGameTypes(engine::scene::Registry& r) {
     engine::RegisterRenderTypes(r);
     r.Component<engine::Animator>("Animator");
     r.Record<engine::AnimationClip>("AnimationClip");
+    engine::ui::RegisterUITypes(r);
 
     // Tuning records.
     r.Record<CommonSettingsSO>("CommonSettingsSO");
@@ -69,6 +73,10 @@ void RegisterGameTypes(engine::scene::Registry& r) {
 
     // Ambient motion.
     r.Component<ObjectFollower>("ObjectFollower");
+
+    // The two UI libraries.
+    Tessel::uiFlowController::config::RegisterUIFlowTypes(r);
+    Tessel::uielementcontroller::config::RegisterUIElementTypes(r);
 }
 
 const engine::scene::Registry& GameRegistry() {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+namespace engine::ui {
+
+class Canvas;
+
+// The rectangle of a UI object, laid out in its parent's rectangle (the nearest ancestor with a
+// RectTransform, or the canvas). The anchors are fractions of the parent's rectangle; the
+// rectangle spans the anchors plus `sizeDelta`, and its pivot sits at the pivot's point between
+// the anchors, moved by `anchoredPosition`. The object's local scale (x, y) scales it, and
+// everything below it, about the pivot. Units are canvas units; y points up.
+class RectTransform : public Component {
+  public:
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 sizeDelta{100.0f};
+    glm::vec2 anchoredPosition{0.0f};
+
+    // Where this rectangle maps to on the screen: screen = origin + scale * local, where local
+    // coordinates have the pivot at (0, 0); `local` is the rectangle in those coordinates.
+    struct Placement {
+        glm::vec2 origin{0.0f};
+        glm::vec2 scale{1.0f};
+        Rect local;
+    };
+    Placement Resolve() const;
+    // The rectangle in screen pixels.
+    Rect ScreenRect() const;
+    // The canvas this rectangle is laid out in, or null when it is under none.
+    Canvas* canvas() const;
+
+    static void Describe(scene::FieldsOf<RectTransform>& f);
+};
+
+}  // namespace engine::ui

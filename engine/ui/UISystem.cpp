@@ -1,0 +1,193 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Trace.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+namespace {
+
+bool HasCanvasAbove(const SceneObject& object) {
+    for (Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// An object takes the pointer through an active, enabled button or an image marked for it.
+bool IsPointerTarget(const SceneObject& object) {
+    for (const auto& c : object.components()) {
+        if (!c->isActiveAndEnabled()) {
+            continue;
+        }
+        if (dynamic_cast<const Button*>(c.get()) != nullptr) {
+            return true;
+        }
+        if (const auto* g = dynamic_cast<const Graphic*>(c.get());
+            g != nullptr && g->raycastTarget()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Rect TargetRect(const SceneObject& object) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    return rect != nullptr ? rect->ScreenRect() : Rect{};
+}
+
+Button* NearestButton(SceneObject& object) {
+    for (Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        for (Button* b : t->gameObject().GetComponents<Button>()) {
+            if (b->isActiveAndEnabled()) {
+                return b;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UISystem::UISystem(World& world) : world_(world) {
+    world_.Provide<UISystem>(this);
+    world_.AddSystem(FramePhase::Input, *this);
+}
+
+UISystem::~UISystem() {
+    world_.RemoveSystem(*this);
+    world_.Provide<UISystem>(nullptr);
+}
+
+void UISystem::SetScreenSize(glm::vec2 pixels) {
+    screenSize_ = glm::max(pixels, glm::vec2(1.0f));
+}
+
+void UISystem::PointerDown(glm::vec2 position) {
+    pending_.push_back({position, true});
+}
+
+void UISystem::PointerUp(glm::vec2 position) {
+    pending_.push_back({position, false});
+}
+
+void UISystem::PressAt(const Button& button) {
+    const glm::vec2 centre = button.ScreenRect().center();
+    PointerDown(centre);
+    PointerUp(centre);
+}
+
+template <class F>
+void UISystem::ForEachInDrawOrder(F&& visit) const {
+    canvases_.clear();
+    walk_.assign(world_.scene().roots().rbegin(), world_.scene().roots().rend());
+    while (!walk_.empty()) {
+        SceneObject* object = walk_.back();
+        walk_.pop_back();
+        if (!object->activeInHierarchy()) {
+            continue;
+        }
+        if (Canvas* canvas = object->GetComponent<Canvas>();
+            canvas != nullptr && canvas->isActiveAndEnabled() && !HasCanvasAbove(*object)) {
+            canvases_.push_back(canvas);
+            continue;
+        }
+        for (auto it = object->transform().children().rbegin();
+             it != object->transform().children().rend(); ++it) {
+            walk_.push_back(&(*it)->gameObject());
+        }
+    }
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (const Canvas* canvas : canvases_) {
+        walk_.push_back(&canvas->gameObject());
+        while (!walk_.empty()) {
+            SceneObject* object = walk_.back();
+            walk_.pop_back();
+            if (!object->activeInHierarchy()) {
+                continue;
+            }
+            visit(*object);
+            const auto& children = object->transform().children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                walk_.push_back(&(*it)->gameObject());
+            }
+        }
+    }
+}
+
+UISystem::Hit UISystem::HitTest(glm::vec2 position) const {
+    order_.clear();
+    ForEachInDrawOrder([this](SceneObject& object) {
+        if (IsPointerTarget(object)) {
+            order_.push_back(&object);
+        }
+    });
+    // Drawn last is on top.
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        if (TargetRect(**it).Contains(position)) {
+            return Hit{*it, NearestButton(**it)};
+        }
+    }
+    return Hit{};
+}
+
+bool UISystem::IsPointerOverUI(glm::vec2 position) const {
+    return HitTest(position).object != nullptr;
+}
+
+void UISystem::CollectGraphics(std::vector<const Graphic*>& out) const {
+    out.clear();
+    ForEachInDrawOrder([&out](SceneObject& object) {
+        for (const auto& c : object.components()) {
+            if (const auto* g = dynamic_cast<const Graphic*>(c.get());
+                g != nullptr && g->isActiveAndEnabled()) {
+                out.push_back(g);
+            }
+        }
+    });
+}
+
+void UISystem::Step(World&) {
+    // Presses reported while these are handled wait for the next frame; a handler that throws
+    // drops the rest of this frame's presses with it.
+    handling_.clear();
+    handling_.swap(pending_);
+    for (const PointerEvent& e : handling_) {
+        if (e.down) {
+            HandleDown(e.position);
+        } else {
+            HandleUp(e.position);
+        }
+    }
+}
+
+void UISystem::HandleDown(glm::vec2 position) {
+    const Hit hit = HitTest(position);
+    pressOverUI_ = hit.object != nullptr;
+    pressed_ = hit.button;
+}
+
+void UISystem::HandleUp(glm::vec2 position) {
+    Button* pressed = pressed_;
+    pressed_ = nullptr;
+    pressOverUI_ = false;
+    if (pressed != nullptr && HitTest(position).button == pressed) {
+        if (Trace::Enabled()) {
+            JsonText body;
+            body.BeginObject().Key("button").String(pressed->gameObject().Path()).EndObject();
+            Trace::Emit("ui.click", body);
+        }
+        pressed->Click();
+    }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Tessel::uielementcontroller::controller {
+
+// The public entry of the element binding library, the only layer game code receives.
+// Tags match ignoring letter case; the first entry of the matching table wins. A tag with no
+// entry throws InvalidOperationError and changes nothing.
+class UIElementController {
+  public:
+    virtual ~UIElementController() = default;
+    // Sets the text of the label tagged `key`.
+    virtual void SetValue(const std::string& key, const std::string& value) = 0;
+    // Sets the fill amount of the image tagged `key`; the image keeps it within [0, 1].
+    virtual void SetValue(const std::string& key, float value) = 0;
+};
+
+}  // namespace Tessel::uielementcontroller::controller

@@ -1,0 +1,75 @@
+#include "game/ui/elements/data/repository/UIElementControllerRepoImp.h"
+
+#include <string_view>
+
+#include "engine/core/Trace.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InvalidOperationError.h"
+#include "engine/ui/Text.h"
+#include "game/ui/elements/config/UIElementControllerCollection.h"
+
+namespace Tessel::uielementcontroller::data::repository {
+namespace {
+
+// Ordinal comparison ignoring case: letters A-Z and a-z fold together, every other byte must be
+// equal.
+bool SameTag(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (fold(a[i]) != fold(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class Entry>
+const Entry& FirstTagged(const std::vector<Entry>& entries, const std::string& key,
+                         const char* table) {
+    for (const Entry& e : entries) {
+        if (SameTag(e.Tag, key)) {
+            return e;
+        }
+    }
+    throw engine::ui::InvalidOperationError(
+        "Sequence contains no matching element: UIElementControllerCollection has no " +
+        std::string(table) + " entry tagged \"" + key + "\"");
+}
+
+void TraceWrite(const char* kind, const std::string& tag, auto writeValue) {
+    if (!engine::Trace::Enabled()) {
+        return;
+    }
+    engine::JsonText body;
+    body.BeginObject().Key("tag").String(tag).Key("value");
+    writeValue(body);
+    engine::Trace::Emit(kind, body.EndObject());
+}
+
+}  // namespace
+
+void UIElementControllerRepoImp::SetValue(const std::string& key, const std::string& value) {
+    const auto& entry = FirstTagged(collection->Texts(), key, "text");
+    if (entry.Text == nullptr) {
+        throw engine::ui::InvalidOperationError("the text entry tagged \"" + entry.Tag +
+                                                "\" has no Text label");
+    }
+    entry.Text->SetText(value);
+    TraceWrite("ui.text", entry.Tag, [&](engine::JsonText& out) { out.String(value); });
+}
+
+void UIElementControllerRepoImp::SetValue(const std::string& key, float value) {
+    const auto& entry = FirstTagged(collection->Images(), key, "image");
+    if (entry.Image == nullptr) {
+        throw engine::ui::InvalidOperationError("the image entry tagged \"" + entry.Tag +
+                                                "\" has no Image");
+    }
+    entry.Image->SetFillAmount(value);
+    TraceWrite("ui.fill", entry.Tag,
+               [&](engine::JsonText& out) { out.Float(entry.Image->fillAmount()); });
+}
+
+}  // namespace Tessel::uielementcontroller::data::repository

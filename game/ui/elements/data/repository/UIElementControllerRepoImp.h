@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/ui/elements/domain/repository/UIElementControllerRepo.h"
+
+namespace Tessel::uielementcontroller::config {
+class UIElementControllerCollection;
+}
+
+namespace Tessel::uielementcontroller::data::repository {
+
+// Writes the widget of a tag: a linear search of one table of the collection, no index kept.
+// Every write goes to the trace as {"kind": "ui.text" or "ui.fill", "tag": ..., "value": ...}
+// with the entry's own tag and the value the widget holds afterwards.
+class UIElementControllerRepoImp : public domain::repository::UIElementControllerRepo {
+  public:
+    // Filled by the installer after construction.
+    config::UIElementControllerCollection* collection = nullptr;
+
+    void SetValue(const std::string& key, const std::string& value) override;
+    void SetValue(const std::string& key, float value) override;
+};
+
+}  // namespace Tessel::uielementcontroller::data::repository

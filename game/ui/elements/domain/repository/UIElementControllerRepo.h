@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Tessel::uielementcontroller::domain::repository {
+
+// The repository layer: finds the widget of a tag in the scene's collection and writes it.
+// Tags match ignoring letter case; the first entry of the matching table wins. A tag with no
+// entry throws InvalidOperationError and changes nothing.
+class UIElementControllerRepo {
+  public:
+    virtual ~UIElementControllerRepo() = default;
+    // Sets the text of the label tagged `key`.
+    virtual void SetValue(const std::string& key, const std::string& value) = 0;
+    // Sets the fill amount of the image tagged `key`; the image keeps it within [0, 1].
+    virtual void SetValue(const std::string& key, float value) = 0;
+};
+
+}  // namespace Tessel::uielementcontroller::domain::repository
