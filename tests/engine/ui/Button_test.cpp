@@ -1,0 +1,165 @@
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/platform/Runtime.h"
+#include "engine/scene/SceneLoadError.h"
+#include "engine/ui/UISystem.h"
+#include "tests/engine/ui/UITestTypes.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+using testing_support::RuntimeFixture;
+using ui_testing::ClickTarget;
+
+// On a 1080 x 1920 screen (scale 1): "Back" fills the screen's lower half; "Front" (drawn after
+// it) covers its left half; "Blocker" is an image that takes the pointer over the right quarter;
+// "Icon" is a pointer-taking image inside "Front". A second canvas with a lower sorting order
+// has a button over everything, drawn first and so beneath.
+constexpr const char* kScene = R"({"objects": [
+  {"name": "Game", "components": [{"type": "ClickTarget"}]},
+  {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 1}], "children": [
+    {"name": "Back", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.5], "sizeDelta": [0, 0]},
+      {"type": "Button", "onClick": {"target": "Game", "method": "ClickOnShade"}},
+      {"type": "ShadeMarker", "shade": "blue"}]},
+    {"name": "Front", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 0.5], "sizeDelta": [0, 0]},
+      {"type": "Button", "onClick": {"target": "Game", "method": "ClickOnShade"}},
+      {"type": "ShadeMarker", "shade": "red"}],
+     "children": [
+      {"name": "Icon", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+         "sizeDelta": [100, 100]},
+        {"type": "Image", "raycastTarget": true}]},
+      {"name": "Label", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Text", "text": "Go"}]}]},
+    {"name": "Blocker", "components": [
+      {"type": "RectTransform", "anchorMin": [0.75, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"type": "Image", "raycastTarget": true}]}]},
+  {"name": "Under", "components": [{"type": "Canvas", "sortingOrder": 0}], "children": [
+    {"name": "Everything", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"type": "Button", "onClick": {"target": "Game", "method": "ClickOnPlain"}}]}]}]})";
+
+class ButtonPress : public ::testing::Test {
+  protected:
+    void SetUp() override { fixture.Load(kScene); }
+    engine::ui::UISystem& ui() { return fixture.runtime().ui(); }
+    std::string HitPath(glm::vec2 p) {
+        const auto hit = ui().HitTest(p);
+        return hit.button == nullptr ? "none" : hit.button->gameObject().Path();
+    }
+    void Tap(glm::vec2 p) {
+        ui().PointerDown(p);
+        ui().PointerUp(p);
+        fixture.Frames(1);
+    }
+    std::vector<std::string>& clicks() { return fixture.Get<ClickTarget>("Game").clicks; }
+    RuntimeFixture fixture{ui_testing::UITestRegistry()};
+};
+
+TEST_F(ButtonPress, TheTopmostActiveEnabledButtonTakesThePress) {
+    struct Case {
+        glm::vec2 at;
+        const char* button;
+    } cases[] = {
+        {{700, 100}, "HUD/Back"},           // only the back button is there
+        {{200, 400}, "HUD/Front"},          // the front button is drawn over the back one
+        {{50, 50}, "HUD/Front"},            // its icon takes the pointer for it
+        {{1000, 100}, "none"},              // the blocking image swallows the press
+        {{500, 1500}, "Under/Everything"},  // the lower canvas shows through where HUD is empty
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HitPath(c.at), c.button) << c.at.x << "," << c.at.y;
+    }
+
+    fixture.Object("HUD/Front").SetActive(false);
+    EXPECT_EQ(HitPath({200, 400}), "HUD/Back");
+    fixture.Get<engine::ui::Button>("HUD/Back").SetEnabled(false);
+    EXPECT_EQ(HitPath({200, 400}), "Under/Everything");
+}
+
+TEST_F(ButtonPress, AClickCallsTheHandlerWithTheButtonsOwnMarker) {
+    Tap({200, 400});
+    Tap({700, 100});
+    Tap({500, 1500});
+    Tap({1000, 100});
+    EXPECT_EQ(clicks(), (std::vector<std::string>{"red", "blue", "plain"}));
+}
+
+TEST_F(ButtonPress, APressOverTheUIIsReportedUntilReleasedAndClicksOnlyWhereItStarted) {
+    ui().PointerDown({200, 400});
+    fixture.Frames(1);
+    EXPECT_TRUE(ui().pressOverUI());
+    // Released over another button: nothing is clicked.
+    ui().PointerUp({700, 100});
+    fixture.Frames(1);
+    EXPECT_FALSE(ui().pressOverUI());
+    EXPECT_TRUE(clicks().empty());
+
+    // The blocker counts as UI though it is no button; open space does not.
+    EXPECT_TRUE(ui().IsPointerOverUI({1000, 100}));
+    fixture.Object("Under").SetActive(false);
+    EXPECT_FALSE(ui().IsPointerOverUI({500, 1500}));
+    ui().PointerDown({500, 1500});
+    fixture.Frames(1);
+    EXPECT_FALSE(ui().pressOverUI());
+}
+
+struct BadBinding {
+    const char* name;
+    const char* button;
+    const char* error;
+};
+
+class ButtonBindingErrors : public ::testing::TestWithParam<BadBinding> {};
+
+TEST_P(ButtonBindingErrors, AreSceneLoadErrorsAtTheBindingsPath) {
+    const std::string scene = std::string(R"({"objects": [
+      {"name": "Game", "components": [{"type": "ClickTarget"}]},
+      {"name": "HUD", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Go", "components": [{"type": "RectTransform"}, )") +
+                              GetParam().button + "]}]}]}";
+    RuntimeFixture f(ui_testing::UITestRegistry());
+    try {
+        f.Load(scene);
+        FAIL() << "loaded";
+    } catch (const engine::scene::SceneLoadError& e) {
+        ASSERT_EQ(e.errors().size(), 1u) << e.what();
+        EXPECT_EQ(e.errors()[0], GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonBindingErrors,
+    ::testing::Values(
+        BadBinding{
+            "UnknownMethod",
+            R"({"type": "Button", "onClick": {"target": "Game", "method": "ClickOnSettings"}})",
+            "test.json: $.objects[1].children[0].components[1].onClick: object 'Game' has "
+            "no click handler named \"ClickOnSettings\" (it has ClickTarget.ClickOnPlain, "
+            "ClickTarget.ClickOnShade)"},
+        BadBinding{"UnknownObject",
+                   R"({"type": "Button", "onClick": {"target": "Gam", "method": "ClickOnPlain"}})",
+                   "test.json: $.objects[1].children[0].components[1].onClick: no object at path "
+                   "\"Gam\""},
+        BadBinding{"ObjectWithoutHandlers",
+                   R"({"type": "Button", "onClick": {"target": "HUD", "method": "ClickOnPlain"}})",
+                   "test.json: $.objects[1].children[0].components[1].onClick: object 'HUD' has "
+                   "no click handler named \"ClickOnPlain\" (it has none)"},
+        BadBinding{"MissingMarker",
+                   R"({"type": "Button", "onClick": {"target": "Game", "method": "ClickOnShade"}})",
+                   "test.json: $.objects[1].children[0].components[1].onClick: click handler "
+                   "ClickOnShade takes the button's ui_testing::ShadeMarker, but object 'HUD/Go' "
+                   "has none"},
+        BadBinding{"MalformedBinding", R"({"type": "Button", "onClick": "ClickOnPlain"})",
+                   "test.json: $.objects[1].children[0].components[1].onClick: expected "
+                   "{\"target\": object path, \"method\": name}, got the string \"ClickOnPlain\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
