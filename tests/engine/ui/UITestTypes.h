@@ -6,14 +6,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
-#include "engine/core/Trace.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/ButtonHandlers.h"
 #include "engine/ui/UITypes.h"
 
-// A component with click handlers, a kind marker for buttons, and a trace recorder: enough to
-// drive the UI widgets without the game.
+// A component with click handlers and a kind marker for buttons: enough to drive the UI widgets
+// without the game.
 namespace ui_testing {
 
 GEM_ENUM(Shade, red, blue)
@@ -55,19 +54,5 @@ inline const engine::scene::Registry& UITestRegistry() {
     }();
     return registry;
 }
-
-// Collects trace lines as "kind {body}" for the life of the recorder.
-class TraceRecorder : public engine::TraceWriter {
-  public:
-    TraceRecorder() { engine::Trace::SetWriter(this); }
-    ~TraceRecorder() override { engine::Trace::SetWriter(nullptr); }
-    TraceRecorder(const TraceRecorder&) = delete;
-    TraceRecorder& operator=(const TraceRecorder&) = delete;
-
-    void Write(std::string_view kind, std::string_view body) override {
-        lines.push_back(std::string(kind) + " {" + std::string(body) + "}");
-    }
-    std::vector<std::string> lines;
-};
 
 }  // namespace ui_testing
