@@ -21,10 +21,10 @@ class SoundOutput;
 
 namespace engine {
 
-// A world with its scene data and its UI (ui()): loads a scene file (and, once per run, the project file it
-// names), composes it and starts it in the fixed order (registration, delivery, creation and
-// activation, initialisation, start steps), then steps frames. The window, the headless runner and
-// the tests all run the game through it.
+// A world with its scene data and its UI (ui()): loads a scene file (and, once per run, the project
+// file it names), composes it and starts it in the fixed order (registration, delivery, creation
+// and activation, initialisation, start steps), then steps frames. The window, the headless runner
+// and the tests all run the game through it.
 class Runtime {
   public:
     explicit Runtime(const scene::Registry& registry);
