@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/NullSoundOutput.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Composition.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneDocument.h"
@@ -11,8 +12,12 @@
 namespace engine {
 
 Runtime::Runtime(const scene::Registry& registry)
-    : registry_(registry), soundOutput_(std::make_unique<audio::NullSoundOutput>()) {
+    : registry_(registry),
+      soundOutput_(std::make_unique<audio::NullSoundOutput>()),
+      physics_(std::make_unique<PhysicsWorld>()) {
     world_.Provide<audio::SoundOutput>(soundOutput_.get());
+    world_.AddSystem(FramePhase::Contacts, *physics_);
+    world_.Provide<PhysicsWorld>(physics_.get());
     world_.scene().SetStartOrderLookup(
         [this](const Component& c) { return registry_.StartOrderOf(c); });
     world_.AddSystem(FramePhase::Tweens, tweens_);

@@ -21,6 +21,8 @@ class SoundOutput;
 
 namespace engine {
 
+class PhysicsWorld;
+
 // A world with its scene data and its UI (ui()): loads a scene file (and, once per run, the project
 // file it names), composes it and starts it in the fixed order (registration, delivery, creation
 // and activation, initialisation, start steps), then steps frames. The window, the headless runner
@@ -68,6 +70,8 @@ class Runtime {
     const scene::Registry& registry_;
     // Before the world, so that sources leaving with the world still find their output.
     std::unique_ptr<audio::SoundOutput> soundOutput_;
+    // Before the world: its colliders are freed with the world's scene.
+    std::unique_ptr<PhysicsWorld> physics_;
     World world_;
     tween::TweenRunner tweens_;
     ui::UISystem ui_{world_};

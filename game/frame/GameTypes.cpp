@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Registry.h"
 #include "game/audio/AudioTypes.h"
@@ -27,6 +28,7 @@
 void RegisterGameTypes(engine::scene::Registry& r) {
     // Engine components.
     engine::RegisterRenderTypes(r);
+    engine::RegisterPhysicsTypes(r);
     r.Component<engine::Animator>("Animator");
     r.Record<engine::AnimationClip>("AnimationClip");
     engine::ui::RegisterUITypes(r);

@@ -1,0 +1,154 @@
+#include "engine/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SizedCapsuleShape.h"
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/Fields.h"
+
+namespace engine {
+namespace {
+
+// Motions shorter than this are not worth a sweep.
+constexpr float MIN_MOVE = 1e-5f;
+// Corners need a few slides; more than this and the capsule is wedged.
+constexpr int MAX_SLIDES = 4;
+constexpr int MAX_PUSHES = 4;
+const glm::vec3 UP{0.0f, 1.0f, 0.0f};
+
+}  // namespace
+
+void CharacterController::Describe(scene::FieldsOf<CharacterController>& f) {
+    DescribeCommon(f, false);
+    f.Field("radius", &CharacterController::radius)
+        .Field("height", &CharacterController::height)
+        .Field("slopeLimit", &CharacterController::slopeLimit)
+        .Field("stepOffset", &CharacterController::stepOffset)
+        .Field("skinWidth", &CharacterController::skinWidth);
+}
+
+void CharacterController::CheckSceneData(scene::DataCheck& check) const {
+    if (!(radius > 0.0f)) {
+        check.Error("radius", "must be more than 0");
+    }
+    if (!(height >= 0.0f)) {
+        check.Error("height", "must be 0 or more");
+    }
+    if (!(slopeLimit >= 0.0f && slopeLimit <= 90.0f)) {
+        check.Error("slopeLimit", "must be between 0 and 90 degrees");
+    }
+    if (!(stepOffset >= 0.0f)) {
+        check.Error("stepOffset", "must be 0 or more");
+    }
+    if (!(skinWidth > 0.0f)) {
+        check.Error("skinWidth", "must be more than 0");
+    }
+}
+
+glm::vec4 CharacterController::ShapeSize(const glm::vec3& worldScale) const {
+    return CapsuleCollider::CapsuleSize(radius, height, 1, worldScale);
+}
+
+std::unique_ptr<btConvexShape> CharacterController::CreateShape() const {
+    return std::make_unique<physics::SizedCapsuleShape>();
+}
+
+void CharacterController::ResizeShape(btConvexShape& shape, const glm::vec4& size) const {
+    static_cast<physics::SizedCapsuleShape&>(shape).Resize(size.x, size.y, 1);
+}
+
+bool CharacterController::SimpleMove(const glm::vec3& velocity) {
+    PhysicsWorld* world = physics();
+    if (world == nullptr || !isActiveAndEnabled()) {
+        return grounded_;
+    }
+    const float dt = time().deltaTime();
+    const glm::vec3 start = WorldPoseOf(transform()).PointToWorld(center);
+    const float minGroundNormal = std::cos(glm::radians(slopeLimit));
+    glm::vec3 at = start;
+
+    // Out of anything that moved into the capsule since the last move.
+    for (int i = 0; i < MAX_PUSHES; ++i) {
+        const glm::vec3 push = world->Penetration(*this, at);
+        if (glm::length(push) < MIN_MOVE) {
+            break;
+        }
+        at += push;
+    }
+
+    // Across: lifted by the step height so that low steps pass beneath, then sliding.
+    const glm::vec3 across = glm::vec3(velocity.x, 0.0f, velocity.z) * dt;
+    float lift = 0.0f;
+    if (glm::length(across) > MIN_MOVE && stepOffset > 0.0f) {
+        lift = stepOffset;
+        if (auto ceiling = world->Sweep(*this, at, at + UP * lift)) {
+            lift = std::max(ceiling->distance - skinWidth, 0.0f);
+        }
+        at += UP * lift;
+    }
+    at = Slide(at, across, minGroundNormal);
+
+    // Down: back over the lift and as far as gravity takes it this frame, probing a skin further
+    // for ground to stand on.
+    verticalSpeed_ += world->gravity().y * dt;
+    const float drop = lift + std::max(-verticalSpeed_ * dt, 0.0f);
+    grounded_ = false;
+    if (auto ground = world->Sweep(*this, at, at - UP * (drop + skinWidth))) {
+        at -= UP * std::clamp(ground->distance - skinWidth, 0.0f, drop);
+        grounded_ = ground->normal.y >= minGroundNormal;
+    } else {
+        at -= UP * drop;
+    }
+    if (grounded_) {
+        verticalSpeed_ = 0.0f;
+    }
+
+    transform().SetPosition(transform().position() + (at - start));
+    world->Refresh(*this);
+    return grounded_;
+}
+
+glm::vec3 CharacterController::Slide(glm::vec3 at, const glm::vec3& motion,
+                                     float minGroundNormal) const {
+    PhysicsWorld& world = *physics();
+    glm::vec3 remaining = motion;
+    for (int i = 0; i < MAX_SLIDES; ++i) {
+        const float length = glm::length(remaining);
+        if (length < MIN_MOVE) {
+            break;
+        }
+        const auto hit = world.Sweep(*this, at, at + remaining);
+        if (!hit) {
+            at += remaining;
+            break;
+        }
+        const glm::vec3 direction = remaining / length;
+        // Up to the surface, then a skin off it along its normal.
+        at += direction * hit->distance + hit->normal * skinWidth;
+        const glm::vec3 left = remaining - direction * hit->distance;
+        // Walkable ground turns the motion up the slope; a wall only turns it sideways, so
+        // that pushing against it never climbs it.
+        glm::vec3 plane = hit->normal;
+        if (plane.y < minGroundNormal) {
+            plane.y = 0.0f;
+            if (glm::length(plane) < MIN_MOVE) {
+                break;
+            }
+            plane = glm::normalize(plane);
+        }
+        remaining = left - plane * glm::dot(left, plane);
+        // Never back along the way it came: in a corner it stops instead of trembling.
+        if (glm::dot(remaining, motion) <= 0.0f) {
+            break;
+        }
+    }
+    return at;
+}
+
+}  // namespace engine

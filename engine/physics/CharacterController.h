@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+// A capsule that walks: always upright, `height` from end to end with caps of `radius`, its
+// centre at `center` in its object's space. It moves only when told to. SimpleMove slides it
+// along solid colliders, lifts it over steps up to `stepOffset` and up slopes up to `slopeLimit`
+// degrees, lets gravity pull it down, and keeps it `skinWidth` away from what it touches.
+// Triggers never block it; it is a solid collider itself, so triggers see it enter and leave.
+class CharacterController : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2.0f;
+    float slopeLimit = 45.0f;
+    float stepOffset = 0.3f;
+    float skinWidth = 0.02f;
+
+    // Moves for this frame's game time at `velocity` (units per second) across the ground: the
+    // vertical part is ignored, and gravity pulls the controller down until it stands on
+    // something. Returns isGrounded(). Does nothing while the controller is inactive.
+    bool SimpleMove(const glm::vec3& velocity);
+    // Whether the last move ended standing on ground no steeper than slopeLimit.
+    bool isGrounded() const { return grounded_; }
+
+    bool trigger() const override { return false; }
+    void CheckSceneData(scene::DataCheck& check) const override;
+    static void Describe(scene::FieldsOf<CharacterController>& f);
+
+protected:
+    glm::vec4 ShapeSize(const glm::vec3& worldScale) const override;
+    std::unique_ptr<btConvexShape> CreateShape() const override;
+    void ResizeShape(btConvexShape& shape, const glm::vec4& size) const override;
+    glm::quat ShapeRotation(const WorldPose&) const override { return {1.0f, 0.0f, 0.0f, 0.0f}; }
+
+private:
+    // Moves the capsule's centre from `at` by `motion`, sliding along what blocks it.
+    glm::vec3 Slide(glm::vec3 at, const glm::vec3& motion, float minGroundNormal) const;
+
+    float verticalSpeed_ = 0.0f;
+    bool grounded_ = false;
+};
+
+}  // namespace engine

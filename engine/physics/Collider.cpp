@@ -1,0 +1,100 @@
+#include "engine/physics/Collider.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+
+#include <cassert>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Collider::Collider() = default;
+
+Collider::~Collider() {
+    if (physics_ != nullptr) {
+        physics_->Forget(*this);
+    }
+}
+
+void Collider::OnEnable() {
+    if (physics_ == nullptr) {
+        physics_ = world().Find<PhysicsWorld>();
+    }
+    // A world without physics (a bare engine world in a tool) leaves colliders inert.
+    if (physics_ != nullptr) {
+        physics_->Add(*this);
+    }
+}
+
+void Collider::OnDisable() {
+    if (physics_ != nullptr) {
+        physics_->Remove(*this);
+    }
+}
+
+Bounds Collider::bounds() const {
+    if (!registered_) {
+        const glm::vec3 p = transform().position();
+        return {p, p};
+    }
+    btVector3 min;
+    btVector3 max;
+    shape_->getAabb(body_->getWorldTransform(), min, max);
+    return {physics::ToGlm(min), physics::ToGlm(max)};
+}
+
+void Collider::CreateBody() {
+    shape_ = CreateShape();
+    body_ = std::make_unique<btCollisionObject>();
+    body_->setCollisionShape(shape_.get());
+    body_->setUserPointer(this);
+}
+
+Collider::Sync Collider::SyncBody() {
+    if (!body_) {
+        CreateBody();
+    }
+    Sync result = Sync::Unchanged;
+
+    const int layer = gameObject().layer();
+    assert(layer >= 0 && layer < 32);
+    const bool isTriggerNow = trigger();
+    if (layer != layer_ || collisionMask != mask_ || isTriggerNow != trigger_) {
+        layer_ = layer;
+        mask_ = collisionMask;
+        trigger_ = isTriggerNow;
+        // Bullet's mark for objects that are detected but push nothing; sweeps and rays skip them.
+        int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        if (trigger_) {
+            flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        }
+        body_->setCollisionFlags(flags);
+        result = Sync::Refiltered;
+    }
+
+    const WorldPose pose = WorldPoseOf(transform());
+    const glm::vec4 size = ShapeSize(pose.scale);
+    bool moved = false;
+    if (size != size_) {
+        size_ = size;
+        ResizeShape(*shape_, size);
+        moved = true;
+    }
+    if (!(pose == pose_) || center != placedCenter_) {
+        pose_ = pose;
+        placedCenter_ = center;
+        body_->setWorldTransform(
+            physics::MakeTransform(pose.PointToWorld(center), ShapeRotation(pose)));
+        moved = true;
+    }
+    if (moved && result == Sync::Unchanged) {
+        result = Sync::Moved;
+    }
+    return result;
+}
+
+}  // namespace engine

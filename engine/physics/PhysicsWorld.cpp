@@ -1,0 +1,293 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+namespace {
+
+bool IsTrigger(const btCollisionObject* object) {
+    return (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
+Collider& ColliderOf(const btCollisionObject* object) {
+    return *static_cast<Collider*>(object->getUserPointer());
+}
+
+bool MasksMeet(const btBroadphaseProxy* a, const btBroadphaseProxy* b) {
+    return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+           (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+}
+
+// Which pairs the broadphase hands on to detection: masks that meet, at least one trigger (the
+// game hears only trigger contacts, so solid pairs cost nothing) and two different objects.
+class ContactPairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                 btBroadphaseProxy* proxy1) const override {
+        if (!MasksMeet(proxy0, proxy1)) {
+            return false;
+        }
+        const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+        if (!IsTrigger(a) && !IsTrigger(b)) {
+            return false;
+        }
+        return &ColliderOf(a).gameObject() != &ColliderOf(b).gameObject();
+    }
+};
+
+// What a mover may bump into: solid colliders its masks allow, other than itself.
+bool Blocks(const btCollisionObject* self, const btBroadphaseProxy* selfProxy,
+            const btBroadphaseProxy* proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return object != self && !IsTrigger(object) && MasksMeet(selfProxy, proxy);
+}
+
+class SolidRayCallback : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    SolidRayCallback(const btVector3& from, const btVector3& to, std::int32_t layerMask)
+        : ClosestRayResultCallback(from, to), layerMask_(layerMask) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return (proxy->m_collisionFilterGroup & layerMask_) != 0 && !IsTrigger(object);
+    }
+
+private:
+    std::int32_t layerMask_;
+};
+
+class SolidSweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
+public:
+    SolidSweepCallback(const btCollisionObject* self, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), self_(self), direction_(to - from) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Blocks(self_, self_->getBroadphaseHandle(), proxy);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorldSpace) override {
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+        // A surface the mover is leaving or sliding along does not stop it.
+        if (normal.dot(direction_) >= btScalar(0)) {
+            return m_closestHitFraction;
+        }
+        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+private:
+    const btCollisionObject* self_;
+    btVector3 direction_;
+};
+
+class PenetrationCallback : public btCollisionWorld::ContactResultCallback {
+public:
+    explicit PenetrationCallback(const btCollisionObject* self) : self_(self) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Blocks(self_, self_->getBroadphaseHandle(), proxy);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
+                             int, const btCollisionObjectWrapper*, int, int) override {
+        const btScalar depth = -point.getDistance();
+        if (depth > deepest_) {
+            // The normal points from the second object towards the first.
+            const btScalar side = first->getCollisionObject() == self_ ? 1 : -1;
+            deepest_ = depth;
+            push_ = point.m_normalWorldOnB * (side * depth);
+        }
+        return 0;
+    }
+
+    const btVector3& push() const { return push_; }
+
+private:
+    const btCollisionObject* self_;
+    btScalar deepest_ = 0;
+    btVector3 push_{0, 0, 0};
+};
+
+}  // namespace
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    ContactPairFilter filter;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+
+    Bullet() {
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // Colliders say when they moved; the rest keep their boxes.
+        world.setForceUpdateAllAabbs(false);
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Collider* collider : colliders_) {
+        bullet_->world.removeCollisionObject(collider->body_.get());
+        collider->registered_ = false;
+        collider->physics_ = nullptr;
+    }
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    assert(!collider.registered_);
+    if (collider.serial_ == 0) {
+        collider.serial_ = nextSerial_++;
+    }
+    collider.SyncBody();
+    bullet_->world.addCollisionObject(collider.body_.get(), collider.filterGroup(),
+                                      collider.filterMask());
+    collider.registered_ = true;
+    collider.index_ = colliders_.size();
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::Unlink(Collider& collider) {
+    bullet_->world.removeCollisionObject(collider.body_.get());
+    Collider* last = colliders_.back();
+    colliders_[collider.index_] = last;
+    last->index_ = collider.index_;
+    colliders_.pop_back();
+    collider.registered_ = false;
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (collider.registered_) {
+        Unlink(collider);
+    }
+    contacts_.Left(collider);
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+    if (collider.registered_) {
+        Unlink(collider);
+    }
+    contacts_.Forget(collider);
+}
+
+void PhysicsWorld::Apply(Collider& collider) {
+    switch (collider.SyncBody()) {
+        case Collider::Sync::Unchanged:
+            break;
+        case Collider::Sync::Moved:
+            bullet_->world.updateSingleAabb(collider.body_.get());
+            break;
+        case Collider::Sync::Refiltered:
+            // The pair cache filters pairs as they form; joining again re-forms them.
+            bullet_->world.removeCollisionObject(collider.body_.get());
+            bullet_->world.addCollisionObject(collider.body_.get(), collider.filterGroup(),
+                                              collider.filterMask());
+            break;
+    }
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+    if (collider.registered_) {
+        Apply(collider);
+    }
+}
+
+void PhysicsWorld::Step(World&) {
+    for (Collider* collider : colliders_) {
+        Apply(*collider);
+    }
+    btCollisionWorld& world = bullet_->world;
+    world.computeOverlappingPairs();
+    bullet_->dispatcher.dispatchAllCollisionPairs(bullet_->broadphase.getOverlappingPairCache(),
+                                                  world.getDispatchInfo(), &bullet_->dispatcher);
+
+    // Read what Bullet found, then leave Bullet before any game code runs.
+    contacts_.BeginDetection();
+    const int manifolds = bullet_->dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = bullet_->dispatcher.getManifoldByIndexInternal(i);
+        bool touching = false;
+        for (int p = 0; p < manifold->getNumContacts() && !touching; ++p) {
+            touching = manifold->getContactPoint(p).getDistance() <= btScalar(0);
+        }
+        if (touching) {
+            contacts_.AddTouching(ColliderOf(manifold->getBody0()),
+                                  ColliderOf(manifold->getBody1()));
+        }
+    }
+    contacts_.EndDetection();
+    contacts_.Deliver();
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, std::int32_t layerMask) const {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f)) {
+        return std::nullopt;
+    }
+    const float reach = std::min(maxDistance, MAX_RAY_DISTANCE);
+    const btVector3 from = physics::ToBullet(origin);
+    const btVector3 to = physics::ToBullet(origin + direction * (reach / length));
+    SolidRayCallback callback(from, to, layerMask);
+    bullet_->world.rayTest(from, to, callback);
+    if (!callback.hasHit()) {
+        return std::nullopt;
+    }
+    RaycastHit hit;
+    hit.point = physics::ToGlm(callback.m_hitPointWorld);
+    hit.normal = glm::normalize(physics::ToGlm(callback.m_hitNormalWorld));
+    hit.distance = callback.m_closestHitFraction * reach;
+    hit.collider = &ColliderOf(callback.m_collisionObject);
+    return hit;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Sweep(const Collider& mover, const glm::vec3& from,
+                                              const glm::vec3& to) const {
+    const float length = glm::distance(from, to);
+    if (!mover.registered_ || !(length > 0.0f)) {
+        return std::nullopt;
+    }
+    const btCollisionObject* self = mover.body_.get();
+    const btMatrix3x3& basis = self->getWorldTransform().getBasis();
+    const btTransform start(basis, physics::ToBullet(from));
+    const btTransform end(basis, physics::ToBullet(to));
+    SolidSweepCallback callback(self, start.getOrigin(), end.getOrigin());
+    bullet_->world.convexSweepTest(mover.shape_.get(), start, end, callback);
+    if (!callback.hasHit()) {
+        return std::nullopt;
+    }
+    RaycastHit hit;
+    hit.point = physics::ToGlm(callback.m_hitPointWorld);
+    hit.normal = glm::normalize(physics::ToGlm(callback.m_hitNormalWorld));
+    hit.distance = callback.m_closestHitFraction * length;
+    hit.collider = &ColliderOf(callback.m_hitCollisionObject);
+    return hit;
+}
+
+glm::vec3 PhysicsWorld::Penetration(Collider& mover, const glm::vec3& center) {
+    if (!mover.registered_) {
+        return glm::vec3(0.0f);
+    }
+    btCollisionObject* self = mover.body_.get();
+    const btTransform placed = self->getWorldTransform();
+    self->getWorldTransform().setOrigin(physics::ToBullet(center));
+    PenetrationCallback callback(self);
+    bullet_->world.contactTest(self, callback);
+    self->setWorldTransform(placed);
+    return physics::ToGlm(callback.push());
+}
+
+}  // namespace engine
