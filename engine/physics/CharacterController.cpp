@@ -92,7 +92,7 @@ bool CharacterController::SimpleMove(const glm::vec3& velocity) {
         }
         at += UP * lift;
     }
-    at = Slide(at, across, minGroundNormal);
+    at = Slide(at, across, minGroundNormal, true);
 
     // Down: back over the lift and as far as gravity takes it this frame, probing a skin further
     // for ground to stand on.
@@ -100,8 +100,13 @@ bool CharacterController::SimpleMove(const glm::vec3& velocity) {
     const float drop = lift + std::max(-verticalSpeed_ * dt, 0.0f);
     grounded_ = false;
     if (auto ground = world->Sweep(*this, at, at - UP * (drop + skinWidth))) {
-        at -= UP * std::clamp(ground->distance - skinWidth, 0.0f, drop);
+        const float fallen = std::clamp(ground->distance - skinWidth, 0.0f, drop);
+        at -= UP * fallen;
         grounded_ = ground->normal.y >= minGroundNormal;
+        if (!grounded_) {
+            // Too steep to stand on: the rest of the fall slides down it.
+            at = Slide(at, -UP * (drop - fallen), minGroundNormal, false);
+        }
     } else {
         at -= UP * drop;
     }
@@ -114,8 +119,8 @@ bool CharacterController::SimpleMove(const glm::vec3& velocity) {
     return grounded_;
 }
 
-glm::vec3 CharacterController::Slide(glm::vec3 at, const glm::vec3& motion,
-                                     float minGroundNormal) const {
+glm::vec3 CharacterController::Slide(glm::vec3 at, const glm::vec3& motion, float minGroundNormal,
+                                     bool wallsUpright) const {
     PhysicsWorld& world = *physics();
     glm::vec3 remaining = motion;
     for (int i = 0; i < MAX_SLIDES; ++i) {
@@ -129,19 +134,19 @@ glm::vec3 CharacterController::Slide(glm::vec3 at, const glm::vec3& motion,
             break;
         }
         const glm::vec3 direction = remaining / length;
-        // Up to the surface, then a skin off it along its normal.
-        at += direction * hit->distance + hit->normal * skinWidth;
-        const glm::vec3 left = remaining - direction * hit->distance;
-        // Walkable ground turns the motion up the slope; a wall only turns it sideways, so
-        // that pushing against it never climbs it.
+        // Walking, walkable ground turns the motion up the slope while a wall (or an edge too
+        // steep to stand on) only turns it sideways, so that pushing against it never climbs it.
         glm::vec3 plane = hit->normal;
-        if (plane.y < minGroundNormal) {
+        if (wallsUpright && plane.y < minGroundNormal) {
             plane.y = 0.0f;
             if (glm::length(plane) < MIN_MOVE) {
                 break;
             }
             plane = glm::normalize(plane);
         }
+        // Up to the surface, then a skin off it.
+        at += direction * hit->distance + plane * skinWidth;
+        const glm::vec3 left = remaining - direction * hit->distance;
         remaining = left - plane * glm::dot(left, plane);
         // Never back along the way it came: in a corner it stops instead of trembling.
         if (glm::dot(remaining, motion) <= 0.0f) {

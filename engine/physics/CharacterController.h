@@ -35,8 +35,10 @@ protected:
     glm::quat ShapeRotation(const WorldPose&) const override { return {1.0f, 0.0f, 0.0f, 0.0f}; }
 
 private:
-    // Moves the capsule's centre from `at` by `motion`, sliding along what blocks it.
-    glm::vec3 Slide(glm::vec3 at, const glm::vec3& motion, float minGroundNormal) const;
+    // Moves the capsule's centre from `at` by `motion`, sliding along what blocks it; with
+    // `wallsUpright` surfaces too steep to stand on are treated as upright walls.
+    glm::vec3 Slide(glm::vec3 at, const glm::vec3& motion, float minGroundNormal,
+                    bool wallsUpright) const;
 
     float verticalSpeed_ = 0.0f;
     bool grounded_ = false;

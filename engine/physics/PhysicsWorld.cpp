@@ -221,7 +221,7 @@ void PhysicsWorld::Step(World&) {
         const btPersistentManifold* manifold = bullet_->dispatcher.getManifoldByIndexInternal(i);
         bool touching = false;
         for (int p = 0; p < manifold->getNumContacts() && !touching; ++p) {
-            touching = manifold->getContactPoint(p).getDistance() <= btScalar(0);
+            touching = manifold->getContactPoint(p).getDistance() < btScalar(0);
         }
         if (touching) {
             contacts_.AddTouching(ColliderOf(manifold->getBody0()),

@@ -17,7 +17,7 @@ class Collider;
 
 // The collision world of a running game: every active collider, mirrored in a Bullet collision
 // world with a dynamic AABB tree. Once a frame, at the contacts step, it brings the colliders that
-// moved up to date, finds the pairs that touch (a trigger and anything its masks allow) and tells
+// moved up to date, finds the pairs that overlap (a trigger and anything its masks allow) and tells
 // the contact handlers of both objects which contacts started and which ended; game code never
 // runs inside Bullet. Between steps it answers rays and the sweeps of character controllers
 // against the colliders as the last step (or a controller's own move) left them. It must outlive
