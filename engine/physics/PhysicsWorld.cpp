@@ -211,6 +211,11 @@ void PhysicsWorld::Step(World&) {
     }
     btCollisionWorld& world = bullet_->world;
     world.computeOverlappingPairs();
+    // Only this frame's points: a manifold keeps old points while they stay deep along their
+    // normal, which would hold a trigger contact long after a collider passed through and out.
+    for (int i = 0; i < bullet_->dispatcher.getNumManifolds(); ++i) {
+        bullet_->dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+    }
     bullet_->dispatcher.dispatchAllCollisionPairs(bullet_->broadphase.getOverlappingPairCache(),
                                                   world.getDispatchInfo(), &bullet_->dispatcher);
 

@@ -178,6 +178,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Contacts, StartAndEndWhereTheShapesMeetAndPartWhenPassingThrough) {
+    ContactWorld world("");
+    std::vector<float> changes;
+    for (int step = 0; step <= 50; ++step) {
+        const float x = -2.0f + 0.1f * static_cast<float>(step);
+        world.MoveProbeTo(x);
+        const std::size_t before = Heard().size();
+        world.Frame();
+        if (Heard().size() != before) {
+            changes.push_back(x);
+        }
+    }
+    // Area spans -1..1 and the ball's radius is 0.25; Area2 at 1.1..2.1 is passed through too.
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_NEAR(changes[0], -1.2f, 1e-4f);  // Area starts
+    EXPECT_NEAR(changes[1], 0.9f, 1e-4f);   // Area2 starts
+    EXPECT_NEAR(changes[2], 1.3f, 1e-4f);   // Area ends
+    EXPECT_NEAR(changes[3], 2.4f, 1e-4f);   // Area2 ends
+}
+
 TEST(Contacts, ObjectsBuiltTouchingStartInTheFirstFrameAndSceneUnloadEndsQuietly) {
     RuntimeFixture fixture(physics_testing::PhysicsRegistry());
     Heard().clear();
