@@ -69,7 +69,10 @@ bool CharacterController::SimpleMove(const glm::vec3& velocity) {
         return grounded_;
     }
     const float dt = time().deltaTime();
-    const glm::vec3 start = WorldPoseOf(transform()).PointToWorld(center);
+    const WorldPose pose = WorldPoseOf(transform());
+    const glm::vec3 start = pose.PointToWorld(center);
+    const glm::vec4 size = ShapeSize(pose.scale);
+    const float bottom = start.y - size.x - size.y;
     const float minGroundNormal = std::cos(glm::radians(slopeLimit));
     glm::vec3 at = start;
 
@@ -82,41 +85,63 @@ bool CharacterController::SimpleMove(const glm::vec3& velocity) {
         at += push;
     }
 
-    // Across: lifted by the step height so that low steps pass beneath, then sliding.
+    verticalSpeed_ += world->gravity().y * dt;
+    const float fall = std::max(-verticalSpeed_ * dt, 0.0f);
     const glm::vec3 across = glm::vec3(velocity.x, 0.0f, velocity.z) * dt;
-    float lift = 0.0f;
-    if (glm::length(across) > MIN_MOVE && stepOffset > 0.0f) {
-        lift = stepOffset;
-        if (auto ceiling = world->Sweep(*this, at, at + UP * lift)) {
+    // Walking on ground, first lifted by the step height so that low steps pass beneath. That try
+    // stands unless it came down on something higher than a step, such as the edge of a ledge it
+    // would hang on: then it walks unlifted.
+    Landing landing;
+    bool lifted = false;
+    if (grounded_ && stepOffset > 0.0f && glm::length(across) > MIN_MOVE) {
+        landing = Walk(at, across, stepOffset, fall, minGroundNormal);
+        lifted = landing.grounded ||
+                 (landing.onSomething && landing.contactHeight <= bottom + stepOffset + skinWidth);
+    }
+    if (!lifted) {
+        landing = Walk(at, across, 0.0f, fall, minGroundNormal);
+    }
+    grounded_ = landing.grounded;
+    if (grounded_) {
+        verticalSpeed_ = 0.0f;
+    }
+    at = landing.center;
+
+    transform().SetPosition(transform().position() + (at - start));
+    world->Refresh(*this);
+    return grounded_;
+}
+
+CharacterController::Landing CharacterController::Walk(glm::vec3 at, const glm::vec3& across,
+                                                       float lift, float fall,
+                                                       float minGroundNormal) const {
+    PhysicsWorld& world = *physics();
+    if (lift > 0.0f) {
+        if (auto ceiling = world.Sweep(*this, at, at + UP * lift)) {
             lift = std::max(ceiling->distance - skinWidth, 0.0f);
         }
         at += UP * lift;
     }
     at = Slide(at, across, minGroundNormal, true);
 
-    // Down: back over the lift and as far as gravity takes it this frame, probing a skin further
-    // for ground to stand on.
-    verticalSpeed_ += world->gravity().y * dt;
-    const float drop = lift + std::max(-verticalSpeed_ * dt, 0.0f);
-    grounded_ = false;
-    if (auto ground = world->Sweep(*this, at, at - UP * (drop + skinWidth))) {
+    // Down: back over the lift and as far as the fall goes, probing a skin further for ground.
+    Landing landing;
+    const float drop = lift + fall;
+    if (auto ground = world.Sweep(*this, at, at - UP * (drop + skinWidth))) {
         const float fallen = std::clamp(ground->distance - skinWidth, 0.0f, drop);
         at -= UP * fallen;
-        grounded_ = ground->normal.y >= minGroundNormal;
-        if (!grounded_) {
+        landing.onSomething = true;
+        landing.contactHeight = ground->point.y;
+        landing.grounded = ground->normal.y >= minGroundNormal;
+        if (!landing.grounded) {
             // Too steep to stand on: the rest of the fall slides down it.
             at = Slide(at, -UP * (drop - fallen), minGroundNormal, false);
         }
     } else {
         at -= UP * drop;
     }
-    if (grounded_) {
-        verticalSpeed_ = 0.0f;
-    }
-
-    transform().SetPosition(transform().position() + (at - start));
-    world->Refresh(*this);
-    return grounded_;
+    landing.center = at;
+    return landing;
 }
 
 glm::vec3 CharacterController::Slide(glm::vec3 at, const glm::vec3& motion, float minGroundNormal,

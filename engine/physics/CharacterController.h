@@ -35,6 +35,17 @@ protected:
     glm::quat ShapeRotation(const WorldPose&) const override { return {1.0f, 0.0f, 0.0f, 0.0f}; }
 
 private:
+    // Where one try at a frame's move ended: the capsule's centre, and what it came down on.
+    struct Landing {
+        glm::vec3 center{0.0f};
+        bool grounded = false;     // on walkable ground
+        bool onSomething = false;  // on anything, walkable or not
+        float contactHeight = 0.0f;
+    };
+    // One try at a frame's move of the capsule's centre from `at`: up by `lift` (less under a
+    // ceiling), `across` with sliding, then down by the lift and `fall`.
+    Landing Walk(glm::vec3 at, const glm::vec3& across, float lift, float fall,
+                 float minGroundNormal) const;
     // Moves the capsule's centre from `at` by `motion`, sliding along what blocks it; with
     // `wallsUpright` surfaces too steep to stand on are treated as upright walls.
     glm::vec3 Slide(glm::vec3 at, const glm::vec3& motion, float minGroundNormal,

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
@@ -44,6 +45,63 @@ public:
         return &ColliderOf(a).gameObject() != &ColliderOf(b).gameObject();
     }
 };
+
+bool SpheresOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+    const btScalar reach = static_cast<const btSphereShape*>(a.getCollisionShape())->getRadius() +
+                           static_cast<const btSphereShape*>(b.getCollisionShape())->getRadius();
+    return a.getWorldTransform().getOrigin().distance2(b.getWorldTransform().getOrigin()) <
+           reach * reach;
+}
+
+bool SphereOverlapsBox(const btCollisionObject& sphere, const btCollisionObject& box) {
+    const btScalar radius =
+        static_cast<const btSphereShape*>(sphere.getCollisionShape())->getRadius();
+    const btVector3 half =
+        static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 local =
+        box.getWorldTransform().invXform(sphere.getWorldTransform().getOrigin());
+    // The nearest point of the box to the ball's centre.
+    btVector3 nearest = local;
+    bool inside = true;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (nearest[axis] <= -half[axis] || nearest[axis] >= half[axis]) {
+            inside = false;
+            nearest[axis] = btClamped(nearest[axis], -half[axis], half[axis]);
+        }
+    }
+    return inside || local.distance2(nearest) < radius * radius;
+}
+
+// Whether two convex shapes share volume (shapes that only touch may count either way). Balls
+// against balls and boxes, the stones' case, are answered directly; the rest by GJK on the shapes'
+// cores, which needs neither the penetration depth nor the contact points that collision response
+// would: the cores overlap, or lie closer than the margins that round them.
+bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+    const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
+    const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
+    const int typeA = shapeA->getShapeType();
+    const int typeB = shapeB->getShapeType();
+    if (typeA == SPHERE_SHAPE_PROXYTYPE) {
+        if (typeB == SPHERE_SHAPE_PROXYTYPE) {
+            return SpheresOverlap(a, b);
+        }
+        if (typeB == BOX_SHAPE_PROXYTYPE) {
+            return SphereOverlapsBox(a, b);
+        }
+    } else if (typeB == SPHERE_SHAPE_PROXYTYPE && typeA == BOX_SHAPE_PROXYTYPE) {
+        return SphereOverlapsBox(b, a);
+    }
+    btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+    if (guess.fuzzyZero()) {
+        guess.setValue(1, 0, 0);
+    }
+    btGjkEpaSolver2::sResults result;
+    if (btGjkEpaSolver2::Distance(shapeA, a.getWorldTransform(), shapeB, b.getWorldTransform(),
+                                  guess, result)) {
+        return result.distance < shapeA->getMargin() + shapeB->getMargin();
+    }
+    return result.status == btGjkEpaSolver2::sResults::Penetrating;
+}
 
 // What a mover may bump into: solid colliders its masks allow, other than itself.
 bool Blocks(const btCollisionObject* self, const btBroadphaseProxy* selfProxy,
@@ -209,30 +267,20 @@ void PhysicsWorld::Step(World&) {
     for (Collider* collider : colliders_) {
         Apply(*collider);
     }
-    btCollisionWorld& world = bullet_->world;
-    world.computeOverlappingPairs();
-    // Only this frame's points: a manifold keeps old points while they stay deep along their
-    // normal, which would hold a trigger contact long after a collider passed through and out.
-    for (int i = 0; i < bullet_->dispatcher.getNumManifolds(); ++i) {
-        bullet_->dispatcher.getManifoldByIndexInternal(i)->clearManifold();
-    }
-    bullet_->dispatcher.dispatchAllCollisionPairs(bullet_->broadphase.getOverlappingPairCache(),
-                                                  world.getDispatchInfo(), &bullet_->dispatcher);
-
-    // Read what Bullet found, then leave Bullet before any game code runs.
+    // The broadphase keeps the pairs whose boxes overlap and that the filter lets through;
+    // whether their shapes overlap is all a trigger needs, so no contact points are made.
+    bullet_->world.computeOverlappingPairs();
     contacts_.BeginDetection();
-    const int manifolds = bullet_->dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* manifold = bullet_->dispatcher.getManifoldByIndexInternal(i);
-        bool touching = false;
-        for (int p = 0; p < manifold->getNumContacts() && !touching; ++p) {
-            touching = manifold->getContactPoint(p).getDistance() < btScalar(0);
-        }
-        if (touching) {
-            contacts_.AddTouching(ColliderOf(manifold->getBody0()),
-                                  ColliderOf(manifold->getBody1()));
+    btBroadphasePairArray& pairs =
+        bullet_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (ShapesOverlap(*a, *b)) {
+            contacts_.AddTouching(ColliderOf(a), ColliderOf(b));
         }
     }
+    // Leave Bullet before any game code runs.
     contacts_.EndDetection();
     contacts_.Deliver();
 }
