@@ -11,6 +11,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenOverlay.h"
 #include "game/frame/GameTypes.h"
+#include "tests/engine/render/OffscreenGl.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -104,8 +105,7 @@ Difference Compare(const engine::Image& a, const engine::Image& b, int threshold
 }
 
 TEST(GoldenImage, TheSmallSceneLooksAsItDidInEveryContextThisSystemOffers) {
-    // No display is needed: Mesa renders offscreen through EGL.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    testing_support::UseOffscreenGl();
     std::string reasons;
     struct Rendered {
         const char* name;

@@ -1,0 +1,113 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Runtime.h"
+#include "engine/platform/Window.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/render/gl/Gl.h"
+#include "game/frame/GameTypes.h"
+
+namespace {
+
+constexpr glm::ivec2 SIZE{1280, 720};
+
+// 2000 stones and rocks in a field on an island under the game's camera: what the renderer
+// draws when the world is full of stones.
+std::string StoneField(int count) {
+    using nlohmann::json;
+    json objects = json::array();
+    objects.push_back({{"name", "Sun"},
+                       {"rotation", {50, 30, 0}},
+                       {"components", {{{"type", "DirectionalLight"}}}}});
+    objects.push_back({{"name", "Camera"},
+                       {"tag", "MainCamera"},
+                       {"position", {0, 30, -28}},
+                       {"rotation", {48, 0, 0}},
+                       {"components", {{{"type", "Camera"}, {"fieldOfView", 50}}}}});
+    objects.push_back(
+        {{"name", "Water"},
+         {"position", {0, -0.6, 0}},
+         {"components",
+          {{{"type", "MeshFilter"}, {"shape", "water"}, {"size", {400, 0, 400}}, {"segments", 60}},
+           {{"type", "MeshRenderer"}, {"color", {0.22, 0.55, 0.82, 1}}, {"waveHeight", 0.2}}}}});
+    objects.push_back(
+        {{"name", "Island"},
+         {"components",
+          {{{"type", "MeshFilter"}, {"shape", "island"}, {"size", {60, 3, 50}}, {"seed", 1}},
+           {{"type", "MeshRenderer"}}}}});
+    const int columns = 50;
+    for (int i = 0; i < count; ++i) {
+        const bool rock = i % 10 == 0;
+        const float x = static_cast<float>(i % columns) - columns / 2.0f;
+        const float z = static_cast<float>(i / columns) - count / columns / 2.0f;
+        objects.push_back({{"name", "Stone " + std::to_string(i)},
+                           {"position", {x, rock ? 0.0f : 0.35f, z}},
+                           {"rotation", {0, (i * 37) % 360, 0}},
+                           {"components",
+                            {{{"type", "MeshFilter"},
+                              {"shape", rock ? "rock" : "gem"},
+                              {"size", rock ? json{0.9, 0.7, 0.9} : json{0.35, 0.5, 0.35}}},
+                             {{"type", "MeshRenderer"},
+                              {"color", i % 3 == 0   ? json{0.85, 0.25, 0.2, 1}
+                                        : i % 3 == 1 ? json{0.92, 0.9, 0.98, 1}
+                                                     : json{0.15, 0.3, 0.85, 1}}}}}});
+    }
+    return json{{"objects", objects}}.dump();
+}
+
+// Steps and renders frames of a scene offscreen, waiting for each to finish; reports frames a
+// second.
+void RenderFrames(benchmark::State& state, const std::function<void(engine::Runtime&)>& load) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::Log::SetConsoleEnabled(false);
+    // The default world saves progress; keep it away from the player's.
+    engine::DataDirectory::Override(std::filesystem::temp_directory_path() /
+                                    "gemisles-render-bench");
+    std::unique_ptr<engine::Window> window;
+    try {
+        window = std::make_unique<engine::Window>("bench", SIZE);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    {
+        engine::SceneRenderer renderer(window->profile());
+        engine::ScreenOverlay overlay;
+        engine::Runtime runtime(GameRegistry());
+        runtime.world().Provide<engine::ScreenOverlay>(&overlay);
+        load(runtime);
+        for (auto _ : state) {
+            runtime.Step(1.0 / 60.0);
+            renderer.Render(runtime.world(), window->drawableSize(), &overlay);
+            engine::gl::Finish();
+        }
+        state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+        state.counters["instances"] = renderer.stats().instances;
+        state.counters["drawCalls"] = renderer.stats().drawCalls;
+    }
+}
+
+void BM_Render2000InstancedStones(benchmark::State& state) {
+    const std::string scene = StoneField(2000);
+    RenderFrames(state, [&](engine::Runtime& r) { r.LoadSceneText(scene, "stones.json"); });
+}
+BENCHMARK(BM_Render2000InstancedStones)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderDefaultWorld(benchmark::State& state) {
+    RenderFrames(state, [](engine::Runtime& r) {
+        r.LoadScene(std::string(GEM_ASSETS_DIR) + "/scenes/main.json");
+    });
+}
+BENCHMARK(BM_RenderDefaultWorld)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "engine/platform/WindowRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/Window.h"
+#include "engine/render/PngFile.h"
+#include "game/frame/GameTypes.h"
+#include "tests/engine/render/OffscreenGl.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::UseOffscreenGl();
+        try {
+            engine::Window probe("probe", {16, 16});
+        } catch (const std::exception& e) {
+            GTEST_SKIP() << "no GL context can be created here: " << e.what();
+        }
+        dir = fs::path(GEM_BINARY_DIR) / "window_runner_test";
+        fs::create_directories(dir);
+        options.size = {64, 48};
+        options.mute = true;
+    }
+    int Run() { return engine::WindowRunner(GameRegistry()).Run(options, out, err); }
+
+    fs::path dir;
+    engine::WindowOptions options;
+    std::ostringstream out, err;
+};
+
+TEST_F(WindowRunnerTest, AScreenshotRunWritesTheLastFrameAtTheWindowsSize) {
+    options.scene = fs::path(GEM_ASSETS_DIR) / "scenes" / "main.json";
+    options.frames = 3;
+    options.screenshot = dir / "main.png";
+    fs::remove(*options.screenshot);
+    ASSERT_EQ(Run(), 0) << err.str();
+    const engine::Image image = engine::PngFile::Read(*options.screenshot);
+    EXPECT_EQ(image.width, 64);
+    EXPECT_EQ(image.height, 48);
+    EXPECT_NE(out.str().find("after 3 frames"), std::string::npos) << out.str();
+}
+
+TEST_F(WindowRunnerTest, BadScenesAndUnwritableScreenshotsEndWithAnErrorNamingThem) {
+    const fs::path bad = dir / "bad.json";
+    std::ofstream(bad) << R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})";
+    options.scene = bad;
+    options.screenshot = dir / "never.png";
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(err.str().find("bad.json"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("Nope"), std::string::npos) << err.str();
+
+    err.str("");
+    options.scene = fs::path(GEM_ASSETS_DIR) / "scenes" / "main.json";
+    options.screenshot = dir / "no such folder" / "shot.png";
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(err.str().find("shot.png"), std::string::npos) << err.str();
+}
+
+}  // namespace
