@@ -7,6 +7,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -56,7 +57,7 @@ void Joystick::Refresh() {
     refreshedFrame_ = frame;
     const Input& input = world().input();
     if (followPointer) {
-        if (input.pointerWentDown()) {
+        if (input.pointerWentDown() && !OverUI(input.pointerPosition())) {
             OnPointerDown({input.pointerPosition(), 0});
         }
         // Also when the release was never seen as an edge, as when focus went away meanwhile.
@@ -78,6 +79,12 @@ void Joystick::Refresh() {
     } else {
         value_ = input.stick();
     }
+}
+
+// A press that lands on a button or another pointer target of the UI is the UI's alone.
+bool Joystick::OverUI(glm::vec2 position) const {
+    const auto* ui = world().Find<ui::UISystem>();
+    return ui != nullptr && ui->IsPointerOverUI({position.x, ui->screenSize().y - position.y});
 }
 
 glm::vec2 Joystick::KeyboardStick() const {

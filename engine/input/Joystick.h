@@ -17,9 +17,10 @@ struct PointerEvent;
 // The on-screen joystick: a floating stick whose base appears where the pointer goes down and
 // whose knob follows the pointer up to `radius` pixels away. `Horizontal` and `Vertical` are in
 // [-1, 1] (right and up are positive) and 0 at rest. Without a touch it reads the keyboard
-// (WASD and the arrow keys), and without keys the scripted stick of the headless runner.
+// (WASD and the arrow keys), and without keys the scripted stick of the headless runner. A press
+// that goes down on the UI (a button, a pointer target) does not start it.
 class Joystick : public Component {
-  public:
+public:
     // How far the knob travels from the base, in drawable pixels, for full deflection.
     float radius = 90.0f;
     float knobRadius = 40.0f;
@@ -47,11 +48,12 @@ class Joystick : public Component {
 
     static void Describe(scene::FieldsOf<Joystick>& f);
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     void Refresh();
+    bool OverUI(glm::vec2 position) const;
     glm::vec2 KeyboardStick() const;
 
     int refreshedFrame_ = -1;

@@ -145,6 +145,30 @@ TEST_F(JoystickTest, DrawsBaseAndKnobOnTheOverlayOnlyWhileHeld) {
     fixture.world().Provide<engine::ScreenOverlay>(nullptr);
 }
 
+TEST(JoystickOverUI, APressThatLandsOnTheUIDoesNotStartTheStick) {
+    testing_support::RuntimeFixture fixture(GameRegistry());
+    // The UI's screen is 1080 x 1920; its top half takes the pointer.
+    fixture.Load(R"({"objects": [
+      {"name": "Stick", "components": [{"type": "Joystick"}]},
+      {"name": "HUD", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Top", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          {"type": "Image", "raycastTarget": true}]}]}
+    ]})");
+    auto& stick = fixture.Get<engine::Joystick>("Stick");
+    engine::Input& input = fixture.world().input();
+    for (auto [at, starts] :
+         {std::pair{glm::vec2(540, 300), false}, std::pair{glm::vec2(540, 1500), true}}) {
+        input.BeginFrame();
+        input.PressPointer(at);
+        fixture.Frames(1);
+        EXPECT_EQ(stick.held(), starts) << "pressed at y " << at.y;
+        input.BeginFrame();
+        input.ReleasePointer(at);
+        fixture.Frames(1);
+    }
+}
+
 TEST(Input, EdgesLastOneFrameAndRepeatsAreNotNewEdges) {
     engine::Input input;
     input.PressPointer({1, 2});
