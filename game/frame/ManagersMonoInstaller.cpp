@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Joystick.h"
 #include "engine/scene/Fields.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/GivenInstance.h"
@@ -12,6 +13,7 @@
 #include "game/frame/TuningRecords.h"
 #include "game/frame/UpgradesSO.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/player/PlayerAnimationManager.h"
 
 void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f) {
     using M = ManagersMonoInstaller;
@@ -25,10 +27,12 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("adSettingsSO", &M::adSettingsSO)
         .Field("pickaxeDSSO", &M::pickaxeDSSO)
         .Field("timeScaleManager", &M::timeScaleManager)
+        .Field("joystick", &M::joystick)
         .Field("settingsSO", &M::settingsSO)
         .Field("audioManager", &M::audioManager)
         .Field("saveLoadManager", &M::saveLoadManager)
-        .Field("jewelryBaseSettingsSO", &M::jewelryBaseSettingsSO);
+        .Field("jewelryBaseSettingsSO", &M::jewelryBaseSettingsSO)
+        .Field("playerAnimationManager", &M::playerAnimationManager);
 }
 
 void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
@@ -51,10 +55,12 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
     bind("adSettingsSO", adSettingsSO);
     bind("pickaxeDSSO", pickaxeDSSO);
     bind("timeScaleManager", timeScaleManager);
+    bind("joystick", joystick);
     bind("settingsSO", settingsSO);
     bind("audioManager", audioManager);
     bind("saveLoadManager", saveLoadManager);
     bind("jewelryBaseSettingsSO", jewelryBaseSettingsSO);
+    bind("playerAnimationManager", playerAnimationManager);
     if (!problems.empty()) {
         throw engine::di::CompositionError(std::move(problems));
     }

@@ -7,6 +7,10 @@ template <class T>
 class FieldsOf;
 }
 
+namespace engine {
+class Joystick;
+}
+
 class AdSettingsSO;
 class AudioManager;
 class BackpackDSSO;
@@ -16,6 +20,7 @@ class EconomyDSSO;
 class JewelryBaseSettingsSO;
 class LootSpawnSettingsSO;
 class PickaxeDSSO;
+class PlayerAnimationManager;
 class SaveLoadManager;
 class SettingsSO;
 class StoneDSSOsHolderSO;
@@ -40,8 +45,10 @@ private:
     AdSettingsSO* adSettingsSO = nullptr;
     PickaxeDSSO* pickaxeDSSO = nullptr;
     TimeScaleManager* timeScaleManager = nullptr;
+    engine::Joystick* joystick = nullptr;
     SettingsSO* settingsSO = nullptr;
     AudioManager* audioManager = nullptr;
     SaveLoadManager* saveLoadManager = nullptr;
     JewelryBaseSettingsSO* jewelryBaseSettingsSO = nullptr;
+    PlayerAnimationManager* playerAnimationManager = nullptr;
 };

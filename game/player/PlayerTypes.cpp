@@ -1,15 +1,28 @@
 #include "game/player/PlayerTypes.h"
 
 #include "engine/scene/Registry.h"
+#include "game/player/JoystickMover.h"
+#include "game/player/MinerStateReporter.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerAnimationManager.h"
 #include "game/player/PlayerMonoInstaller.h"
+#include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerPickaxeHoldPosManager.h"
+#include "game/player/charactercontroller/config/EngineCharacterControllerImpCollection.h"
+#include "game/player/charactercontroller/config/TSCharacterControllerInstaller.h"
 #include "game/player/charactercontroller/config/TransformImpCollection.h"
 
 void RegisterPlayerTypes(engine::scene::Registry& r) {
     using namespace Tessel::tsCharacterController;
     r.Component<config::TransformImpCollection>("TransformImpCollection");
+    r.Component<config::EngineCharacterControllerImpCollection>(
+        "EngineCharacterControllerImpCollection");
+    r.Component<config::TSCharacterControllerInstaller>("TSCharacterControllerInstaller");
     r.Component<PlayerAnimationManager>("PlayerAnimationManager");
     r.Component<PlayerPickaxeHoldPosManager>("PlayerPickaxeHoldPosManager");
     r.Component<PlayerMonoInstaller>("PlayerMonoInstaller");
+    r.Component<PlayerMovementManager>("PlayerMovementManager");
+    r.Component<Player>("Player");
+    r.Component<JoystickMover>("JoystickMover");
+    r.Component<MinerStateReporter>("MinerStateReporter");
 }

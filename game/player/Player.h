@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Joystick;
+}
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+// A minimal stand-alone mover: its own transform moves by the joystick times its speed every
+// frame; no turning, no animation, no dead zone.
+class Player : public engine::Component {
+public:
+    static void Describe(engine::scene::FieldsOf<Player>& f);
+
+protected:
+    void Update() override;
+
+private:
+    float speed = 1.0f;
+    engine::Joystick* joystick = nullptr;
+};
