@@ -84,7 +84,7 @@ void Joystick::Refresh() {
 // A press that lands on a button or another pointer target of the UI is the UI's alone.
 bool Joystick::OverUI(glm::vec2 position) const {
     const auto* ui = world().Find<ui::UISystem>();
-    return ui != nullptr && ui->IsPointerOverUI({position.x, ui->screenSize().y - position.y});
+    return ui != nullptr && ui->IsPointerOverUI(position);
 }
 
 glm::vec2 Joystick::KeyboardStick() const {

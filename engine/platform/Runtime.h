@@ -28,7 +28,7 @@ class PhysicsWorld;
 // and activation, initialisation, start steps), then steps frames. The window, the headless runner
 // and the tests all run the game through it.
 class Runtime {
-  public:
+public:
     explicit Runtime(const scene::Registry& registry);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -59,7 +59,7 @@ class Runtime {
     scene::SceneDocument* sceneDocument() { return scene_.get(); }
     scene::Composition* sceneComposition() { return sceneComposition_.get(); }
 
-  private:
+private:
     void LoadProject(const std::filesystem::path& file);
     std::unique_ptr<scene::SceneDocument> LoadDocument(const std::filesystem::path& file);
     void Compose(std::unique_ptr<scene::SceneDocument> document);

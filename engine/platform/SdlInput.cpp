@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/input/Input.h"
-#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -46,17 +45,6 @@ void SdlInput::SetSizes(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
                           ? glm::vec2(drawableSize) / glm::vec2(windowSize)
                           : glm::vec2(1.0f);
     input_.SetScreenSize(drawableSize_);
-    ui_.SetScreenSize(drawableSize_);
-}
-
-void SdlInput::Press(glm::vec2 at) {
-    input_.PressPointer(at);
-    ui_.PointerDown({at.x, drawableSize_.y - at.y});
-}
-
-void SdlInput::Release(glm::vec2 at) {
-    input_.ReleasePointer(at);
-    ui_.PointerUp({at.x, drawableSize_.y - at.y});
 }
 
 glm::vec2 SdlInput::FromPoints(float x, float y) const {
@@ -77,9 +65,9 @@ void SdlInput::Handle(const SDL_Event& e) {
                 const glm::vec2 at =
                     FromPoints(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 if (e.type == SDL_MOUSEBUTTONDOWN) {
-                    Press(at);
+                    input_.PressPointer(at);
                 } else {
-                    Release(at);
+                    input_.ReleasePointer(at);
                 }
             }
             break;
@@ -87,7 +75,7 @@ void SdlInput::Handle(const SDL_Event& e) {
             if (!fingerDown_) {
                 fingerDown_ = true;
                 finger_ = e.tfinger.fingerId;
-                Press(glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize_);
+                input_.PressPointer(glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize_);
             }
             break;
         case SDL_FINGERMOTION:
@@ -98,7 +86,7 @@ void SdlInput::Handle(const SDL_Event& e) {
         case SDL_FINGERUP:
             if (fingerDown_ && e.tfinger.fingerId == finger_) {
                 fingerDown_ = false;
-                Release(glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize_);
+                input_.ReleasePointer(glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize_);
             }
             break;
         case SDL_KEYDOWN:

@@ -7,31 +7,25 @@
 namespace engine {
 
 class Input;
-namespace ui {
-class UISystem;
-}
 
 // Turns the window system's mouse, touch and keyboard events into the frame's Input. Positions
 // arrive in window points (mouse) or as fractions of the window (touch) and leave in drawable
 // pixels. Only the first finger down is followed, until it lifts; the mouse events the system
-// makes up from touches are ignored, so one touch is one pointer. Presses of that pointer also go
-// to the UI, which counts from the bottom left with y up.
+// makes up from touches are ignored, so one touch is one pointer. The UI and the joystick read
+// that pointer from the Input.
 class SdlInput {
 public:
-    SdlInput(Input& input, ui::UISystem& ui) : input_(input), ui_(ui) {}
+    explicit SdlInput(Input& input) : input_(input) {}
 
-    // The window's sizes, for converting positions and for the UI's layout; call when they
-    // change.
+    // The window's sizes, for converting positions and for the UI's layout (through the Input's
+    // screen size); call when they change.
     void SetSizes(glm::ivec2 windowSize, glm::ivec2 drawableSize);
     void Handle(const SDL_Event& event);
 
 private:
     glm::vec2 FromPoints(float x, float y) const;
-    void Press(glm::vec2 at);
-    void Release(glm::vec2 at);
 
     Input& input_;
-    ui::UISystem& ui_;
     glm::vec2 pixelsPerPoint_{1.0f};
     glm::vec2 drawableSize_{0.0f};
     bool fingerDown_ = false;

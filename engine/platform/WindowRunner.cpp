@@ -101,7 +101,7 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
         Runtime runtime(registry_);
         runtime.world().Provide<ScreenOverlay>(&overlay);
         ChooseSoundOutput(runtime, options.mute || options.screenshot.has_value(), err);
-        SdlInput sdlInput(runtime.world().input(), runtime.ui());
+        SdlInput sdlInput(runtime.world().input());
         try {
             runtime.LoadScene(options.scene);
         } catch (const scene::SceneLoadError& e) {

@@ -12,7 +12,7 @@ class RectTransform;
 // (the UI system decides, topmost first) calls `onClick`. Only buttons that are active and
 // enabled take presses.
 class Button : public Component {
-  public:
+public:
     const ButtonBinding& onClick() const { return onClick_; }
     // Calls the handler, as a completed press does.
     void Click();
@@ -23,7 +23,7 @@ class Button : public Component {
     static void Describe(scene::FieldsOf<Button>& f);
     void CheckSceneData(scene::DataCheck& check) const override;
 
-  private:
+private:
     ButtonBinding onClick_;
 };
 

@@ -44,7 +44,7 @@ struct HandlerShape<void (C::*)(K&)> {
 // A handler that takes a kind marker (UpgradeTypeComponent*) gets the one on the button's object;
 // the scene check refuses a button without it.
 class ButtonHandlers {
-  public:
+public:
     explicit ButtonHandlers(scene::TypeInfo& info) : info_(info) {}
 
     template <auto Method>
@@ -84,7 +84,7 @@ class ButtonHandlers {
         return *this;
     }
 
-  private:
+private:
     scene::TypeInfo& info_;
 };
 

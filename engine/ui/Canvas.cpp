@@ -25,8 +25,8 @@ void Canvas::CheckSceneData(scene::DataCheck& check) const {
 }
 
 glm::vec2 Canvas::screenSize() const {
-    // A world without a UI service (a scratch world for checking templates) shows the canvas at
-    // its reference resolution.
+    // A world without a UI service (a scratch world for checking templates) lays the canvas out
+    // at its reference resolution.
     const UISystem* ui = world().Find<UISystem>();
     return ui != nullptr ? ui->screenSize() : referenceResolution;
 }

@@ -16,7 +16,7 @@ namespace engine::ui {
 // scaled to the screen: the scale factor blends the width and height ratios of screen to
 // reference (0 follows the width, 1 the height), so a layout keeps its proportions on any phone.
 class Canvas : public Component {
-  public:
+public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;
     // Canvases draw in ascending order (ties in scene order); the last drawn takes the pointer.
@@ -30,7 +30,7 @@ class Canvas : public Component {
     static void Describe(scene::FieldsOf<Canvas>& f);
     void CheckSceneData(scene::DataCheck& check) const override;
 
-  private:
+private:
     glm::vec2 screenSize() const;
 };
 

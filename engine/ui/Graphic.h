@@ -15,7 +15,7 @@ class RectTransform;
 // and may take the pointer (`raycastTarget`), which stops presses from reaching what lies below,
 // the joystick included. Drawn in scene order, so later siblings are on top.
 class Graphic : public Component {
-  public:
+public:
     const glm::vec4& color() const { return color_; }
     void SetColor(const glm::vec4& color) { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }
@@ -27,7 +27,7 @@ class Graphic : public Component {
 
     void CheckSceneData(scene::DataCheck& check) const override;
 
-  protected:
+protected:
     // The fields every graphic shares, for the Describe of a derived type.
     template <class G>
     static void DescribeGraphic(scene::FieldsOf<G>& f) {

@@ -11,7 +11,7 @@ namespace engine::ui {
 // rectangle of the colour with corners rounded by `cornerRadius` canvas units. Bars and rings
 // show their fill amount, always kept within [0, 1].
 class Image : public Graphic {
-  public:
+public:
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
     float cornerRadius() const { return cornerRadius_; }
@@ -25,7 +25,7 @@ class Image : public Graphic {
     static void Describe(scene::FieldsOf<Image>& f);
     void CheckSceneData(scene::DataCheck& check) const override;
 
-  private:
+private:
     std::string sprite_;
     float cornerRadius_ = 0.0f;
     ::engine::ui::FillMethod fillMethod_ = ::engine::ui::FillMethod::None;

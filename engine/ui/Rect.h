@@ -4,8 +4,8 @@
 
 namespace engine::ui {
 
-// An axis-aligned rectangle in screen pixels (origin at the bottom-left corner, y up) or in a
-// rectangle's own units.
+// An axis-aligned rectangle: on the screen in drawable pixels (origin at the top left, y down),
+// or in a layout's own units.
 struct Rect {
     glm::vec2 min{0.0f};
     glm::vec2 max{0.0f};

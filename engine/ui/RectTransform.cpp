@@ -65,7 +65,12 @@ Rect RectTransform::ScreenRect() const {
     const glm::vec2 a = p.origin + p.scale * p.local.min;
     const glm::vec2 b = p.origin + p.scale * p.local.max;
     // A negative scale mirrors the rectangle; its corners are put back in order.
-    return Rect{glm::min(a, b), glm::max(a, b)};
+    const glm::vec2 low = glm::min(a, b);
+    const glm::vec2 high = glm::max(a, b);
+    // Layout counts up from the bottom edge; the screen counts down from the top.
+    const Canvas* c = canvas();
+    const float screenHeight = c != nullptr ? c->rect().max.y * c->scaleFactor() : 0.0f;
+    return Rect{{low.x, screenHeight - high.y}, {high.x, screenHeight - low.y}};
 }
 
 Canvas* RectTransform::canvas() const {

@@ -18,24 +18,26 @@ class Canvas;
 // RectTransform, or the canvas). The anchors are fractions of the parent's rectangle; the
 // rectangle spans the anchors plus `sizeDelta`, and its pivot sits at the pivot's point between
 // the anchors, moved by `anchoredPosition`. The object's local scale (x, y) scales it, and
-// everything below it, about the pivot. Units are canvas units; y points up.
+// everything below it, about the pivot. Layout is in canvas units with y pointing up, from the
+// canvas's bottom-left corner; ScreenRect turns it into drawable pixels, y down.
 class RectTransform : public Component {
-  public:
+public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
     glm::vec2 sizeDelta{100.0f};
     glm::vec2 anchoredPosition{0.0f};
 
-    // Where this rectangle maps to on the screen: screen = origin + scale * local, where local
-    // coordinates have the pivot at (0, 0); `local` is the rectangle in those coordinates.
+    // How this rectangle's layout maps to pixels counted up from the screen's bottom edge:
+    // pixels = origin + scale * local, where local coordinates have the pivot at (0, 0);
+    // `local` is the rectangle in those coordinates.
     struct Placement {
         glm::vec2 origin{0.0f};
         glm::vec2 scale{1.0f};
         Rect local;
     };
     Placement Resolve() const;
-    // The rectangle in screen pixels.
+    // The rectangle in drawable pixels (origin at the top left, y down).
     Rect ScreenRect() const;
     // The canvas this rectangle is laid out in, or null when it is under none.
     Canvas* canvas() const;

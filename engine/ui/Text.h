@@ -10,7 +10,7 @@ namespace engine::ui {
 // A text label in a rectangle: its text, size (the line height in canvas units), colour and
 // alignment.
 class Text : public Graphic {
-  public:
+public:
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     float fontSize() const { return fontSize_; }
@@ -21,7 +21,7 @@ class Text : public Graphic {
     static void Describe(scene::FieldsOf<Text>& f);
     void CheckSceneData(scene::DataCheck& check) const override;
 
-  private:
+private:
     std::string text_;
     float fontSize_ = 36.0f;
     TextAlignment alignment_ = TextAlignment::MiddleCenter;

@@ -59,29 +59,24 @@ Button* NearestButton(SceneObject& object) {
 UISystem::UISystem(World& world) : world_(world) {
     world_.Provide<UISystem>(this);
     world_.AddSystem(FramePhase::Input, *this);
+    world_.AddSystem(FramePhase::Render, painter_);
 }
 
 UISystem::~UISystem() {
+    world_.RemoveSystem(painter_);
     world_.RemoveSystem(*this);
     world_.Provide<UISystem>(nullptr);
 }
 
-void UISystem::SetScreenSize(glm::vec2 pixels) {
-    screenSize_ = glm::max(pixels, glm::vec2(1.0f));
-}
-
-void UISystem::PointerDown(glm::vec2 position) {
-    pending_.push_back({position, true});
-}
-
-void UISystem::PointerUp(glm::vec2 position) {
-    pending_.push_back({position, false});
+glm::vec2 UISystem::screenSize() const {
+    const glm::vec2 drawable = world_.input().screenSize();
+    return drawable.x >= 1.0f && drawable.y >= 1.0f ? drawable : glm::vec2(1080.0f, 1920.0f);
 }
 
 void UISystem::PressAt(const Button& button) {
     const glm::vec2 centre = button.ScreenRect().center();
-    PointerDown(centre);
-    PointerUp(centre);
+    world_.input().PressPointer(centre);
+    world_.input().ReleasePointer(centre);
 }
 
 template <class F>
@@ -156,17 +151,22 @@ void UISystem::CollectGraphics(std::vector<const Graphic*>& out) const {
     });
 }
 
-void UISystem::Step(World&) {
-    // Presses reported while these are handled wait for the next frame; a handler that throws
-    // drops the rest of this frame's presses with it.
-    handling_.clear();
-    handling_.swap(pending_);
-    for (const PointerEvent& e : handling_) {
-        if (e.down) {
-            HandleDown(e.position);
-        } else {
-            HandleUp(e.position);
-        }
+void UISystem::Step(World& world) {
+    const Input& input = world.input();
+    const bool down = input.pointerWentDown();
+    const bool up = input.pointerWentUp();
+    // Both edges in one frame are a tap when the pointer ends released, otherwise a release
+    // followed by a new press.
+    if (down && up && input.pointerHeld()) {
+        HandleUp(input.pointerPosition());
+        HandleDown(input.pointerPosition());
+        return;
+    }
+    if (down) {
+        HandleDown(input.pointerPosition());
+    }
+    if (up) {
+        HandleUp(input.pointerPosition());
     }
 }
 
@@ -179,7 +179,6 @@ void UISystem::HandleDown(glm::vec2 position) {
 void UISystem::HandleUp(glm::vec2 position) {
     Button* pressed = pressed_;
     pressed_ = nullptr;
-    pressOverUI_ = false;
     if (pressed != nullptr && HitTest(position).button == pressed) {
         if (Trace::Enabled()) {
             JsonText body;

@@ -16,7 +16,7 @@ namespace engine::ui {
 // A text label placed in the world at its object's transform (a rock's level, a gate's price):
 // text, colour, the line height in world units and its alignment around the object's position.
 class WorldText : public Component {
-  public:
+public:
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     const glm::vec4& color() const { return color_; }
@@ -27,7 +27,7 @@ class WorldText : public Component {
     static void Describe(scene::FieldsOf<WorldText>& f);
     void CheckSceneData(scene::DataCheck& check) const override;
 
-  private:
+private:
     std::string text_;
     glm::vec4 color_{1.0f};
     float characterSize_ = 0.5f;

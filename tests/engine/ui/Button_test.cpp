@@ -15,12 +15,12 @@ namespace {
 using testing_support::RuntimeFixture;
 using ui_testing::ClickTarget;
 
-// On a 1080 x 1920 screen (scale 1): "Back" fills the screen's lower half; "Front" (drawn after
-// it) covers its left half; "Blocker" is an image that takes the pointer over the right quarter;
-// "Icon" is a pointer-taking image inside "Front". A second canvas with a lower sorting order
-// has a button over everything, drawn first and so beneath.
+// On a 1080 x 1920 screen (scale 1, y down): "Back" fills the screen's lower half; "Front" (drawn
+// after it) covers its left half; "Blocker" is an image that takes the pointer over the right
+// quarter; "Icon" is a pointer-taking image inside "Front". A second canvas with a lower sorting
+// order has a button over everything, drawn first and so beneath.
 constexpr const char* kScene = R"({"objects": [
-  {"name": "Game", "components": [{"type": "ClickTarget"}]},
+  {"name": "Game", "components": [{"type": "ClickTarget"}, {"type": "Joystick"}]},
   {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 1}], "children": [
     {"name": "Back", "components": [
       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.5], "sizeDelta": [0, 0]},
@@ -47,18 +47,26 @@ constexpr const char* kScene = R"({"objects": [
       {"type": "Button", "onClick": {"target": "Game", "method": "ClickOnPlain"}}]}]}]})";
 
 class ButtonPress : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { fixture.Load(kScene); }
     engine::ui::UISystem& ui() { return fixture.runtime().ui(); }
     std::string HitPath(glm::vec2 p) {
         const auto hit = ui().HitTest(p);
         return hit.button == nullptr ? "none" : hit.button->gameObject().Path();
     }
-    void Tap(glm::vec2 p) {
-        ui().PointerDown(p);
-        ui().PointerUp(p);
+    // Pointer edges for one frame, as the window reports them.
+    void Frame(bool down, bool up, glm::vec2 p) {
+        engine::Input& input = fixture.world().input();
+        input.BeginFrame();
+        if (down) {
+            input.PressPointer(p);
+        }
+        if (up) {
+            input.ReleasePointer(p);
+        }
         fixture.Frames(1);
     }
+    void Tap(glm::vec2 p) { Frame(true, true, p); }
     std::vector<std::string>& clicks() { return fixture.Get<ClickTarget>("Game").clicks; }
     RuntimeFixture fixture{ui_testing::UITestRegistry()};
 };
@@ -68,47 +76,64 @@ TEST_F(ButtonPress, TheTopmostActiveEnabledButtonTakesThePress) {
         glm::vec2 at;
         const char* button;
     } cases[] = {
-        {{700, 100}, "HUD/Back"},           // only the back button is there
-        {{200, 400}, "HUD/Front"},          // the front button is drawn over the back one
-        {{50, 50}, "HUD/Front"},            // its icon takes the pointer for it
-        {{1000, 100}, "none"},              // the blocking image swallows the press
-        {{500, 1500}, "Under/Everything"},  // the lower canvas shows through where HUD is empty
+        {{700, 1820}, "HUD/Back"},         // only the back button is there
+        {{200, 1520}, "HUD/Front"},        // the front button is drawn over the back one
+        {{50, 1870}, "HUD/Front"},         // its icon takes the pointer for it
+        {{1000, 1820}, "none"},            // the blocking image swallows the press
+        {{500, 420}, "Under/Everything"},  // the lower canvas shows through where HUD is empty
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HitPath(c.at), c.button) << c.at.x << "," << c.at.y;
     }
 
     fixture.Object("HUD/Front").SetActive(false);
-    EXPECT_EQ(HitPath({200, 400}), "HUD/Back");
+    EXPECT_EQ(HitPath({200, 1520}), "HUD/Back");
     fixture.Get<engine::ui::Button>("HUD/Back").SetEnabled(false);
-    EXPECT_EQ(HitPath({200, 400}), "Under/Everything");
+    EXPECT_EQ(HitPath({200, 1520}), "Under/Everything");
 }
 
 TEST_F(ButtonPress, AClickCallsTheHandlerWithTheButtonsOwnMarker) {
-    Tap({200, 400});
-    Tap({700, 100});
-    Tap({500, 1500});
-    Tap({1000, 100});
+    Tap({200, 1520});
+    Tap({700, 1820});
+    Tap({500, 420});
+    Tap({1000, 1820});
     EXPECT_EQ(clicks(), (std::vector<std::string>{"red", "blue", "plain"}));
 }
 
-TEST_F(ButtonPress, APressOverTheUIIsReportedUntilReleasedAndClicksOnlyWhereItStarted) {
-    ui().PointerDown({200, 400});
-    fixture.Frames(1);
+TEST_F(ButtonPress, APressOverTheUIIsReportedAndClicksOnlyWhereItStarted) {
+    Frame(true, false, {200, 1520});
     EXPECT_TRUE(ui().pressOverUI());
     // Released over another button: nothing is clicked.
-    ui().PointerUp({700, 100});
-    fixture.Frames(1);
-    EXPECT_FALSE(ui().pressOverUI());
+    Frame(false, true, {700, 1820});
     EXPECT_TRUE(clicks().empty());
+    // A release and a new press in one frame: only the new press counts, where the pointer is.
+    Frame(true, false, {200, 1520});
+    fixture.world().input().BeginFrame();
+    fixture.world().input().ReleasePointer({200, 1520});
+    fixture.world().input().PressPointer({700, 1820});
+    fixture.Frames(1);
+    Frame(false, true, {700, 1820});
+    EXPECT_EQ(clicks(), (std::vector<std::string>{"blue"}));
 
     // The blocker counts as UI though it is no button; open space does not.
-    EXPECT_TRUE(ui().IsPointerOverUI({1000, 100}));
+    EXPECT_TRUE(ui().IsPointerOverUI({1000, 1820}));
     fixture.Object("Under").SetActive(false);
-    EXPECT_FALSE(ui().IsPointerOverUI({500, 1500}));
-    ui().PointerDown({500, 1500});
-    fixture.Frames(1);
+    EXPECT_FALSE(ui().IsPointerOverUI({500, 420}));
+    Frame(true, false, {500, 420});
     EXPECT_FALSE(ui().pressOverUI());
+}
+
+TEST_F(ButtonPress, APressOnTheUINeverStartsTheJoystick) {
+    auto& stick = fixture.Get<engine::Joystick>("Game");
+    fixture.Object("Under").SetActive(false);
+    Frame(true, false, {200, 1520});  // a button
+    EXPECT_FALSE(stick.held());
+    Frame(false, true, {200, 1520});
+    Frame(true, false, {1000, 1820});  // the blocking image
+    EXPECT_FALSE(stick.held());
+    Frame(false, true, {1000, 1820});
+    Frame(true, false, {500, 420});  // open space
+    EXPECT_TRUE(stick.held());
 }
 
 struct BadBinding {

@@ -31,7 +31,7 @@ TEST(CanvasScale, FollowsWidthHeightOrTheirLogBlend) {
     };
     for (const auto& c : cases) {
         RuntimeFixture f(ui_testing::UITestRegistry());
-        f.runtime().ui().SetScreenSize(c.screen);
+        f.world().input().SetScreenSize(c.screen);
         f.Load(R"({"objects": [{"name": "HUD", "components": [{"type": "Canvas",
                    "referenceResolution": [1080, 1920], "matchWidthOrHeight": )" +
                std::to_string(c.match) + "}]}]}");
@@ -43,9 +43,9 @@ TEST(CanvasScale, FollowsWidthHeightOrTheirLogBlend) {
 
 // A half-size screen (scale 0.5) makes every canvas unit half a pixel.
 class RectLayout : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
-        fixture.runtime().ui().SetScreenSize({540, 960});
+        fixture.world().input().SetScreenSize({540, 960});
         fixture.Load(R"({"objects": [{"name": "HUD", "components": [{"type": "Canvas"}],
           "children": [
             {"name": "TopRight", "components": [{"type": "RectTransform", "anchorMin": [1, 1],
@@ -76,19 +76,19 @@ void ExpectRect(const engine::ui::Rect& r, glm::vec2 min, glm::vec2 max) {
 }
 
 TEST_F(RectLayout, AnchorsPivotSizeAndPositionResolveToScreenPixels) {
-    // Canvas 1080 x 1920 units on 540 x 960 pixels.
-    ExpectRect(ScreenRect("HUD/TopRight"), {540 - 10 - 100, 960 - 20 - 50}, {530, 940});
+    // Canvas 1080 x 1920 units on 540 x 960 pixels; screen y counts down from the top.
+    ExpectRect(ScreenRect("HUD/TopRight"), {540 - 10 - 100, 20}, {530, 20 + 50});
     // Stretched along the bottom, 50 units in from each side.
-    ExpectRect(ScreenRect("HUD/Bar"), {25, 0}, {515, 30});
+    ExpectRect(ScreenRect("HUD/Bar"), {25, 930}, {515, 960});
     // The left half of its parent.
-    ExpectRect(ScreenRect("HUD/Bar/Fill"), {25, 0}, {270, 30});
+    ExpectRect(ScreenRect("HUD/Bar/Fill"), {25, 930}, {270, 960});
 }
 
 TEST_F(RectLayout, LocalScaleGrowsTheRectangleAndItsChildrenAboutThePivot) {
     // 100 units at scale 2 in a 0.5 canvas: 100 pixels around the centre (270, 480).
     ExpectRect(ScreenRect("HUD/Pulse"), {220, 430}, {320, 530});
     // The child's pivot sits on the parent's scaled top-right corner.
-    ExpectRect(ScreenRect("HUD/Pulse/Inner"), {310, 520}, {330, 540});
+    ExpectRect(ScreenRect("HUD/Pulse/Inner"), {310, 420}, {330, 440});
 }
 
 TEST(ImageFill, WritesAndSceneDataAreClampedToTheUnitRange) {

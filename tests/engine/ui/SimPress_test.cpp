@@ -12,7 +12,7 @@ namespace {
 // A scripted press goes through the pointer input: the handler runs in the frame that the press
 // is due, and a press where another element lies on top reaches that element instead.
 class SimPress : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               (std::string("gemisles-press-") +

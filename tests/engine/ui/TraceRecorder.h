@@ -11,7 +11,7 @@ namespace ui_testing {
 // Collects the trace as "kind {members}" lines for the life of the recorder, leaving out the
 // kinds it is told to skip.
 class TraceRecorder : public engine::TraceWriter {
-  public:
+public:
     explicit TraceRecorder(std::vector<std::string> skipKinds = {}) : skip_(std::move(skipKinds)) {
         engine::Trace::SetWriter(this);
     }
@@ -29,7 +29,7 @@ class TraceRecorder : public engine::TraceWriter {
     }
     std::vector<std::string> lines;
 
-  private:
+private:
     std::vector<std::string> skip_;
 };
 

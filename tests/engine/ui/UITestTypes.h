@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
+#include "engine/input/Joystick.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/ButtonHandlers.h"
@@ -19,7 +20,7 @@ GEM_ENUM(Shade, red, blue)
 
 // A button's kind, as the game's kind markers are.
 class ShadeMarker : public engine::Component {
-  public:
+public:
     Shade shade = Shade::red;
     static void Describe(engine::scene::FieldsOf<ShadeMarker>& f) {
         f.Field("shade", &ShadeMarker::shade);
@@ -28,14 +29,14 @@ class ShadeMarker : public engine::Component {
 
 // Records every click it handles, and raises an event for each so that runs show them.
 class ClickTarget : public engine::Component {
-  public:
+public:
     engine::Event<std::string> OnClicked{"ClickTarget", "OnClicked"};
     std::vector<std::string> clicks;
 
     void ClickOnPlain() { Record("plain"); }
     void ClickOnShade(ShadeMarker* marker) { Record(std::string(engine::EnumName(marker->shade))); }
 
-  private:
+private:
     void Record(std::string what) {
         clicks.push_back(what);
         OnClicked.Raise(what);
@@ -46,6 +47,7 @@ inline const engine::scene::Registry& UITestRegistry() {
     static const engine::scene::Registry registry = [] {
         engine::scene::Registry r;
         engine::ui::RegisterUITypes(r);
+        r.Component<engine::Joystick>("Joystick");
         r.Component<ShadeMarker>("ShadeMarker");
         engine::ui::ButtonHandlers(r.Component<ClickTarget>("ClickTarget"))
             .Add<&ClickTarget::ClickOnPlain>("ClickOnPlain")

@@ -31,7 +31,7 @@ constexpr const char* kScene = R"({"objects": [
   {"name": "Probe", "components": [{"type": "UIProbe"}]}]})";
 
 class ElementBinding : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         fixture.Load(kScene);
         ui = fixture.Get<UIProbe>("Probe").uIElementController;

@@ -32,7 +32,7 @@ constexpr const char* kOnePerType = R"([{"UIType": "shop", "UIGO": "UI/Shop"},
     {"UIType": "settings", "UIGO": "UI/Settings"}, {"UIType": "win", "UIGO": "UI/Extra"}])";
 
 class PanelFlow : public ::testing::Test {
-  protected:
+protected:
     void Load(const std::string& datas) {
         fixture.Load(Scene(datas));
         probe = &fixture.Get<UIProbe>("Probe");

@@ -16,7 +16,7 @@
 namespace ui_game_testing {
 
 class UIProbe : public engine::Component {
-  public:
+public:
     Tessel::uiFlowController::controller::UIFlowController* uIFlowController = nullptr;
     Tessel::uiFlowController::domain::usecase::UIFlowManager* uIFlowManager = nullptr;
     Tessel::uielementcontroller::controller::UIElementController* uIElementController = nullptr;
@@ -40,7 +40,7 @@ class UIProbe : public engine::Component {
     }
     std::vector<const engine::SceneObject*> panels;
 
-  protected:
+protected:
     void OnEnable() override {
         uIFlowController->OnShowFinish().Add<&UIProbe::UIFlowController_OnShowFinish>(this);
         uIFlowController->OnHideFinish().Add<&UIProbe::UIFlowController_OnHideFinish>(this);
@@ -53,7 +53,7 @@ class UIProbe : public engine::Component {
             this);
     }
 
-  private:
+private:
     static std::string Name(UIType t) { return std::string(engine::EnumName(t)); }
 };
 

@@ -11,7 +11,7 @@ namespace Tessel::uielementcontroller::config {
 // The scene's tables of tagged widgets: images written by fill amount and text labels written by
 // text. A tag may appear in both; the kind of value written decides which table is searched.
 class UIElementControllerCollection : public engine::Component {
-  public:
+public:
     const std::vector<domain::entity::UIElementControllerImageDataStructure>& Images() const {
         return images;
     }
@@ -21,7 +21,7 @@ class UIElementControllerCollection : public engine::Component {
 
     static void Describe(engine::scene::FieldsOf<UIElementControllerCollection>& f);
 
-  private:
+private:
     std::vector<domain::entity::UIElementControllerImageDataStructure> images;
     std::vector<domain::entity::UIElementControllerTextDataStructure> texts;
 };

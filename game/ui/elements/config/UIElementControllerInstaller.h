@@ -15,11 +15,11 @@ class UIElementControllerCollection;
 // repository, each one shared instance made on first need with its collaborator filled in, and
 // the scene's UIElementControllerCollection.
 class UIElementControllerInstaller : public engine::di::Installer {
-  public:
+public:
     void InstallBindings(engine::di::Scope& container) override;
     static void Describe(engine::scene::FieldsOf<UIElementControllerInstaller>& f);
 
-  private:
+private:
     UIElementControllerCollection* collection = nullptr;
 };
 

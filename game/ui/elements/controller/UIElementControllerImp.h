@@ -10,7 +10,7 @@ namespace Tessel::uielementcontroller::controller {
 
 // Forwards both writes unchanged to the use-case layer.
 class UIElementControllerImp : public UIElementController {
-  public:
+public:
     // Filled by the installer after construction.
     domain::usecase::UIElementControllerManager* uIElementControllerManager = nullptr;
 

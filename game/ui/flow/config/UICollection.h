@@ -9,13 +9,13 @@ namespace Tessel::uiFlowController::config {
 
 // The scene's table of panels, one entry per panel type that the game shows or hides.
 class UICollection : public engine::Component {
-  public:
+public:
     const std::vector<domain::entity::UIData>& UIDatas() const { return uiDatas; }
     void SetUIDatas(std::vector<domain::entity::UIData> datas) { uiDatas = std::move(datas); }
 
     static void Describe(engine::scene::FieldsOf<UICollection>& f);
 
-  private:
+private:
     std::vector<domain::entity::UIData> uiDatas;
 };
 

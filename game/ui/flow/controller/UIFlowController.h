@@ -9,7 +9,7 @@ namespace Tessel::uiFlowController::controller {
 // completed call. Every show or hide is immediate; the event follows at once, on the caller's
 // stack. A failed lookup throws before anything changes, and then no event is raised.
 class UIFlowController {
-  public:
+public:
     virtual ~UIFlowController() = default;
 
     // Raised after Show, with the type shown. Handlers may show or hide panels.

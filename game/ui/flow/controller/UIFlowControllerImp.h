@@ -10,7 +10,7 @@ namespace Tessel::uiFlowController::controller {
 
 // Calls the use-case layer, then raises the matching completion event.
 class UIFlowControllerImp : public UIFlowController {
-  public:
+public:
     explicit UIFlowControllerImp(domain::usecase::UIFlowManager* uiFlowManager)
         : _uiFlowManager(uiFlowManager) {}
 
@@ -22,7 +22,7 @@ class UIFlowControllerImp : public UIFlowController {
     void Hide(domain::entity::UIType uiType) override;
     void HideAll() override;
 
-  private:
+private:
     engine::Event<domain::entity::UIType> onShowFinish{"UIFlowController", "OnShowFinish"};
     engine::Event<domain::entity::UIType> onHideFinish{"UIFlowController", "OnHideFinish"};
     engine::Event<> onHideAllFinish{"UIFlowController", "OnHideAllFinish"};

@@ -12,7 +12,7 @@ namespace Tessel::uielementcontroller::data::repository {
 // Every write goes to the trace as {"kind": "ui.text" or "ui.fill", "tag": ..., "value": ...}
 // with the entry's own tag and the value the widget holds afterwards.
 class UIElementControllerRepoImp : public domain::repository::UIElementControllerRepo {
-  public:
+public:
     // Filled by the installer after construction.
     config::UIElementControllerCollection* collection = nullptr;
 

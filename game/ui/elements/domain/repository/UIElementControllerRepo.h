@@ -8,7 +8,7 @@ namespace Tessel::uielementcontroller::domain::repository {
 // Tags match ignoring letter case; the first entry of the matching table wins. A tag with no
 // entry throws InvalidOperationError and changes nothing.
 class UIElementControllerRepo {
-  public:
+public:
     virtual ~UIElementControllerRepo() = default;
     // Sets the text of the label tagged `key`.
     virtual void SetValue(const std::string& key, const std::string& value) = 0;

@@ -10,7 +10,7 @@ namespace Tessel::uielementcontroller::domain::usecase {
 
 // Forwards both writes unchanged to the repository.
 class UIElementControllerManagerImp : public UIElementControllerManager {
-  public:
+public:
     // Filled by the installer after construction.
     repository::UIElementControllerRepo* uIElementControllerRepo = nullptr;
 

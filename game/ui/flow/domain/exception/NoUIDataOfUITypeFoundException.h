@@ -9,7 +9,7 @@ namespace Tessel::uiFlowController::domain::exception {
 // The one entry of a panel type has no scene object (never set, or destroyed):
 // "No UIData of type shop found in UICollection".
 class NoUIDataOfUITypeFoundException : public std::runtime_error {
-  public:
+public:
     explicit NoUIDataOfUITypeFoundException(entity::UIType uiType);
 };
 

@@ -6,7 +6,7 @@ namespace Tessel::uiFlowController::domain::repository {
 
 // The repository layer: knows the scene's table of panels and switches their objects.
 class UIFlowRepo {
-  public:
+public:
     virtual ~UIFlowRepo() = default;
     // Makes the one panel of the type active or inactive; throws when the table has no usable
     // entry for it.

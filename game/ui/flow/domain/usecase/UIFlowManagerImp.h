@@ -10,14 +10,14 @@ namespace Tessel::uiFlowController::domain::usecase {
 
 // Passes every call on to the repository.
 class UIFlowManagerImp : public UIFlowManager {
-  public:
+public:
     explicit UIFlowManagerImp(repository::UIFlowRepo* uiFlowRepo) : _uiFlowRepo(uiFlowRepo) {}
 
     void Show(entity::UIType uiType) override;
     void Hide(entity::UIType uiType) override;
     void HideAll() override;
 
-  private:
+private:
     repository::UIFlowRepo* _uiFlowRepo;
 };
 

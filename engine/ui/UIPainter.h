@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace engine {
+class ScreenOverlay;
+}
+
+namespace engine::ui {
+
+class Graphic;
+class Image;
+class UISystem;
+
+// Draws the canvases' images into the screen overlay at the frame's render step, when the window
+// provides one: plain and rounded rectangles in their colour, horizontal bars cut at their fill,
+// and radial fills as sectors of the ellipse in their rectangle, growing clockwise from the top.
+// Sprites are drawn as their colour's shape, and text labels not at all, until the overlay can
+// draw textures and glyphs.
+class UIPainter : public FrameSystem {
+public:
+    explicit UIPainter(const UISystem& ui) : ui_(ui) {}
+
+    void Step(World& world) override;
+
+    // The shapes of one image, into `overlay`.
+    static void Paint(const Image& image, ScreenOverlay& overlay);
+
+private:
+    const UISystem& ui_;
+    std::vector<const Graphic*> graphics_;
+};
+
+}  // namespace engine::ui
