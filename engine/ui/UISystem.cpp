@@ -171,9 +171,7 @@ void UISystem::Step(World& world) {
 }
 
 void UISystem::HandleDown(glm::vec2 position) {
-    const Hit hit = HitTest(position);
-    pressOverUI_ = hit.object != nullptr;
-    pressed_ = hit.button;
+    pressed_ = HitTest(position).button;
 }
 
 void UISystem::HandleUp(glm::vec2 position) {

@@ -25,8 +25,8 @@ class Graphic;
 // target), and from there to the nearest active, enabled button on that object or above it; the
 // button is clicked when the press comes back up over it.
 //
-// The joystick asks pressOverUI() when the pointer goes down, so that a press on the UI never
-// also starts it; IsPointerOverUI answers the same for any position.
+// The joystick asks IsPointerOverUI where the pointer goes down, so that a press on the UI never
+// also starts it.
 class UISystem : public FrameSystem {
 public:
     // Joins `world`'s input step (and its render step with a UIPainter) and offers itself as its
@@ -44,8 +44,6 @@ public:
     // world's input for the coming frame: whatever is topmost there takes it.
     void PressAt(const Button& button);
 
-    // Whether the latest press went down over a pointer target (kept until the next one).
-    bool pressOverUI() const { return pressOverUI_; }
     // Whether a pointer target is under `position` now.
     bool IsPointerOverUI(glm::vec2 position) const;
 
@@ -71,7 +69,6 @@ private:
 
     World& world_;
     UIPainter painter_{*this};
-    bool pressOverUI_ = false;
     Button* pressed_ = nullptr;
     mutable std::vector<Canvas*> canvases_;
     mutable std::vector<SceneObject*> walk_;

@@ -100,9 +100,8 @@ TEST_F(ButtonPress, AClickCallsTheHandlerWithTheButtonsOwnMarker) {
     EXPECT_EQ(clicks(), (std::vector<std::string>{"red", "blue", "plain"}));
 }
 
-TEST_F(ButtonPress, APressOverTheUIIsReportedAndClicksOnlyWhereItStarted) {
+TEST_F(ButtonPress, APressClicksOnlyWhereItStartedAndTheUIIsWhereTargetsAre) {
     Frame(true, false, {200, 1520});
-    EXPECT_TRUE(ui().pressOverUI());
     // Released over another button: nothing is clicked.
     Frame(false, true, {700, 1820});
     EXPECT_TRUE(clicks().empty());
@@ -119,8 +118,6 @@ TEST_F(ButtonPress, APressOverTheUIIsReportedAndClicksOnlyWhereItStarted) {
     EXPECT_TRUE(ui().IsPointerOverUI({1000, 1820}));
     fixture.Object("Under").SetActive(false);
     EXPECT_FALSE(ui().IsPointerOverUI({500, 420}));
-    Frame(true, false, {500, 420});
-    EXPECT_FALSE(ui().pressOverUI());
 }
 
 TEST_F(ButtonPress, APressOnTheUINeverStartsTheJoystick) {
