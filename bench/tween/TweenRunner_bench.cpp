@@ -1,37 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenRunner.h"
-
-// Counts heap allocations, so that the benchmarks can show that stepping running tweens makes
-// none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// GCC takes the replacement's free for a mismatch with the new it inlines beside it.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -71,11 +46,11 @@ void BM_LocalMoves(benchmark::State& state) {
         field.runner.LocalMove(*field.objects[i], {0, 1 + i % 7, 0}, 0.5f + 0.001f * i)
             .SetLoops(-1, LoopType::Yoyo);
     }
-    const long before = allocations.load();
+    const long before = bench_support::Allocations();
     for (auto _ : state) {
         field.runner.Step(field.world);
     }
-    Report(state, allocations.load() - before);
+    Report(state, bench_support::Allocations() - before);
 }
 BENCHMARK(BM_LocalMoves);
 
@@ -115,11 +90,11 @@ void BM_AmbientMix(benchmark::State& state) {
                 break;
         }
     }
-    const long before = allocations.load();
+    const long before = bench_support::Allocations();
     for (auto _ : state) {
         field.runner.Step(field.world);
     }
-    Report(state, allocations.load() - before);
+    Report(state, bench_support::Allocations() - before);
 }
 BENCHMARK(BM_AmbientMix);
 

@@ -22,11 +22,21 @@ Runtime::Runtime(const scene::Registry& registry)
         [this](const Component& c) { return registry_.StartOrderOf(c); });
     world_.AddSystem(FramePhase::Tweens, tweens_);
     world_.Provide<tween::TweenRunner>(&tweens_);
+    world_.Provide<Runtime>(this);
 }
 
 Runtime::~Runtime() {
+    quitting_ = true;
+    OnQuitting.Raise();
     // Components go before the documents that own the records they point at.
     UnloadScene();
+}
+
+const scene::Template* Runtime::FindTemplate(std::string_view name) const {
+    if (scene_ != nullptr) {
+        return scene_->FindTemplate(name);
+    }
+    return project_ != nullptr ? project_->FindTemplate(name) : nullptr;
 }
 
 void Runtime::UnloadScene() {

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine::scene {
 class Composition;
+class Template;
 class Registry;
 class SceneDocument;
 }  // namespace engine::scene
@@ -31,6 +33,14 @@ class Runtime {
 public:
     explicit Runtime(const scene::Registry& registry);
     ~Runtime();
+
+    // Raised once when the runtime starts to shut down, before anything is unloaded.
+    Event<> OnQuitting{"Runtime", "OnQuitting"};
+    bool quitting() const { return quitting_; }
+
+    // A template by name from the scene's file, else the project's: the named template resources
+    // that code may load. Null when neither has it.
+    const scene::Template* FindTemplate(std::string_view name) const;
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -68,6 +78,7 @@ private:
     void UnloadScene();
 
     const scene::Registry& registry_;
+    bool quitting_ = false;
     // Before the world, so that sources leaving with the world still find their output.
     std::unique_ptr<audio::SoundOutput> soundOutput_;
     // Before the world: its colliders are freed with the world's scene.

@@ -1,6 +1,7 @@
 #include "game/player/PlayerTypes.h"
 
 #include "engine/scene/Registry.h"
+#include "game/player/InputGetter.h"
 #include "game/player/JoystickMover.h"
 #include "game/player/MinerStateReporter.h"
 #include "game/player/Player.h"
@@ -25,4 +26,5 @@ void RegisterPlayerTypes(engine::scene::Registry& r) {
     r.Component<Player>("Player");
     r.Component<JoystickMover>("JoystickMover");
     r.Component<MinerStateReporter>("MinerStateReporter");
+    r.Component<InputGetter>("InputGetter");
 }

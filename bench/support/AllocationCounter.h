@@ -1,0 +1,9 @@
+#pragma once
+
+// Counts the program's heap allocations (the benchmark binary replaces the global operator new),
+// so that benchmarks can show that steady per-frame work allocates nothing.
+namespace bench_support {
+
+long Allocations();
+
+}  // namespace bench_support
