@@ -20,7 +20,7 @@ class Scene;
 // the screen and +y up. The main camera is the first active one on an object tagged
 // "MainCamera".
 class Camera : public Component {
-  public:
+public:
     static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
 
     // Vertical field of view in degrees.

@@ -16,7 +16,7 @@ class Scene;
 // Sunlight shining along its object's forward axis, plus the ambient light that fills shadows.
 // The renderer uses the first active one; without one, a default sun from above.
 class DirectionalLight : public Component {
-  public:
+public:
     glm::vec3 color{1.0f, 0.96f, 0.88f};
     float intensity = 0.8f;
     glm::vec3 ambientColor{0.42f, 0.46f, 0.55f};

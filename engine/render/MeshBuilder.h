@@ -10,7 +10,7 @@ namespace engine {
 // Builds meshes face by face. Faces are given with a direction they face (outwards); the
 // builder orders their corners to match, so generators need not track winding.
 class MeshBuilder {
-  public:
+public:
     // A triangle with its own three vertices, all of one colour.
     void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color, glm::vec3 facing);
     void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color,
@@ -24,7 +24,7 @@ class MeshBuilder {
 
     Mesh Take() { return std::move(mesh_); }
 
-  private:
+private:
     Mesh mesh_;
 };
 

@@ -15,7 +15,7 @@ struct Mesh;
 // The mesh an object shows: a procedural shape with its parameters (see MeshShape.h). Filters
 // with equal descriptions share one mesh.
 class MeshFilter : public Component {
-  public:
+public:
     MeshShape shape = MeshShape::box;
     glm::vec3 size{1.0f};
     std::int32_t segments = 0;
@@ -29,7 +29,7 @@ class MeshFilter : public Component {
 
     static void Describe(scene::FieldsOf<MeshFilter>& f);
 
-  private:
+private:
     mutable const Mesh* mesh_ = nullptr;
     mutable MeshDescription built_;
 };

@@ -15,7 +15,7 @@ namespace engine {
 // `color`, lit by the scene's directional light. `waveHeight` above 0 makes the surface swell
 // gently in world space (water).
 class MeshRenderer : public Component {
-  public:
+public:
     glm::vec4 color{1.0f};
     float waveHeight = 0.0f;
 

@@ -71,7 +71,7 @@ void main() {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(gl::Profile profile)
+SceneRenderer::SceneRenderer(gl::Profile profile, const std::filesystem::path& fontFile)
     : program_(profile, VERTEX, FRAGMENT, "mesh"),
       viewProjection_(program_.Uniform("uViewProjection")),
       cameraPosition_(program_.Uniform("uCameraPosition")),
@@ -82,7 +82,9 @@ SceneRenderer::SceneRenderer(gl::Profile profile)
       fogStart_(program_.Uniform("uFogStart")),
       fogEnd_(program_.Uniform("uFogEnd")),
       time_(program_.Uniform("uTime")),
-      overlayPass_(profile) {}
+      font_(fontFile),
+      overlayPass_(profile, font_),
+      uiPainter_(font_) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -156,6 +158,7 @@ void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay
         }
     }
     if (overlay != nullptr) {
+        uiPainter_.Paint(world, glm::vec2(size), *overlay);
         overlayPass_.Draw(*overlay, size);
         overlay->Clear();
     }

@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/FontAtlas.h"
 #include "engine/render/Image.h"
+#include "engine/render/UiPainter.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -18,17 +20,19 @@ struct Mesh;
 
 // Draws a world through its main camera on the current GL context: every active MeshRenderer
 // with a MeshFilter, grouped by mesh and drawn instanced, flat-shaded and lit by the first
-// directional light plus ambient; then the screen overlay on top. Construct it with the
-// context current and destroy it before the context.
+// directional light plus ambient; then the screen overlay on top, with the world's UI added to
+// it. Construct it with the context current and destroy it before the context; it throws
+// std::runtime_error when the font or a shader cannot be loaded.
 class SceneRenderer {
-  public:
+public:
     // What the last frame drew.
     struct Stats {
         int drawCalls = 0;
         int instances = 0;
     };
 
-    explicit SceneRenderer(gl::Profile profile);
+    explicit SceneRenderer(gl::Profile profile,
+                           const std::filesystem::path& fontFile = FontAtlas::DEFAULT_FONT);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -40,7 +44,7 @@ class SceneRenderer {
     // The default framebuffer's pixels, top row first.
     static Image ReadPixels(glm::ivec2 size);
 
-  private:
+private:
     struct Batch {
         std::unique_ptr<gl::GpuMesh> gpu;
         std::vector<gl::MeshInstance> instances;
@@ -57,7 +61,9 @@ class SceneRenderer {
     GLint fogStart_;
     GLint fogEnd_;
     GLint time_;
+    FontAtlas font_;
     gl::OverlayPass overlayPass_;
+    UiPainter uiPainter_;
     std::unordered_map<const Mesh*, Batch> batches_;
     Stats stats_;
 };

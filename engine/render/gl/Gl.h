@@ -12,6 +12,7 @@
     X(ActiveTexture, PFNGLACTIVETEXTUREPROC)                     \
     X(AttachShader, PFNGLATTACHSHADERPROC)                       \
     X(BindBuffer, PFNGLBINDBUFFERPROC)                           \
+    X(BindTexture, PFNGLBINDTEXTUREPROC)                         \
     X(BindVertexArray, PFNGLBINDVERTEXARRAYPROC)                 \
     X(BlendFunc, PFNGLBLENDFUNCPROC)                             \
     X(BufferData, PFNGLBUFFERDATAPROC)                           \
@@ -25,6 +26,7 @@
     X(DeleteBuffers, PFNGLDELETEBUFFERSPROC)                     \
     X(DeleteProgram, PFNGLDELETEPROGRAMPROC)                     \
     X(DeleteShader, PFNGLDELETESHADERPROC)                       \
+    X(DeleteTextures, PFNGLDELETETEXTURESPROC)                   \
     X(DeleteVertexArrays, PFNGLDELETEVERTEXARRAYSPROC)           \
     X(DepthFunc, PFNGLDEPTHFUNCPROC)                             \
     X(DepthMask, PFNGLDEPTHMASKPROC)                             \
@@ -36,6 +38,7 @@
     X(Finish, PFNGLFINISHPROC)                                   \
     X(FrontFace, PFNGLFRONTFACEPROC)                             \
     X(GenBuffers, PFNGLGENBUFFERSPROC)                           \
+    X(GenTextures, PFNGLGENTEXTURESPROC)                         \
     X(GenVertexArrays, PFNGLGENVERTEXARRAYSPROC)                 \
     X(GetError, PFNGLGETERRORPROC)                               \
     X(GetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC)             \
@@ -48,7 +51,10 @@
     X(PixelStorei, PFNGLPIXELSTOREIPROC)                         \
     X(ReadPixels, PFNGLREADPIXELSPROC)                           \
     X(ShaderSource, PFNGLSHADERSOURCEPROC)                       \
+    X(TexImage2D, PFNGLTEXIMAGE2DPROC)                           \
+    X(TexParameteri, PFNGLTEXPARAMETERIPROC)                     \
     X(Uniform1f, PFNGLUNIFORM1FPROC)                             \
+    X(Uniform1i, PFNGLUNIFORM1IPROC)                             \
     X(Uniform2f, PFNGLUNIFORM2FPROC)                             \
     X(Uniform3fv, PFNGLUNIFORM3FVPROC)                           \
     X(UniformMatrix4fv, PFNGLUNIFORMMATRIX4FVPROC)               \

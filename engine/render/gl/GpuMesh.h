@@ -22,7 +22,7 @@ struct MeshInstance {
 // A mesh uploaded once, with a buffer of instances refilled each frame and drawn in one call.
 // Vertex inputs: 0 position, 1 colour, 2-5 model matrix columns, 6 tint, 7 wave height.
 class GpuMesh {
-  public:
+public:
     explicit GpuMesh(const Mesh& mesh);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
@@ -30,7 +30,7 @@ class GpuMesh {
 
     void Draw(const std::vector<MeshInstance>& instances);
 
-  private:
+private:
     GLuint vao_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;

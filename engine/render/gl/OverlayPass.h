@@ -6,24 +6,28 @@
 #include "engine/render/gl/ShaderProgram.h"
 
 namespace engine {
+class FontAtlas;
 class ScreenOverlay;
-}
+}  // namespace engine
 
 namespace engine::gl {
 
-// Draws a ScreenOverlay's triangles over the frame with alpha blending, in drawable pixels.
+// Draws a ScreenOverlay's triangles over the frame with alpha blending, in drawable pixels, in
+// one call: flat shapes in their colour, glyphs from the font atlas's texture.
 class OverlayPass {
-  public:
-    explicit OverlayPass(Profile profile);
+public:
+    OverlayPass(Profile profile, const FontAtlas& font);
     ~OverlayPass();
     OverlayPass(const OverlayPass&) = delete;
     OverlayPass& operator=(const OverlayPass&) = delete;
 
     void Draw(const ScreenOverlay& overlay, glm::ivec2 drawableSize);
 
-  private:
+private:
     ShaderProgram program_;
     GLint screenSize_;
+    GLint atlas_;
+    GLuint texture_ = 0;
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
 };

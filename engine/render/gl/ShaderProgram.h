@@ -11,7 +11,7 @@ namespace engine::gl {
 // of GLSL ES 3.00 and GLSL 3.30; the version line (and default precision on ES) is prefixed to
 // match the context. Throws std::runtime_error with the compiler's log on failure.
 class ShaderProgram {
-  public:
+public:
     ShaderProgram(Profile profile, std::string_view vertexSource, std::string_view fragmentSource,
                   const std::string& label);
     ~ShaderProgram();
@@ -21,7 +21,7 @@ class ShaderProgram {
     void Use() const { UseProgram(program_); }
     GLint Uniform(const char* name) const { return GetUniformLocation(program_, name); }
 
-  private:
+private:
     GLuint program_ = 0;
 };
 

@@ -17,7 +17,8 @@
 namespace {
 
 // A small fixed scene with every kind of thing the game draws: the island, water, a rock, gems,
-// the pickaxe, a box, light from the side, and an overlay disc like the joystick's.
+// the pickaxe, a box, light from the side, an overlay disc like the joystick's, and a HUD with a
+// rounded panel, a bar, a ring filling up, a label and a label in the world.
 constexpr const char* SCENE = R"({"objects": [
   {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]},
   {"name": "Camera", "tag": "MainCamera", "position": [0, 7, -9], "rotation": [35, 0, 0],
@@ -41,7 +42,29 @@ constexpr const char* SCENE = R"({"objects": [
     {"type": "MeshFilter", "shape": "pickaxe", "size": [1.2, 1.6, 1.2]}, {"type": "MeshRenderer"}]},
   {"name": "Box", "position": [0, 0.5, 2], "rotation": [0, 35, 0], "components": [
     {"type": "MeshFilter", "shape": "box"},
-    {"type": "MeshRenderer", "color": [0.95, 0.6, 0.2, 1]}]}
+    {"type": "MeshRenderer", "color": [0.95, 0.6, 0.2, 1]}]},
+  {"name": "Rock label", "position": [-2.5, 2, 1], "components": [
+    {"type": "WorldText", "text": "Lv 3", "characterSize": 0.6}]},
+  {"name": "HUD", "components": [{"type": "Canvas", "referenceResolution": [192, 128]}],
+   "children": [
+    {"name": "Panel", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+       "anchoredPosition": [4, -4], "sizeDelta": [70, 22]},
+      {"type": "Image", "color": [0.1, 0.1, 0.2, 0.6], "cornerRadius": 6}]},
+    {"name": "Coins", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+       "anchoredPosition": [8, -5], "sizeDelta": [62, 20]},
+      {"type": "Text", "text": "Gems 42", "fontSize": 14, "alignment": "MiddleLeft",
+       "color": [1, 0.9, 0.3, 1]}]},
+    {"name": "Bar", "components": [
+      {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+       "anchoredPosition": [-4, -6], "sizeDelta": [50, 8]},
+      {"type": "Image", "color": [0.3, 0.85, 0.4, 1], "fillMethod": "Horizontal",
+       "fillAmount": 0.6}]},
+    {"name": "Ring", "components": [
+      {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+       "anchoredPosition": [-6, 6], "sizeDelta": [22, 22]},
+      {"type": "Image", "color": [1, 1, 1, 0.9], "fillMethod": "Radial", "fillAmount": 0.3}]}]}
 ]})";
 
 constexpr glm::ivec2 SIZE{192, 128};
@@ -65,6 +88,8 @@ std::unique_ptr<engine::Image> Render(engine::gl::Profile profile, std::string& 
         engine::ScreenOverlay overlay;
         testing_support::RuntimeFixture fixture(GameRegistry());
         fixture.Load(SCENE);
+        // What the window tells the UI, so that the canvas lays out on this screen.
+        fixture.runtime().ui().SetScreenSize(glm::vec2(window->drawableSize()));
         fixture.Frames(1);
         overlay.AddCircle({28, 100}, 16, {1, 1, 1, 0.4f});
         overlay.AddCircle({34, 96}, 7, {1, 1, 1, 0.8f});
