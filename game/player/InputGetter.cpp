@@ -65,12 +65,7 @@ void InputGetter::Runtime_OnQuitting() {
 
 bool InputGetter::PointerOverUI() const {
     const auto* ui = world().Find<engine::ui::UISystem>();
-    if (ui == nullptr) {
-        return false;
-    }
-    // The UI counts from the bottom left, the input from the top left.
-    const glm::vec2 p = world().input().pointerPosition();
-    return ui->pressOverUI() || ui->IsPointerOverUI({p.x, ui->screenSize().y - p.y});
+    return ui != nullptr && ui->IsPointerOverUI(world().input().pointerPosition());
 }
 
 void InputGetter::Update() {
