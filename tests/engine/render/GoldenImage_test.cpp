@@ -89,7 +89,7 @@ std::unique_ptr<engine::Image> Render(engine::gl::Profile profile, std::string& 
         testing_support::RuntimeFixture fixture(GameRegistry());
         fixture.Load(SCENE);
         // What the window tells the UI, so that the canvas lays out on this screen.
-        fixture.runtime().ui().SetScreenSize(glm::vec2(window->drawableSize()));
+        fixture.world().input().SetScreenSize(glm::vec2(window->drawableSize()));
         fixture.Frames(1);
         overlay.AddCircle({28, 100}, 16, {1, 1, 1, 0.4f});
         overlay.AddCircle({34, 96}, 7, {1, 1, 1, 0.8f});
