@@ -100,6 +100,7 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
         Random::InitState(options.seed);
         Runtime runtime(registry_);
         runtime.world().Provide<ScreenOverlay>(&overlay);
+        runtime.world().Provide<FontAtlas>(&renderer.font());
         ChooseSoundOutput(runtime, options.mute || options.screenshot.has_value(), err);
         SdlInput sdlInput(runtime.world().input());
         try {

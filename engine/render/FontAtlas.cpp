@@ -1,5 +1,6 @@
 #include "engine/render/FontAtlas.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -68,6 +69,28 @@ void FontAtlas::AddLine(ScreenOverlay& overlay, std::string_view text, glm::vec2
                              color);
         }
         pen.x += g.advance * scale;
+    }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void FontAtlas::AddText(ScreenOverlay& overlay, std::string_view text, glm::vec2 min, glm::vec2 max,
+                        float pixelSize, glm::vec2 align, glm::vec4 color) const {
+    std::size_t lines = 1;
+    for (char c : text) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    float top = min.y + (max.y - min.y - pixelSize * static_cast<float>(lines)) * align.y;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        const float left = min.x + (max.x - min.x - Width(line, pixelSize)) * align.x;
+        AddLine(overlay, line, {left, top}, pixelSize, color);
+        top += pixelSize;
+        start = end + 1;
     }
 }
 

@@ -31,6 +31,11 @@ public:
     // Adds the glyphs of a line whose box (one line height tall) has its top left at `topLeft`.
     void AddLine(ScreenOverlay& overlay, std::string_view text, glm::vec2 topLeft, float pixelSize,
                  glm::vec4 color) const;
+    // Adds a label of lines separated by '\n' inside a box from `min` to `max`: `align` places
+    // it, from (0, 0) for the top left through (0.5, 0.5) for the centre to (1, 1) for the
+    // bottom right. A box of no size places the label around a point. Text is not clipped.
+    void AddText(ScreenOverlay& overlay, std::string_view text, glm::vec2 min, glm::vec2 max,
+                 float pixelSize, glm::vec2 align, glm::vec4 color) const;
 
 private:
     static constexpr int FIRST = 32;

@@ -83,8 +83,7 @@ SceneRenderer::SceneRenderer(gl::Profile profile, const std::filesystem::path& f
       fogEnd_(program_.Uniform("uFogEnd")),
       time_(program_.Uniform("uTime")),
       font_(fontFile),
-      overlayPass_(profile, font_),
-      uiPainter_(font_) {}
+      overlayPass_(profile, font_) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -158,7 +157,6 @@ void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay
         }
     }
     if (overlay != nullptr) {
-        uiPainter_.Paint(world, glm::vec2(size), *overlay);
         overlayPass_.Draw(*overlay, size);
         overlay->Clear();
     }

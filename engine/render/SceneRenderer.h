@@ -7,7 +7,6 @@
 
 #include "engine/render/FontAtlas.h"
 #include "engine/render/Image.h"
-#include "engine/render/UiPainter.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -20,9 +19,9 @@ struct Mesh;
 
 // Draws a world through its main camera on the current GL context: every active MeshRenderer
 // with a MeshFilter, grouped by mesh and drawn instanced, flat-shaded and lit by the first
-// directional light plus ambient; then the screen overlay on top, with the world's UI added to
-// it. Construct it with the context current and destroy it before the context; it throws
-// std::runtime_error when the font or a shader cannot be loaded.
+// directional light plus ambient; then the screen overlay on top, its glyphs from the renderer's
+// font atlas. Construct it with the context current and destroy it before the context; it
+// throws std::runtime_error when the font or a shader cannot be loaded.
 class SceneRenderer {
 public:
     // What the last frame drew.
@@ -40,6 +39,8 @@ public:
     // Draws one frame into the default framebuffer; clears the overlay's shapes afterwards.
     void Render(World& world, glm::ivec2 drawableSize, ScreenOverlay* overlay);
     const Stats& stats() const { return stats_; }
+    // The atlas the overlay's glyphs come from; the window offers it to the UI as a service.
+    FontAtlas& font() { return font_; }
 
     // The default framebuffer's pixels, top row first.
     static Image ReadPixels(glm::ivec2 size);
@@ -63,7 +64,6 @@ private:
     GLint time_;
     FontAtlas font_;
     gl::OverlayPass overlayPass_;
-    UiPainter uiPainter_;
     std::unordered_map<const Mesh*, Batch> batches_;
     Stats stats_;
 };

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
 
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FontAtlas.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/WorldText.h"
 
 namespace engine::ui {
 namespace {
@@ -62,6 +68,37 @@ void AddSector(ScreenOverlay& overlay, const Rect& r, float fill, const glm::vec
     }
 }
 
+// Where an alignment puts a label in its box: 0, 0.5 or 1 across and down.
+glm::vec2 AlignOf(TextAlignment alignment) {
+    const int index = static_cast<int>(alignment);
+    return {0.5f * static_cast<float>(index % 3), 0.5f * static_cast<float>(index / 3)};
+}
+
+// Labels in the world, at their objects' positions as the main camera sees them, sized by their
+// line height in world units at that distance.
+void PaintWorldTexts(World& world, const FontAtlas& font, ScreenOverlay& overlay) {
+    const Camera* camera = Camera::FindMain(world.scene());
+    const glm::vec2 screen = world.input().screenSize();
+    if (camera == nullptr || screen.y <= 0.0f) {
+        return;
+    }
+    const float pixelsAtUnitDistance =
+        screen.y / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+    world.scene().ForEachObject([&](SceneObject& object) {
+        const auto* label = object.activeInHierarchy() ? object.GetComponent<WorldText>() : nullptr;
+        if (label == nullptr || !label->enabled()) {
+            return;
+        }
+        const glm::vec3 at = camera->WorldToScreenPoint(object.transform().position(), screen);
+        if (at.z > camera->nearClipPlane) {
+            const glm::vec2 point{at.x, at.y};
+            font.AddText(overlay, label->text(), point, point,
+                         label->characterSize() * pixelsAtUnitDistance / at.z,
+                         AlignOf(label->alignment()), label->color());
+        }
+    });
+}
+
 }  // namespace
 
 void UIPainter::Paint(const Image& image, ScreenOverlay& overlay) {
@@ -96,11 +133,19 @@ void UIPainter::Step(World& world) {
     if (overlay == nullptr) {
         return;
     }
+    const FontAtlas* font = world.Find<FontAtlas>();
     ui_.CollectGraphics(graphics_);
     for (const Graphic* g : graphics_) {
         if (const auto* image = dynamic_cast<const Image*>(g)) {
             Paint(*image, *overlay);
+        } else if (const auto* text = dynamic_cast<const Text*>(g); text != nullptr && font) {
+            const Rect r = text->ScreenRect();
+            font->AddText(*overlay, text->text(), r.min, r.max, text->pixelSize(),
+                          AlignOf(text->alignment()), text->color());
         }
+    }
+    if (font != nullptr) {
+        PaintWorldTexts(world, *font, *overlay);
     }
 }
 

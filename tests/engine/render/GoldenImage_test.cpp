@@ -87,13 +87,15 @@ std::unique_ptr<engine::Image> Render(engine::gl::Profile profile, std::string& 
         engine::SceneRenderer renderer(window->profile());
         engine::ScreenOverlay overlay;
         testing_support::RuntimeFixture fixture(GameRegistry());
+        // What the window does: the overlay and the font as services, the size through the input.
+        fixture.world().Provide<engine::ScreenOverlay>(&overlay);
+        fixture.world().Provide<engine::FontAtlas>(&renderer.font());
+        const glm::ivec2 drawable = window->drawableSize();
+        fixture.world().input().SetScreenSize(glm::vec2(drawable));
         fixture.Load(SCENE);
-        // What the window tells the UI, so that the canvas lays out on this screen.
-        fixture.world().input().SetScreenSize(glm::vec2(window->drawableSize()));
-        fixture.Frames(1);
         overlay.AddCircle({28, 100}, 16, {1, 1, 1, 0.4f});
         overlay.AddCircle({34, 96}, 7, {1, 1, 1, 0.8f});
-        const glm::ivec2 drawable = window->drawableSize();
+        fixture.Frames(1);
         renderer.Render(fixture.world(), drawable, &overlay);
         EXPECT_EQ(renderer.stats().instances, 7);
         // The two gems share one mesh and one draw call.
