@@ -171,19 +171,23 @@ void UISystem::Step(World& world) {
 }
 
 void UISystem::HandleDown(glm::vec2 position) {
-    pressed_ = HitTest(position).button;
+    const Button* button = HitTest(position).button;
+    pressed_ = button;
+    pressedObjectId_ = button != nullptr ? button->gameObject().id() : 0;
 }
 
 void UISystem::HandleUp(glm::vec2 position) {
-    Button* pressed = pressed_;
+    const Button* pressed = pressed_;
     pressed_ = nullptr;
-    if (pressed != nullptr && HitTest(position).button == pressed) {
+    Button* released = HitTest(position).button;
+    if (pressed != nullptr && released == pressed &&
+        released->gameObject().id() == pressedObjectId_) {
         if (Trace::Enabled()) {
             JsonText body;
-            body.BeginObject().Key("button").String(pressed->gameObject().Path()).EndObject();
+            body.BeginObject().Key("button").String(released->gameObject().Path()).EndObject();
             Trace::Emit("ui.click", body);
         }
-        pressed->Click();
+        released->Click();
     }
 }
 

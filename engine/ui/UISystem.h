@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -69,7 +70,10 @@ private:
 
     World& world_;
     UIPainter painter_{*this};
-    Button* pressed_ = nullptr;
+    // The button the current press went down on, never dereferenced: it may be gone by the
+    // release (a scene load). Its object's id tells a new button at the same address apart.
+    const Button* pressed_ = nullptr;
+    std::uint32_t pressedObjectId_ = 0;
     mutable std::vector<Canvas*> canvases_;
     mutable std::vector<SceneObject*> walk_;
     mutable std::vector<SceneObject*> order_;
