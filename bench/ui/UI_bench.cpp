@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "engine/platform/Runtime.h"
+#include "engine/render/FontAtlas.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UIPainter.h"
 #include "engine/ui/UISystem.h"
 #include "game/frame/GameTypes.h"
@@ -41,22 +40,19 @@ void BM_UIHitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_UIHitTest);
 
-// One frame's drawing of the HUD into the overlay: the graphics in order, then their shapes.
+// One frame's drawing of the HUD into the overlay, as the window's render step makes it: the
+// graphics in order, their shapes and the label's glyphs (drawn by the window in one call).
 void BM_UIPaintHud(benchmark::State& state) {
     Hud hud;
-    std::vector<const engine::ui::Graphic*> graphics;
+    engine::FontAtlas font(engine::FontAtlas::DEFAULT_FONT);
+    hud.runtime.world().Provide<engine::FontAtlas>(&font);
+    engine::ui::UIPainter painter(hud.runtime.ui());
     std::size_t triangles = 0;
     for (auto _ : state) {
-        hud.runtime.ui().CollectGraphics(graphics);
-        for (const auto* g : graphics) {
-            if (const auto* image = dynamic_cast<const engine::ui::Image*>(g)) {
-                engine::ui::UIPainter::Paint(*image, hud.overlay);
-            }
-        }
+        painter.Step(hud.runtime.world());
         triangles = hud.overlay.vertices().size() / 3;
         hud.overlay.Clear();
     }
-    state.counters["graphics"] = static_cast<double>(graphics.size());
     state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_UIPaintHud);
