@@ -7,9 +7,9 @@
 namespace engine {
 
 // Flat-coloured shapes and text glyphs drawn over the 3D scene in drawable pixels (origin top
-// left, y down), in the order added. Components add shapes during the frame; the renderer adds
-// the UI, draws everything in one call and clears it. The window provides one as a world
-// service; without a window there is none.
+// left, y down), in the order added. Components (the joystick, the UI's painter) add shapes
+// during the frame; the renderer draws everything in one call and clears it. The window
+// provides one as a world service; without a window there is none.
 class ScreenOverlay {
 public:
     // A vertex of a flat shape has a negative u; a glyph's samples the renderer's font atlas.
@@ -22,13 +22,6 @@ public:
     void AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color);
     void AddRect(glm::vec2 min, glm::vec2 max, glm::vec4 color);
     void AddCircle(glm::vec2 centre, float radius, glm::vec4 color, int segments = 48);
-    void AddRing(glm::vec2 centre, float innerRadius, float outerRadius, glm::vec4 color,
-                 int segments = 48);
-    // A rectangle with its corners rounded by `radius` (clamped to half the shorter side).
-    void AddRoundedRect(glm::vec2 min, glm::vec2 max, float radius, glm::vec4 color);
-    // The part of the ellipse inscribed in a rectangle swept clockwise from its top through
-    // `fraction` of a turn.
-    void AddPie(glm::vec2 min, glm::vec2 max, float fraction, glm::vec4 color, int segments = 48);
     // A quad of the font atlas between two texture corners (see FontAtlas).
     void AddGlyph(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
 
