@@ -7,6 +7,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -42,8 +43,9 @@ void Joystick::Update() {
     Refresh();
     auto* overlay = world().Find<ScreenOverlay>();
     if (overlay != nullptr && held_) {
-        overlay->AddCircle(base_, radius, baseColor);
-        overlay->AddCircle(knobCentre(), knobRadius, knobColor);
+        overlay->AddCircle(base_, radius, baseImage != nullptr ? baseImage->color() : baseColor);
+        overlay->AddCircle(knobCentre(), knobRadius,
+                           knobImage != nullptr ? knobImage->color() : knobColor);
     }
 }
 
@@ -103,7 +105,9 @@ void Joystick::Describe(scene::FieldsOf<Joystick>& f) {
         .Field("knobRadius", &Joystick::knobRadius)
         .Field("followPointer", &Joystick::followPointer)
         .Field("baseColor", &Joystick::baseColor)
-        .Field("knobColor", &Joystick::knobColor);
+        .Field("knobColor", &Joystick::knobColor)
+        .Field("baseImage", &Joystick::baseImage)
+        .Field("knobImage", &Joystick::knobImage);
 }
 
 }  // namespace engine

@@ -10,6 +10,10 @@ template <class T>
 class FieldsOf;
 }
 
+namespace engine::ui {
+class Image;
+}
+
 namespace engine {
 
 struct PointerEvent;
@@ -29,6 +33,10 @@ public:
     bool followPointer = true;
     glm::vec4 baseColor{1.0f, 1.0f, 1.0f, 0.3f};
     glm::vec4 knobColor{1.0f, 1.0f, 1.0f, 0.75f};
+    // When set, the base and knob take these UI images' colours, so the HUD can fade the joystick
+    // out (it keeps working unseen); the images themselves are only colour holders.
+    ui::Image* baseImage = nullptr;
+    ui::Image* knobImage = nullptr;
 
     // This frame's deflection; the first read of a frame brings the joystick up to date.
     float Horizontal();

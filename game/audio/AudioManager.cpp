@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/DataCheck.h"
+#include "game/ui/UISettingsManager.h"
 
 namespace {
 
@@ -34,7 +35,18 @@ void AudioManager::Describe(engine::scene::FieldsOf<AudioManager>& f) {
         .Field("win", &A::win_)
         .Field("stoneLoot", &A::stoneLoot_)
         .Field("buy", &A::buy_)
-        .Field("loot", &A::loot_);
+        .Field("loot", &A::loot_)
+        .Receive("uISettingsManager", &A::uISettingsManager_);
+}
+
+void AudioManager::OnEnable() {
+    uISettingsManager_->OnSFXSettingsChanged
+        .Add<&AudioManager::UISettingsManager_OnSFXSettingsChanged>(this);
+}
+
+void AudioManager::OnDisable() {
+    uISettingsManager_->OnSFXSettingsChanged
+        .Remove<&AudioManager::UISettingsManager_OnSFXSettingsChanged>(this);
 }
 
 void AudioManager::CheckSceneData(engine::scene::DataCheck& check) const {

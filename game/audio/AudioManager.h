@@ -16,12 +16,14 @@ template <class T>
 class FieldsOf;
 }  // namespace engine::scene
 
+class UISettingsManager;
+
 // The one place that plays the game's sound effects, by AudioType. One-shot effects share a
 // fixed pool of sources; the jeweler delivery and the exchange counting each have a source of
 // their own that their owners start and stop. Nothing is heard until the sound setting turns it
 // on. Every effect started or stopped is written to the trace as a "sound" line.
 class AudioManager : public engine::Component {
-  public:
+public:
     // Plays the effect of that type; silent while the sound setting is off, and for values
     // outside AudioType.
     void PlayAudio(AudioType at);
@@ -39,7 +41,11 @@ class AudioManager : public engine::Component {
     static void Describe(engine::scene::FieldsOf<AudioManager>& f);
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
-  private:
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
     void PlayNormalClip(const engine::audio::SoundClip* ac, AudioType at);
     engine::audio::SoundSource* GetFreeAS() const;
     void PlayDedicated(engine::audio::SoundSource& source, AudioType at);
@@ -55,5 +61,6 @@ class AudioManager : public engine::Component {
     const engine::audio::SoundClip* stoneLoot_ = nullptr;
     const engine::audio::SoundClip* buy_ = nullptr;
     const engine::audio::SoundClip* loot_ = nullptr;
+    UISettingsManager* uISettingsManager_ = nullptr;
     bool canPlay_ = false;
 };

@@ -5,8 +5,8 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Registry.h"
-#include "game/audio/AudioTypes.h"
 #include "engine/ui/UITypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/frame/ApplicationSetup.h"
 #include "game/frame/CommonSettingsSO.h"
 #include "game/frame/KindMarkers.h"
@@ -21,6 +21,7 @@
 #include "game/frame/UpgradesSO.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/ui/GameUITypes.h"
 #include "game/ui/elements/config/UIElementTypes.h"
 #include "game/ui/flow/config/UIFlowTypes.h"
 #include "game/util/ObjectFollower.h"
@@ -70,6 +71,7 @@ void RegisterGameTypes(engine::scene::Registry& r) {
     r.Component<TimeScaleManager>("TimeScaleManager");
 
     RegisterPlayerTypes(r);
+    RegisterGameUITypes(r);
     RegisterPersistenceTypes(r);
     RegisterAudioTypes(r);
 

@@ -14,6 +14,8 @@
 #include "game/frame/UpgradesSO.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerAnimationManager.h"
+#include "game/ui/UIGameplayManager.h"
+#include "game/ui/UISettingsManager.h"
 
 void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f) {
     using M = ManagersMonoInstaller;
@@ -29,7 +31,9 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("timeScaleManager", &M::timeScaleManager)
         .Field("joystick", &M::joystick)
         .Field("settingsSO", &M::settingsSO)
+        .Field("uISettingsManager", &M::uISettingsManager)
         .Field("audioManager", &M::audioManager)
+        .Field("uIGameplayManager", &M::uIGameplayManager)
         .Field("saveLoadManager", &M::saveLoadManager)
         .Field("jewelryBaseSettingsSO", &M::jewelryBaseSettingsSO)
         .Field("playerAnimationManager", &M::playerAnimationManager);
@@ -57,7 +61,9 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
     bind("timeScaleManager", timeScaleManager);
     bind("joystick", joystick);
     bind("settingsSO", settingsSO);
+    bind("uISettingsManager", uISettingsManager);
     bind("audioManager", audioManager);
+    bind("uIGameplayManager", uIGameplayManager);
     bind("saveLoadManager", saveLoadManager);
     bind("jewelryBaseSettingsSO", jewelryBaseSettingsSO);
     bind("playerAnimationManager", playerAnimationManager);

@@ -25,6 +25,8 @@ class SaveLoadManager;
 class SettingsSO;
 class StoneDSSOsHolderSO;
 class TimeScaleManager;
+class UIGameplayManager;
+class UISettingsManager;
 class UpgradesSO;
 
 // Registers the scene's managers and shared records in the scene scope, one given instance per
@@ -47,7 +49,9 @@ private:
     TimeScaleManager* timeScaleManager = nullptr;
     engine::Joystick* joystick = nullptr;
     SettingsSO* settingsSO = nullptr;
+    UISettingsManager* uISettingsManager = nullptr;
     AudioManager* audioManager = nullptr;
+    UIGameplayManager* uIGameplayManager = nullptr;
     SaveLoadManager* saveLoadManager = nullptr;
     JewelryBaseSettingsSO* jewelryBaseSettingsSO = nullptr;
     PlayerAnimationManager* playerAnimationManager = nullptr;

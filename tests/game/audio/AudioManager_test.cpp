@@ -10,9 +10,14 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
+#include "engine/di/Installer.h"
+#include "engine/di/Scope.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoadError.h"
 #include "game/frame/GameTypes.h"
+#include "game/ui/UISettingsManager.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -22,6 +27,7 @@ using testing_support::RuntimeFixture;
 
 // The exchange source plays the long win clip once, so that a restart shows in how long it lasts.
 constexpr const char* kAudioScene = R"({"objects": [
+  {"name": "Settings", "components": [{"type": "ExternalSettings"}]},
   {"name": "Audio", "components": [
     {"type": "AudioManager",
      "audioSources_Normal": ["Audio/0", "Audio/1", "Audio/2"],
@@ -36,9 +42,35 @@ constexpr const char* kAudioScene = R"({"objects": [
     {"name": "Exchange", "components": [{"type": "SoundSource", "clip": "win"}]}]}
 ]})";
 
+// The settings panel whose sound switch the audio manager follows, kept out of the scene under
+// test so that the panel's own collaborators are not needed.
+UISettingsManager& Settings() {
+    static engine::World world;
+    static UISettingsManager& settings =
+        world.scene().CreateObject("Settings").AddComponent<UISettingsManager>();
+    return settings;
+}
+
+class ExternalSettings : public engine::di::Installer {
+public:
+    void InstallBindings(engine::di::Scope& container) override {
+        container.BindInstance(&Settings());
+    }
+};
+
+const engine::scene::Registry& Registry() {
+    static const engine::scene::Registry registry = [] {
+        engine::scene::Registry r;
+        RegisterGameTypes(r);
+        r.Component<ExternalSettings>("ExternalSettings");
+        return r;
+    }();
+    return registry;
+}
+
 // Keeps the "sound" lines of the trace.
 class SoundLines : public engine::TraceWriter {
-  public:
+public:
     SoundLines() { engine::Trace::SetWriter(this); }
     ~SoundLines() override { engine::Trace::SetWriter(nullptr); }
     void Write(std::string_view kind, std::string_view body) override {
@@ -54,7 +86,7 @@ const engine::audio::SoundClip* Clip(const char* name) {
 }
 
 class AudioManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         fixture.Load(kAudioScene);
         audio = &fixture.Get<AudioManager>("Audio");
@@ -73,7 +105,7 @@ class AudioManagerTest : public ::testing::Test {
     }
     using Pooled = std::vector<std::string>;
 
-    RuntimeFixture fixture{GameRegistry()};
+    RuntimeFixture fixture{Registry()};
     AudioManager* audio = nullptr;
 };
 
@@ -90,7 +122,9 @@ TEST_F(AudioManagerTest, SilentUntilTheSoundSettingTurnsItOn) {
     EXPECT_FALSE(Source("Exchange").isPlaying());
     EXPECT_TRUE(trace.lines.empty());
 
-    audio->UISettingsManager_OnSFXSettingsChanged(true);
+    // The settings panel's sound switch reaches the manager through its event.
+    Settings().OnSFXSettingsChanged.Raise(true);
+    EXPECT_TRUE(audio->canPlay());
     audio->PlayAudio_UI();
     EXPECT_EQ(Pool(), (Pooled{"ui", "-", "-"}));
     EXPECT_EQ(trace.lines, std::vector<std::string>{R"("type":"UI","action":"play")"});

@@ -1,0 +1,121 @@
+#include "game/ui/UISettingsManager.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/audio/AudioManager.h"
+#include "game/frame/KindMarkers.h"
+#include "game/frame/StateRecords.h"
+#include "game/persistence/SaveLoadManager.h"
+#include "game/ui/flow/controller/UIFlowController.h"
+
+void SettingsToggle::Describe(engine::scene::FieldsOf<SettingsToggle>& f) {
+    f.Field("Handle", &SettingsToggle::Handle).Field("BG", &SettingsToggle::BG);
+}
+
+void UISettingsManager::Describe(engine::scene::FieldsOf<UISettingsManager>& f) {
+    using U = UISettingsManager;
+    f.Field("settingsToggleTypes", &U::settingsToggleTypes)
+        .Field("settingsToggles", &U::settingsToggles)
+        .Field("bgOn", &U::bgOn)
+        .Field("bgOff", &U::bgOff)
+        .Field("handleEnabledXPos", &U::handleEnabledXPos)
+        .Field("toggleAnimationDuration", &U::toggleAnimationDuration)
+        .Field("toggleAnimationEase", &U::toggleAnimationEase)
+        .Receive("uIFlowController", &U::uIFlowController)
+        .Receive("settingsSO", &U::settingsSO)
+        .Receive("audioManager", &U::audioManager)
+        .Receive("saveLoadManager", &U::saveLoadManager);
+}
+
+void UISettingsManager::CheckSceneData(engine::scene::DataCheck& check) const {
+    // A switch is picked by its type's value when pressed, so the lists follow the type order.
+    const std::vector<SettingsToggleType> expected = {SettingsToggleType::sfx,
+                                                      SettingsToggleType::analog};
+    if (settingsToggleTypes != expected) {
+        check.Error("settingsToggleTypes", "must be [\"sfx\", \"analog\"], in that order");
+    }
+    if (settingsToggles.size() != settingsToggleTypes.size()) {
+        check.Error("settingsToggles", "needs one switch per entry of settingsToggleTypes");
+    }
+    for (std::size_t i = 0; i < settingsToggles.size(); ++i) {
+        if (settingsToggles[i].Handle == nullptr || settingsToggles[i].BG == nullptr) {
+            check.Error("settingsToggles[" + std::to_string(i) + "]",
+                        "a switch needs its Handle and its BG");
+        }
+    }
+}
+
+void UISettingsManager::Load() {
+    settingsTogglesStates.assign(settingsToggleTypes.size(), false);
+    if (!settingsTogglesStates.empty()) {
+        settingsTogglesStates[engine::Index(SettingsToggleType::sfx)] = saveLoadManager->Sound();
+        settingsSO->IsSFXOn = settingsTogglesStates[engine::Index(SettingsToggleType::sfx)];
+    }
+    if (settingsTogglesStates.size() > engine::Index(SettingsToggleType::analog)) {
+        settingsTogglesStates[engine::Index(SettingsToggleType::analog)] =
+            saveLoadManager->Joystick();
+        settingsSO->IsAnalogOn = settingsTogglesStates[engine::Index(SettingsToggleType::analog)];
+    }
+}
+
+void UISettingsManager::Start() {
+    Load();
+    for (std::size_t j = 0; j < settingsToggles.size() && j < settingsToggleTypes.size(); ++j) {
+        ApplyState(settingsToggleTypes[j], settingsToggles[j]);
+    }
+}
+
+void UISettingsManager::ApplyState(SettingsToggleType stt, const SettingsToggle& toggle) {
+    const bool state = settingsTogglesStates[engine::Index(stt)];
+    // Announced on every application, changed or not.
+    if (stt == SettingsToggleType::analog) {
+        settingsSO->IsAnalogOn = state;
+        OnAnalogSettingsChanged.Raise(state);
+    } else if (stt == SettingsToggleType::sfx) {
+        settingsSO->IsSFXOn = state;
+        OnSFXSettingsChanged.Raise(state);
+    }
+    // The picture changes at once; only the knob slides.
+    toggle.BG->SetSprite(state ? bgOn : bgOff);
+    engine::ui::RectTransform* handle = toggle.Handle;
+    const float x = state ? handleEnabledXPos : -handleEnabledXPos;
+    if (auto* tweens = world().Find<engine::tween::TweenRunner>()) {
+        knobSlides_.resize(settingsToggles.size());
+        engine::tween::Tween& slide = knobSlides_[engine::Index(stt)];
+        slide.Kill();
+        slide = tweens
+                    ->ToFloat([handle] { return handle->anchoredPosition.x; },
+                              [handle](float v) { handle->anchoredPosition.x = v; }, x,
+                              toggleAnimationDuration, &handle->gameObject())
+                    .SetEase(toggleAnimationEase);
+    } else {
+        handle->anchoredPosition.x = x;
+    }
+}
+
+void UISettingsManager::ClickOnSettingsToggle(SettingsToggleTypeComponent* component) {
+    const SettingsToggleType stt = component->SettingsToggleType();
+    const std::size_t index = engine::Index(stt);
+    settingsTogglesStates[index] = !settingsTogglesStates[index];
+    ApplyState(stt, settingsToggles[index]);
+    // Heard when the sound has just been switched on, silent when just switched off.
+    audioManager->PlayAudio(AudioType::UI);
+}
+
+void UISettingsManager::ClickOnClose() {
+    audioManager->PlayAudio(AudioType::UI);
+    uIFlowController->Hide(UIType::settings);
+    Save();
+}
+
+void UISettingsManager::Save() {
+    saveLoadManager->Sound(settingsTogglesStates[engine::Index(SettingsToggleType::sfx)]);
+    saveLoadManager->Joystick(settingsTogglesStates[engine::Index(SettingsToggleType::analog)]);
+    saveLoadManager->Save();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "game/frame/Enums.h"
+#include "game/persistence/SaveLoadUser.h"
+#include "game/ui/SettingsToggle.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+namespace Tessel::uiFlowController::controller {
+class UIFlowController;
+}
+
+class AudioManager;
+class SaveLoadManager;
+class SettingsSO;
+class SettingsToggleTypeComponent;
+
+// The two player settings (sound effects, the visible joystick) and the panel that switches them.
+// At start it loads both from the saved progress and announces them; a switch flips its setting
+// at once (announced, animated, clicked); closing the panel writes both and saves.
+class UISettingsManager : public engine::Component, public SaveLoadUser {
+public:
+    // Raised with the sound setting each time a switch applies it (also at start).
+    engine::Event<bool> OnSFXSettingsChanged{"UISettingsManager", "OnSFXSettingsChanged"};
+    // Raised with the joystick setting each time a switch applies it (also at start).
+    engine::Event<bool> OnAnalogSettingsChanged{"UISettingsManager", "OnAnalogSettingsChanged"};
+
+    // Button handlers.
+    void ClickOnSettingsToggle(SettingsToggleTypeComponent* settingsToggleTypeComponent);
+    void ClickOnClose();
+
+    void Save() override;
+    void Load() override;
+
+    static void Describe(engine::scene::FieldsOf<UISettingsManager>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+
+protected:
+    void Start() override;
+
+private:
+    void ApplyState(SettingsToggleType stt, const SettingsToggle& toggle);
+
+    std::vector<SettingsToggleType> settingsToggleTypes;
+    std::vector<SettingsToggle> settingsToggles;
+    std::string bgOn;
+    std::string bgOff;
+    float handleEnabledXPos = 40.0f;
+    float toggleAnimationDuration = 0.2f;
+    engine::tween::Ease toggleAnimationEase = engine::tween::kDefaultEase;
+
+    Tessel::uiFlowController::controller::UIFlowController* uIFlowController = nullptr;
+    SettingsSO* settingsSO = nullptr;
+    AudioManager* audioManager = nullptr;
+    SaveLoadManager* saveLoadManager = nullptr;
+
+    std::vector<bool> settingsTogglesStates;
+    // The knob slide of each switch, so that a new press takes over from a running slide.
+    std::vector<engine::tween::Tween> knobSlides_;
+};
