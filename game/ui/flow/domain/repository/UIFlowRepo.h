@@ -12,7 +12,8 @@ public:
     // entry for it.
     virtual void Show(entity::UIType uiType) = 0;
     virtual void Hide(entity::UIType uiType) = 0;
-    // Makes every panel of the table inactive, in table order.
+    // Makes every panel of the table inactive, in table order, without looking types up; an entry
+    // without its object throws when its turn comes.
     virtual void HideAll() = 0;
 };
 
