@@ -20,7 +20,10 @@ constexpr const char* kScript = R"([
 class SettingsPanel : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "gemisles-settings-test";
+        // ctest runs tests side by side: each gets a folder of its own.
+        dir = std::filesystem::temp_directory_path() /
+              (std::string("gemisles-settings-") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "data");
         std::ofstream(dir / "script.json") << kScript;
