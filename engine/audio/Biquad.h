@@ -5,7 +5,7 @@ namespace engine::audio {
 // A second-order filter (the usual audio cookbook forms) for shaping noise and tones while a
 // clip is made. Retuning keeps the filter's memory, so a sweeping filter does not click.
 class Biquad {
-  public:
+public:
     enum class Shape { LowPass, HighPass, BandPass };
 
     Biquad(Shape shape, double frequency, double q);
@@ -14,7 +14,7 @@ class Biquad {
     void Tune(double frequency, double q);
     float Process(float x);
 
-  private:
+private:
     Shape shape_;
     double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;

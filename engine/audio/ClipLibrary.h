@@ -11,7 +11,7 @@ class SoundClip;
 // The process-wide table of named clips that scene data refers to ("clip": "hit0"). A clip is
 // defined by the function that makes it and made on first request, then kept for the process.
 class ClipLibrary {
-  public:
+public:
     using Maker = SoundClip (*)();
 
     // Names a clip; the first definition of a name stays (registries may be built many times).

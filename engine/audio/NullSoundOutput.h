@@ -7,7 +7,7 @@ namespace engine::audio {
 // The output of the headless runner and the tests: plays nothing and needs no device, so the same
 // game code runs without sound hardware.
 class NullSoundOutput : public SoundOutput {
-  public:
+public:
     void Play(const SoundSource&, const SoundClip&, bool, float) override {}
     void Stop(const SoundSource&) override {}
     void Release(const SoundSource&) override {}

@@ -14,7 +14,7 @@ namespace engine::audio {
 // source. Clips are converted to the device's format on their first play and kept; they must
 // outlive the output (the clip library's clips live for the process).
 class SdlSoundOutput : public SoundOutput {
-  public:
+public:
     // Opens the default device at 44.1 kHz, 16-bit stereo; throws std::runtime_error with SDL's
     // reason when there is none.
     SdlSoundOutput();
@@ -29,7 +29,7 @@ class SdlSoundOutput : public SoundOutput {
     // How many voices the device is sounding now (for checks and diagnostics).
     int SoundingVoices() const;
 
-  private:
+private:
     struct Converted {
         std::vector<std::int16_t> frames;  // interleaved left, right
         Mix_Chunk* chunk = nullptr;

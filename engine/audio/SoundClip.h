@@ -8,7 +8,7 @@ namespace engine::audio {
 // A sound held in memory: mono PCM samples in [-1, 1] at the engine's one sample rate, with a
 // name that scene data and traces use.
 class SoundClip {
-  public:
+public:
     static constexpr int SAMPLE_RATE = 44100;
 
     SoundClip(std::string name, std::vector<float> samples);
@@ -18,7 +18,7 @@ class SoundClip {
     // Seconds the clip lasts when played once.
     double length() const;
 
-  private:
+private:
     std::string name_;
     std::vector<float> samples_;
 };

@@ -9,7 +9,7 @@ class SoundSource;
 // one voice; the output only makes sound, while whether a source is playing is the source's own
 // account, kept on the world's real time.
 class SoundOutput {
-  public:
+public:
     virtual ~SoundOutput() = default;
 
     // Starts `clip` from its beginning on the source's voice, cutting off what the voice played.

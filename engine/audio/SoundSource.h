@@ -17,7 +17,7 @@ class SoundOutput;
 // until Stop, so headless runs, which step real time by a fixed amount, see the same thing every
 // time. The time scale does not slow it down.
 class SoundSource : public Component {
-  public:
+public:
     const SoundClip* clip() const { return clip_; }
     bool loop() const { return loop_; }
     float volume() const { return volume_; }
@@ -34,11 +34,11 @@ class SoundSource : public Component {
     static void Describe(scene::FieldsOf<SoundSource>& f);
     void CheckSceneData(scene::DataCheck& check) const override;
 
-  protected:
+protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     SoundOutput* Output() const;
 
     const SoundClip* clip_ = nullptr;

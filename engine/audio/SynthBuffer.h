@@ -13,7 +13,7 @@ namespace engine::audio {
 // to a chosen peak. In a looping buffer, whatever a voice plays past the end wraps round to the
 // beginning, so the clip repeats without a seam.
 class SynthBuffer {
-  public:
+public:
     SynthBuffer(double seconds, bool loops);
 
     // Mixes in `voice(t)`, called in order for t = 0, 1/rate, ... seconds since the voice starts,
@@ -38,7 +38,7 @@ class SynthBuffer {
     // that its largest sample is `peak` (below 1: no clipping), and hands it over.
     SoundClip Finish(std::string name, float peak);
 
-  private:
+private:
     bool Slot(std::ptrdiff_t at, std::size_t& slot) const;
 
     std::vector<float> samples_;

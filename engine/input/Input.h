@@ -12,7 +12,7 @@ namespace engine {
 // the window from the mouse, touch and keyboard, the headless runner from its script. Positions
 // are in drawable pixels with the origin at the top left and y growing downwards.
 class Input {
-  public:
+public:
     // The scripted stick of the headless runner, each axis in [-1, 1]; (0, 0) in the window.
     glm::vec2 stick() const { return stick_; }
     void SetStick(glm::vec2 value);
@@ -44,7 +44,7 @@ class Input {
     void ReleaseAll();
     void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
 
-  private:
+private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
     using KeySet = std::bitset<static_cast<std::size_t>(Key::Count)>;
 

@@ -18,7 +18,7 @@ class World;
 // down and up at the centre of the button at that object path, through the UI's pointer input as
 // a finger's would.
 class SimScript {
-  public:
+public:
     struct Entry {
         double at = 0.0;
         std::optional<glm::vec2> stick;
@@ -40,7 +40,7 @@ class SimScript {
     void ApplyDue(double frameStart, World& world);
     bool empty() const { return entries_.empty(); }
 
-  private:
+private:
     // The problem with pressing `path` now, or "".
     static std::string PressProblem(World& world, const std::string& path);
 

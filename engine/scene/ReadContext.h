@@ -22,7 +22,7 @@ using Json = nlohmann::json;
 // What reading scene data needs: where in which file it is (for messages), the document's records
 // and templates, and a list of object references that are resolved once every object exists.
 class ReadContext {
-  public:
+public:
     ReadContext(SceneDocument& document, std::string file, std::vector<std::string>& errors);
 
     // Reports a problem at the current JSON path.
@@ -32,13 +32,13 @@ class ReadContext {
 
     // Moves the current JSON path into a member or element for the life of the returned guard.
     class PathGuard {
-      public:
+    public:
         PathGuard(ReadContext& ctx, std::string segment);
         ~PathGuard();
         PathGuard(const PathGuard&) = delete;
         PathGuard& operator=(const PathGuard&) = delete;
 
-      private:
+    private:
         ReadContext& ctx_;
     };
     PathGuard Member(std::string_view key) { return PathGuard(*this, "." + std::string(key)); }
@@ -66,7 +66,7 @@ class ReadContext {
 
     std::vector<std::string>& errors() { return errors_; }
 
-  private:
+private:
     struct Deferred {
         std::string where;
         std::string path;

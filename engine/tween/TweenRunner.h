@@ -26,7 +26,7 @@ namespace engine::tween {
 // provides it as a world service: world().Find<TweenRunner>(). A tween's start value is read when
 // it is made. Tweens live in reused slots, so stepping running tweens allocates nothing.
 class TweenRunner final : public FrameSystem {
-  public:
+public:
     TweenRunner();
     ~TweenRunner() override;
     TweenRunner(const TweenRunner&) = delete;
@@ -71,7 +71,7 @@ class TweenRunner final : public FrameSystem {
     // step start moving in the next frame.
     void Step(World& world) override;
 
-  private:
+private:
     friend class Tween;
     static constexpr std::size_t kChunkSize = 64;
     using Chunk = std::array<TweenState, kChunkSize>;

@@ -9,7 +9,7 @@ class SoundClip;
 // "win", "stoneLoot", "buy", "loot", and the two loops of the dedicated sources, "jeweler" and
 // "exchange".
 class GameSounds {
-  public:
+public:
     // Names every effect in the clip library (each is made on first use).
     static void Define();
 

@@ -15,7 +15,7 @@ class FieldsOf;
 // Keeps one object at a fixed offset from another, in world space, every frame: the camera over
 // the miner. Rotation is not followed.
 class ObjectFollower : public engine::Component {
-  public:
+public:
     engine::Transform* followingTransform = nullptr;
     engine::Transform* followerTransform = nullptr;
     glm::vec3 offset{0.0f};
@@ -24,6 +24,6 @@ class ObjectFollower : public engine::Component {
     // Both transforms must be named.
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
-  protected:
+protected:
     void Update() override;
 };

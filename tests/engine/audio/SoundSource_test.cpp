@@ -36,7 +36,7 @@ const engine::scene::Registry& SoundRegistry() {
 
 // Writes down what the sources ask of the device.
 class RecordingOutput : public engine::audio::SoundOutput {
-  public:
+public:
     std::vector<std::string>& lines;
     explicit RecordingOutput(std::vector<std::string>& into) : lines(into) {}
     void Play(const SoundSource& s, const SoundClip& clip, bool loop, float volume) override {
@@ -52,7 +52,7 @@ class RecordingOutput : public engine::audio::SoundOutput {
 constexpr double kQuarter = 0.25;
 
 class SoundSourceTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         fixture.runtime().UseSoundOutput(std::make_unique<RecordingOutput>(device));
         fixture.Load(R"({"objects": [
