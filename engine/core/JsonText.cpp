@@ -58,11 +58,21 @@ JsonText& JsonText::String(std::string_view value) {
     return *this;
 }
 
-JsonText& JsonText::Int(std::int64_t value) {
-    BeforeValue();
+namespace {
+
+// The shortest text that reads back to the same number.
+template <class T>
+void AppendNumber(std::string& out, T value) {
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, result.ptr);
+    out.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+JsonText& JsonText::Int(std::int64_t value) {
+    BeforeValue();
+    AppendNumber(text_, value);
     return *this;
 }
 
@@ -71,9 +81,7 @@ JsonText& JsonText::Float(float value) {
         return Null();
     }
     BeforeValue();
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, result.ptr);
+    AppendNumber(text_, value);
     return *this;
 }
 
@@ -82,9 +90,7 @@ JsonText& JsonText::Double(double value) {
         return Null();
     }
     BeforeValue();
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, result.ptr);
+    AppendNumber(text_, value);
     return *this;
 }
 

@@ -23,6 +23,17 @@ Collider& ColliderOf(const btCollisionObject* object) {
     return *static_cast<Collider*>(object->getUserPointer());
 }
 
+// The hit a ray or a sweep reports, from Bullet's closest result.
+RaycastHit MakeHit(const btVector3& point, const btVector3& normal, float distance,
+                   const btCollisionObject* object) {
+    RaycastHit hit;
+    hit.point = physics::ToGlm(point);
+    hit.normal = glm::normalize(physics::ToGlm(normal));
+    hit.distance = distance;
+    hit.collider = &ColliderOf(object);
+    return hit;
+}
+
 bool MasksMeet(const btBroadphaseProxy* a, const btBroadphaseProxy* b) {
     return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
            (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
@@ -299,12 +310,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     if (!callback.hasHit()) {
         return std::nullopt;
     }
-    RaycastHit hit;
-    hit.point = physics::ToGlm(callback.m_hitPointWorld);
-    hit.normal = glm::normalize(physics::ToGlm(callback.m_hitNormalWorld));
-    hit.distance = callback.m_closestHitFraction * reach;
-    hit.collider = &ColliderOf(callback.m_collisionObject);
-    return hit;
+    return MakeHit(callback.m_hitPointWorld, callback.m_hitNormalWorld,
+                   callback.m_closestHitFraction * reach, callback.m_collisionObject);
 }
 
 std::optional<RaycastHit> PhysicsWorld::Sweep(const Collider& mover, const glm::vec3& from,
@@ -322,12 +329,8 @@ std::optional<RaycastHit> PhysicsWorld::Sweep(const Collider& mover, const glm::
     if (!callback.hasHit()) {
         return std::nullopt;
     }
-    RaycastHit hit;
-    hit.point = physics::ToGlm(callback.m_hitPointWorld);
-    hit.normal = glm::normalize(physics::ToGlm(callback.m_hitNormalWorld));
-    hit.distance = callback.m_closestHitFraction * length;
-    hit.collider = &ColliderOf(callback.m_hitCollisionObject);
-    return hit;
+    return MakeHit(callback.m_hitPointWorld, callback.m_hitNormalWorld,
+                   callback.m_closestHitFraction * length, callback.m_hitCollisionObject);
 }
 
 glm::vec3 PhysicsWorld::Penetration(Collider& mover, const glm::vec3& center) {
