@@ -27,7 +27,6 @@ Runtime::Runtime(const scene::Registry& registry)
 
 Runtime::~Runtime() {
     quitting_ = true;
-    OnQuitting.Raise();
     // Components go before the documents that own the records they point at.
     UnloadScene();
 }

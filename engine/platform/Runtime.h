@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Event.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
@@ -34,8 +33,7 @@ public:
     explicit Runtime(const scene::Registry& registry);
     ~Runtime();
 
-    // Raised once when the runtime starts to shut down, before anything is unloaded.
-    Event<> OnQuitting{"Runtime", "OnQuitting"};
+    // Whether the runtime is shutting down (the game is quitting).
     bool quitting() const { return quitting_; }
 
     // A template by name from the scene's file, else the project's: the named template resources

@@ -19,7 +19,7 @@ void InputGetter::Describe(engine::scene::FieldsOf<InputGetter>& f) {
 }
 
 InputGetter* InputGetter::Instance() {
-    if (instance_ != nullptr || applicationIsQuitting_) {
+    if (instance_ != nullptr) {
         return instance_;
     }
     engine::Scene* scene = engine::Scene::Active();
@@ -40,27 +40,12 @@ void InputGetter::Awake() {
         return;
     }
     instance_ = this;
-    applicationIsQuitting_ = false;
-    if (auto* runtime = world().Find<engine::Runtime>()) {
-        runtime->OnQuitting.Add<&InputGetter::Runtime_OnQuitting>(this);
-        listening_ = true;
-    }
 }
 
 void InputGetter::OnDestroy() {
-    if (listening_) {
-        if (auto* runtime = world().Find<engine::Runtime>()) {
-            runtime->OnQuitting.Remove<&InputGetter::Runtime_OnQuitting>(this);
-        }
-        listening_ = false;
-    }
     if (instance_ == this) {
         instance_ = nullptr;
     }
-}
-
-void InputGetter::Runtime_OnQuitting() {
-    applicationIsQuitting_ = true;
 }
 
 bool InputGetter::PointerOverUI() const {

@@ -23,8 +23,8 @@ public:
     engine::Event<> LeftClickUp{"InputGetter", "LeftClickUp"};
     engine::Event<> SpaceDown{"InputGetter", "SpaceDown"};
 
-    // The registered instance; without one (and while the game is not quitting) it is made from
-    // the template named "InputGetter". Null when neither exists.
+    // The registered instance; without one, and unless the game is quitting (its runtime shutting
+    // down), it is made from the template named "InputGetter". Null when neither exists.
     static InputGetter* Instance();
 
     // The pointer in viewport coordinates of the main camera, z = 0.
@@ -41,12 +41,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Runtime_OnQuitting();
     bool PointerOverUI() const;
 
     std::int32_t mousePos3DMask = -1;
-    bool listening_ = false;
 
     static inline InputGetter* instance_ = nullptr;
-    static inline bool applicationIsQuitting_ = false;
 };

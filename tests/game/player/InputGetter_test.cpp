@@ -76,3 +76,15 @@ TEST(InputGetter, IsMadeOnFirstUseFromItsTemplateAndStaysTheOnlyOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputGetter, EachRunOfTheGameMakesItsOwn) {
+    for (int run = 0; run < 2; ++run) {
+        RuntimeFixture fixture(GameRegistry());
+        fixture.Load(kScene);
+        EXPECT_NE(InputGetter::Instance(), nullptr) << "run " << run;
+    }
+}
+
+}  // namespace
