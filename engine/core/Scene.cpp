@@ -34,36 +34,18 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 SceneObject* Scene::Find(std::string_view path) const {
-    const std::vector<Transform*>* level = nullptr;
-    SceneObject* current = nullptr;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view name = path.substr(start, end - start);
-        SceneObject* next = nullptr;
-        if (level == nullptr) {
-            for (SceneObject* root : roots_) {
-                if (!root->destroyed_ && root->name_ == name) {
-                    next = root;
-                    break;
-                }
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (SceneObject* root : roots_) {
+        if (!root->destroyed_ && root->name_ == rootName) {
+            if (slash == std::string_view::npos) {
+                return root;
             }
-        } else {
-            for (Transform* child : *level) {
-                if (child->gameObject().name_ == name) {
-                    next = &child->gameObject();
-                    break;
-                }
-            }
+            Transform* found = root->transform_.Find(path.substr(slash + 1));
+            return found != nullptr ? &found->gameObject() : nullptr;
         }
-        if (next == nullptr) {
-            return nullptr;
-        }
-        current = next;
-        level = &current->transform_.children_;
-        start = end + 1;
     }
-    return current;
+    return nullptr;
 }
 
 void Scene::Reparent(Transform& child, Transform* parent) {
