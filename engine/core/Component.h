@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/Routine.h"
 
@@ -10,6 +12,7 @@ class DataCheck;
 
 namespace engine {
 
+struct IndexMembership;
 class SceneObject;
 class Transform;
 class World;
@@ -25,6 +28,10 @@ class Time;
 // Its timed routines run only while it is active.
 class Component {
 public:
+    // How many lists of the scene's component index one component can be in (its type and the
+    // types it derives from that engine systems ask for).
+    static constexpr std::size_t MAX_INDEX_LISTS = 4;
+
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -59,6 +66,7 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
+    friend class ComponentIndex;
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -67,7 +75,10 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
-    std::size_t updateIndex_ = 0;
+    bool inUpdateList_ = false;
+    std::uint8_t indexedIn_ = 0;
+    IndexMembership* membership_ = nullptr;
+    std::array<std::uint32_t, MAX_INDEX_LISTS> indexSlots_{};
 };
 
 }  // namespace engine

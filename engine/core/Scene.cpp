@@ -8,7 +8,11 @@
 
 namespace engine {
 
-Scene::Scene(World& world) : world_(world) {}
+Scene::Scene(World& world) : world_(world) {
+    static std::uint64_t scenes = 0;
+    serial_ = ++scenes;
+    index_.SetActiveSource(&updateList_);
+}
 
 Scene::~Scene() {
     if (active_ == this) {
@@ -17,6 +21,7 @@ Scene::~Scene() {
     // The world is going away: no life steps, just free.
     pendingStarts_.clear();
     updateList_.clear();
+    index_.Clear();
 }
 
 SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
@@ -26,6 +31,7 @@ SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
         object.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        ++hierarchyVersion_;
     } else {
         roots_.push_back(&object);
         object.activeInHierarchy_ = true;
@@ -60,6 +66,7 @@ void Scene::Reparent(Transform& child, Transform* parent) {
     } else {
         roots_.push_back(&child.gameObject());
     }
+    ++hierarchyVersion_;
     RefreshSubtree(child.gameObject(),
                    parent == nullptr || parent->gameObject().activeInHierarchy_);
 }
@@ -80,10 +87,16 @@ void Scene::RefreshSubtree(SceneObject& object, bool parentActive) {
             Sync(*object.components_[i]);
         }
     }
-    const std::vector<Transform*> children = object.transform_.children_;
-    for (Transform* child : children) {
-        RefreshSubtree(child->gameObject(), object.activeInHierarchy_);
+    // The children as they are now, on a stack shared with nested calls (a life step may switch
+    // other objects), so that steady switching allocates nothing.
+    const std::size_t base = refreshStack_.size();
+    const std::vector<Transform*>& children = object.transform_.children_;
+    refreshStack_.insert(refreshStack_.end(), children.begin(), children.end());
+    const std::size_t end = refreshStack_.size();
+    for (std::size_t i = base; i < end; ++i) {
+        RefreshSubtree(refreshStack_[i]->gameObject(), object.activeInHierarchy_);
     }
+    refreshStack_.resize(base);
 }
 
 void Scene::Sync(Component& c) {
@@ -98,9 +111,12 @@ void Scene::Sync(Component& c) {
     const bool want = owner.activeInHierarchy_ && c.enabled_ && !c.destroyed_;
     if (want && !c.active_) {
         c.active_ = true;
-        c.updateIndex_ = updateList_.size();
-        updateList_.push_back(&c);
+        if (!c.inUpdateList_) {
+            c.inUpdateList_ = true;
+            updateList_.push_back(&c);
+        }
         ++updateCount_;
+        index_.Added(c);
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
             pendingStarts_.push_back(&c);
@@ -108,8 +124,8 @@ void Scene::Sync(Component& c) {
         c.OnEnable();
     } else if (!want && c.active_) {
         c.active_ = false;
-        updateList_[c.updateIndex_] = nullptr;
         --updateCount_;
+        index_.Removed(c);
         world_.routines().StopAllOf(&c);
         c.OnDisable();
     }
@@ -149,22 +165,29 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::UpdateComponents() {
+    // Components activated during the step wait for the next frame.
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = updateList_[i]) {
+        if (Component* c = updateList_[i]; c->active_) {
             c->Update();
         }
     }
-    if (updateCount_ != updateList_.size()) {
-        std::size_t out = 0;
-        for (Component* c : updateList_) {
-            if (c != nullptr) {
-                c->updateIndex_ = out;
-                updateList_[out++] = c;
-            }
-        }
-        updateList_.resize(out);
+    CompactUpdateList();
+}
+
+void Scene::CompactUpdateList() {
+    if (updateCount_ == updateList_.size()) {
+        return;
     }
+    std::size_t out = 0;
+    for (Component* c : updateList_) {
+        if (c->active_) {
+            updateList_[out++] = c;
+        } else {
+            c->inUpdateList_ = false;
+        }
+    }
+    updateList_.resize(out);
 }
 
 void Scene::Destroy(SceneObject& object) {
@@ -189,6 +212,7 @@ void Scene::DestroyImmediate(SceneObject& object) {
         return;
     }
     DestroySubtree(object);
+    ++hierarchyVersion_;
     Transform& t = object.transform_;
     if (t.parent_ != nullptr) {
         t.DetachFromParent();
@@ -224,6 +248,7 @@ void Scene::UnloadNonKept() {
     }
     pendingDestroy_.clear();
     std::erase_if(pendingStarts_, [](const Component* c) { return c->destroyed_; });
+    CompactUpdateList();
     live_ = false;
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentIndex.h"
+
 namespace engine {
 
 class Component;
@@ -29,6 +31,9 @@ public:
     static void SetActive(Scene* scene) { active_ = scene; }
 
     World& world() const { return world_; }
+    // A number no other scene of this process has had: tells a new scene at an old one's address
+    // apart.
+    std::uint64_t serial() const { return serial_; }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     bool live() const { return live_; }
@@ -67,6 +72,19 @@ public:
     void RefreshActivation(SceneObject& object);
     void Sync(Component& component);
     void OnComponentAttached(Component& component);
+    void OnTagChanged() { ++tagVersion_; }
+
+    // The active components by type: what engine systems and managers ask instead of walking.
+    ComponentIndex& index() { return index_; }
+    template <class T>
+    ComponentIndex::View<T> Active() {
+        return index_.Active<T>();
+    }
+    // Changes whenever an object moves to another parent or a new object joins a parent: caches
+    // of the order of objects (the UI's drawing order) stay good while it holds.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // Changes whenever an object's tag changes (the main camera is the one tagged "MainCamera").
+    std::uint64_t tagVersion() const { return tagVersion_; }
 
     std::size_t objectCount() const { return objects_.size(); }
     std::size_t activeComponentCount() const { return updateCount_; }
@@ -74,17 +92,26 @@ public:
 private:
     void RefreshSubtree(SceneObject& object, bool parentActive);
     void DestroySubtree(SceneObject& object);
+    void CompactUpdateList();
 
     static inline Scene* active_ = nullptr;
 
     World& world_;
+    std::uint64_t serial_;
     std::string name_;
     bool live_ = false;
     std::uint32_t nextId_ = 1;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
+    // Every component active now, in activation order, and some that stopped being active since
+    // the last frame's update step (dropped there).
     std::vector<Component*> updateList_;
     std::size_t updateCount_ = 0;
+    ComponentIndex index_;
+    std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t tagVersion_ = 0;
+    // Children being visited by RefreshSubtree calls, nested calls above their callers'.
+    std::vector<Transform*> refreshStack_;
     std::vector<Component*> pendingStarts_;
     std::vector<SceneObject*> pendingDestroy_;
     std::function<int(const Component&)> startOrder_;

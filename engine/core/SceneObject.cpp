@@ -9,6 +9,11 @@ SceneObject::SceneObject(Scene& scene, std::string name, std::uint32_t id)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    scene_.OnTagChanged();
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;

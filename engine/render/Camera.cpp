@@ -9,16 +9,28 @@
 
 namespace engine {
 
-Camera* Camera::FindMain(const Scene& scene) {
+Camera* Camera::FindMain(Scene& scene) {
+    // The answer holds until a camera starts or stops being active or a tag changes.
+    struct Cache {
+        std::uint64_t scene = 0;
+        std::uint64_t cameras = 0;
+        std::uint64_t tags = 0;
+        Camera* camera = nullptr;
+    };
+    static Cache cache;
+    const std::uint64_t cameras = scene.index().Version<Camera>();
+    if (cache.scene == scene.serial() && cache.cameras == cameras &&
+        cache.tags == scene.tagVersion()) {
+        return cache.camera;
+    }
     Camera* found = nullptr;
-    scene.ForEachObject([&found](SceneObject& object) {
-        if (found == nullptr && object.activeInHierarchy() && object.CompareTag(MAIN_CAMERA_TAG)) {
-            if (auto* camera = object.GetComponent<Camera>();
-                camera != nullptr && camera->enabled()) {
-                found = camera;
-            }
+    for (Camera* camera : scene.Active<Camera>()) {
+        if (camera->gameObject().CompareTag(MAIN_CAMERA_TAG)) {
+            found = camera;
+            break;
         }
-    });
+    }
+    cache = {scene.serial(), cameras, scene.tagVersion(), found};
     return found;
 }
 

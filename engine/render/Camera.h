@@ -17,8 +17,8 @@ namespace engine {
 class Scene;
 
 // A perspective camera looking along its object's forward axis (+z), with +x to the right of
-// the screen and +y up. The main camera is the first active one on an object tagged
-// "MainCamera".
+// the screen and +y up. The main camera is the first active one (in the order cameras became
+// active) on an object tagged "MainCamera".
 class Camera : public Component {
 public:
     static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
@@ -33,7 +33,8 @@ public:
     float fogStart = 0.0f;
     float fogEnd = 0.0f;
 
-    static Camera* FindMain(const Scene& scene);
+    // The main camera, from the scene's index of active cameras, or null.
+    static Camera* FindMain(Scene& scene);
 
     // World to view and view to clip space, left-handed like the world.
     glm::mat4 ViewMatrix() const;

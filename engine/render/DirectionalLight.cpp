@@ -5,17 +5,9 @@
 
 namespace engine {
 
-DirectionalLight* DirectionalLight::FindFirst(const Scene& scene) {
-    DirectionalLight* found = nullptr;
-    scene.ForEachObject([&found](SceneObject& object) {
-        if (found == nullptr && object.activeInHierarchy()) {
-            if (auto* light = object.GetComponent<DirectionalLight>();
-                light != nullptr && light->enabled()) {
-                found = light;
-            }
-        }
-    });
-    return found;
+DirectionalLight* DirectionalLight::FindFirst(Scene& scene) {
+    auto lights = scene.Active<DirectionalLight>();
+    return lights.empty() ? nullptr : lights[0];
 }
 
 void DirectionalLight::Describe(scene::FieldsOf<DirectionalLight>& f) {

@@ -21,7 +21,8 @@ public:
     float intensity = 0.8f;
     glm::vec3 ambientColor{0.42f, 0.46f, 0.55f};
 
-    static DirectionalLight* FindFirst(const Scene& scene);
+    // The first light to have become active, from the scene's index, or null.
+    static DirectionalLight* FindFirst(Scene& scene);
     static void Describe(scene::FieldsOf<DirectionalLight>& f);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <glm/common.hpp>
 #include <iterator>
 #include <stdexcept>
 
@@ -59,14 +60,26 @@ float FontAtlas::Width(std::string_view text, float pixelSize) const {
 }
 
 void FontAtlas::AddLine(ScreenOverlay& overlay, std::string_view text, glm::vec2 topLeft,
-                        float pixelSize, glm::vec4 color) const {
+                        float pixelSize, glm::vec4 color, const Clip* clip) const {
     const float scale = pixelSize / BAKED_HEIGHT;
     glm::vec2 pen{topLeft.x, topLeft.y + ascent_ * scale};
     for (char c : text) {
         const Glyph& g = GlyphOf(c);
         if (g.offsetMax.x > g.offsetMin.x) {
-            overlay.AddGlyph(pen + g.offsetMin * scale, pen + g.offsetMax * scale, g.uvMin, g.uvMax,
-                             color);
+            const glm::vec2 min = pen + g.offsetMin * scale;
+            const glm::vec2 max = pen + g.offsetMax * scale;
+            if (clip == nullptr) {
+                overlay.AddGlyph(min, max, g.uvMin, g.uvMax, color);
+            } else {
+                // The part inside the clip, with the texture cut in proportion.
+                const glm::vec2 cutMin = glm::max(min, clip->min);
+                const glm::vec2 cutMax = glm::min(max, clip->max);
+                if (cutMin.x < cutMax.x && cutMin.y < cutMax.y) {
+                    const glm::vec2 uvPerPixel = (g.uvMax - g.uvMin) / (max - min);
+                    overlay.AddGlyph(cutMin, cutMax, g.uvMin + (cutMin - min) * uvPerPixel,
+                                     g.uvMin + (cutMax - min) * uvPerPixel, color);
+                }
+            }
         }
         pen.x += g.advance * scale;
     }
@@ -77,7 +90,7 @@ void FontAtlas::AddLine(ScreenOverlay& overlay, std::string_view text, glm::vec2
 namespace engine {
 
 void FontAtlas::AddText(ScreenOverlay& overlay, std::string_view text, glm::vec2 min, glm::vec2 max,
-                        float pixelSize, glm::vec2 align, glm::vec4 color) const {
+                        float pixelSize, glm::vec2 align, glm::vec4 color, const Clip* clip) const {
     std::size_t lines = 1;
     for (char c : text) {
         lines += c == '\n' ? 1 : 0;
@@ -88,7 +101,7 @@ void FontAtlas::AddText(ScreenOverlay& overlay, std::string_view text, glm::vec2
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = text.substr(start, end - start);
         const float left = min.x + (max.x - min.x - Width(line, pixelSize)) * align.x;
-        AddLine(overlay, line, {left, top}, pixelSize, color);
+        AddLine(overlay, line, {left, top}, pixelSize, color, clip);
         top += pixelSize;
         start = end + 1;
     }

@@ -28,14 +28,22 @@ public:
     // How wide a line is at a line height of `pixelSize`; glyphs outside printable ASCII count
     // as spaces.
     float Width(std::string_view text, float pixelSize) const;
+    // Where glyphs may show; what lies outside is cut away.
+    struct Clip {
+        glm::vec2 min;
+        glm::vec2 max;
+    };
+
     // Adds the glyphs of a line whose box (one line height tall) has its top left at `topLeft`.
     void AddLine(ScreenOverlay& overlay, std::string_view text, glm::vec2 topLeft, float pixelSize,
-                 glm::vec4 color) const;
+                 glm::vec4 color, const Clip* clip = nullptr) const;
     // Adds a label of lines separated by '\n' inside a box from `min` to `max`: `align` places
     // it, from (0, 0) for the top left through (0.5, 0.5) for the centre to (1, 1) for the
-    // bottom right. A box of no size places the label around a point. Text is not clipped.
+    // bottom right. A box of no size places the label around a point. With a `clip`, glyphs are
+    // cut to it.
     void AddText(ScreenOverlay& overlay, std::string_view text, glm::vec2 min, glm::vec2 max,
-                 float pixelSize, glm::vec2 align, glm::vec4 color) const;
+                 float pixelSize, glm::vec2 align, glm::vec4 color,
+                 const Clip* clip = nullptr) const;
 
 private:
     static constexpr int FIRST = 32;

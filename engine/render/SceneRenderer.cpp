@@ -87,27 +87,12 @@ SceneRenderer::SceneRenderer(gl::Profile profile, const std::filesystem::path& f
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Collect(World& world) {
-    for (auto& [mesh, batch] : batches_) {
-        batch.instances.clear();
+gl::GpuMesh& SceneRenderer::GpuOf(const Mesh& mesh) {
+    std::unique_ptr<gl::GpuMesh>& gpu = gpuMeshes_[&mesh];
+    if (!gpu) {
+        gpu = std::make_unique<gl::GpuMesh>(mesh);
     }
-    world.scene().ForEachObject([this](SceneObject& object) {
-        if (!object.activeInHierarchy()) {
-            return;
-        }
-        auto* renderer = object.GetComponent<MeshRenderer>();
-        auto* filter = object.GetComponent<MeshFilter>();
-        if (renderer == nullptr || filter == nullptr || !renderer->enabled()) {
-            return;
-        }
-        const Mesh& mesh = filter->mesh();
-        Batch& batch = batches_[&mesh];
-        if (!batch.gpu) {
-            batch.gpu = std::make_unique<gl::GpuMesh>(mesh);
-        }
-        batch.instances.push_back(
-            {object.transform().localToWorldMatrix(), renderer->color, renderer->waveHeight});
-    });
+    return *gpu;
 }
 
 void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay) {
@@ -121,15 +106,16 @@ void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (camera != nullptr && size.x > 0 && size.y > 0) {
-        Collect(world);
+        const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+        const glm::mat4 viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
+        drawList_.Collect(world.scene(), viewProjection);
+        stats_.culled = drawList_.culled();
         gl::Enable(GL_DEPTH_TEST);
         gl::DepthFunc(GL_LESS);
         gl::Enable(GL_CULL_FACE);
         gl::CullFace(GL_BACK);
         gl::FrontFace(GL_CW);
         program_.Use();
-        const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-        const glm::mat4 viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
         gl::UniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
         const glm::vec3 eye = camera->transform().position();
         gl::Uniform3fv(cameraPosition_, 1, glm::value_ptr(eye));
@@ -148,9 +134,9 @@ void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay
         gl::Uniform1f(fogStart_, camera->fogStart);
         gl::Uniform1f(fogEnd_, camera->fogEnd);
         gl::Uniform1f(time_, static_cast<float>(world.time().realtimeSinceStartup()));
-        for (auto& [mesh, batch] : batches_) {
+        for (const DrawList::Batch& batch : drawList_.batches()) {
             if (!batch.instances.empty()) {
-                batch.gpu->Draw(batch.instances);
+                GpuOf(*batch.mesh).Draw(batch.instances);
                 ++stats_.drawCalls;
                 stats_.instances += static_cast<int>(batch.instances.size());
             }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GpuMesh.h"
@@ -18,16 +19,19 @@ class World;
 struct Mesh;
 
 // Draws a world through its main camera on the current GL context: every active MeshRenderer
-// with a MeshFilter, grouped by mesh and drawn instanced, flat-shaded and lit by the first
-// directional light plus ambient; then the screen overlay on top, its glyphs from the renderer's
-// font atlas. Construct it with the context current and destroy it before the context; it
-// throws std::runtime_error when the font or a shader cannot be loaded.
+// with a MeshFilter whose bounds meet the camera's view (see DrawList), grouped by mesh and drawn
+// instanced, flat-shaded and lit by the first directional light plus ambient; then the screen
+// overlay on top, its glyphs from the renderer's font atlas. Construct it with the context current
+// and destroy it before the context; it throws std::runtime_error when the font or a shader cannot
+// be loaded.
 class SceneRenderer {
 public:
     // What the last frame drew.
     struct Stats {
         int drawCalls = 0;
         int instances = 0;
+        // Renderers left out because they were outside the camera's view.
+        int culled = 0;
     };
 
     explicit SceneRenderer(gl::Profile profile,
@@ -46,11 +50,7 @@ public:
     static Image ReadPixels(glm::ivec2 size);
 
 private:
-    struct Batch {
-        std::unique_ptr<gl::GpuMesh> gpu;
-        std::vector<gl::MeshInstance> instances;
-    };
-    void Collect(World& world);
+    gl::GpuMesh& GpuOf(const Mesh& mesh);
 
     gl::ShaderProgram program_;
     GLint viewProjection_;
@@ -64,7 +64,8 @@ private:
     GLint time_;
     FontAtlas font_;
     gl::OverlayPass overlayPass_;
-    std::unordered_map<const Mesh*, Batch> batches_;
+    DrawList drawList_;
+    std::unordered_map<const Mesh*, std::unique_ptr<gl::GpuMesh>> gpuMeshes_;
     Stats stats_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -75,28 +76,38 @@ glm::vec2 AlignOf(TextAlignment alignment) {
 }
 
 // Labels in the world, at their objects' positions as the main camera sees them, sized by their
-// line height in world units at that distance.
+// line height in world units at that distance and by their transforms' scale; labels behind the
+// camera or well off the screen are skipped.
 void PaintWorldTexts(World& world, const FontAtlas& font, ScreenOverlay& overlay) {
-    const Camera* camera = Camera::FindMain(world.scene());
+    Camera* camera = Camera::FindMain(world.scene());
     const glm::vec2 screen = world.input().screenSize();
-    if (camera == nullptr || screen.y <= 0.0f) {
+    auto labels = world.scene().Active<WorldText>();
+    if (camera == nullptr || screen.y <= 0.0f || labels.empty()) {
         return;
     }
     const float pixelsAtUnitDistance =
         screen.y / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
-    world.scene().ForEachObject([&](SceneObject& object) {
-        const auto* label = object.activeInHierarchy() ? object.GetComponent<WorldText>() : nullptr;
-        if (label == nullptr || !label->enabled()) {
-            return;
+    const glm::mat4 viewProjection =
+        camera->ProjectionMatrix(screen.x / screen.y) * camera->ViewMatrix();
+    for (const WorldText* label : labels) {
+        const glm::mat4 model = label->transform().localToWorldMatrix();
+        const glm::vec4 clip = viewProjection * model[3];
+        // For this projection w is the distance ahead of the camera.
+        if (clip.w <= camera->nearClipPlane) {
+            continue;
         }
-        const glm::vec3 at = camera->WorldToScreenPoint(object.transform().position(), screen);
-        if (at.z > camera->nearClipPlane) {
-            const glm::vec2 point{at.x, at.y};
-            font.AddText(overlay, label->text(), point, point,
-                         label->characterSize() * pixelsAtUnitDistance / at.z,
-                         AlignOf(label->alignment()), label->color());
+        const float pixelSize = label->characterSize() * glm::length(glm::vec3(model[1])) *
+                                pixelsAtUnitDistance / clip.w;
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        const glm::vec2 point{(ndc.x * 0.5f + 0.5f) * screen.x, (0.5f - ndc.y * 0.5f) * screen.y};
+        const float reach = pixelSize * (0.6f * static_cast<float>(label->text().size()) + 1.0f);
+        if (pixelSize <= 0.0f || point.x < -reach || point.y < -reach ||
+            point.x > screen.x + reach || point.y > screen.y + reach) {
+            continue;
         }
-    });
+        font.AddText(overlay, label->text(), point, point, pixelSize, AlignOf(label->alignment()),
+                     label->color());
+    }
 }
 
 }  // namespace
@@ -134,14 +145,16 @@ void UIPainter::Step(World& world) {
         return;
     }
     const FontAtlas* font = world.Find<FontAtlas>();
-    ui_.CollectGraphics(graphics_);
-    for (const Graphic* g : graphics_) {
-        if (const auto* image = dynamic_cast<const Image*>(g)) {
-            Paint(*image, *overlay);
-        } else if (const auto* text = dynamic_cast<const Text*>(g); text != nullptr && font) {
-            const Rect r = text->ScreenRect();
-            font->AddText(*overlay, text->text(), r.min, r.max, text->pixelSize(),
-                          AlignOf(text->alignment()), text->color());
+    for (const UISystem::DrawnGraphic& drawn : ui_.DrawOrder()) {
+        if (drawn.kind == UISystem::DrawnGraphic::Kind::Image) {
+            Paint(static_cast<const Image&>(*drawn.graphic), *overlay);
+        } else if (font != nullptr) {
+            const auto& text = static_cast<const Text&>(*drawn.graphic);
+            const Rect r = text.ScreenRect();
+            // Labels keep to their rectangles.
+            const FontAtlas::Clip clip{r.min, r.max};
+            font->AddText(*overlay, text.text(), r.min, r.max, text.pixelSize(),
+                          AlignOf(text.alignment()), text.color(), &clip);
         }
     }
     if (font != nullptr) {

@@ -17,9 +17,9 @@ class UISystem;
 // Draws the canvases' images into the screen overlay at the frame's render step, when the window
 // provides one: plain and rounded rectangles in their colour, horizontal bars cut at their fill,
 // and radial fills as sectors of the ellipse in their rectangle, growing clockwise from the top.
-// Sprites are drawn as their colour's shape. Text labels, in the same drawing order, and then
-// the labels placed in the world (seen through the main camera) come from the font atlas the
-// window provides with the overlay.
+// Sprites are drawn as their colour's shape. Text labels, in the same drawing order and cut to
+// their rectangles, and then the labels placed in the world (seen through the main camera, scaled
+// by their transforms) come from the font atlas the window provides with the overlay.
 class UIPainter : public FrameSystem {
 public:
     explicit UIPainter(const UISystem& ui) : ui_(ui) {}
@@ -31,7 +31,6 @@ public:
 
 private:
     const UISystem& ui_;
-    std::vector<const Graphic*> graphics_;
 };
 
 }  // namespace engine::ui

@@ -7,7 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui {
 namespace {
@@ -21,32 +23,10 @@ bool HasCanvasAbove(const SceneObject& object) {
     return false;
 }
 
-// An object takes the pointer through an active, enabled button or an image marked for it.
-bool IsPointerTarget(const SceneObject& object) {
-    for (const auto& c : object.components()) {
-        if (!c->isActiveAndEnabled()) {
-            continue;
-        }
-        if (dynamic_cast<const Button*>(c.get()) != nullptr) {
-            return true;
-        }
-        if (const auto* g = dynamic_cast<const Graphic*>(c.get());
-            g != nullptr && g->raycastTarget()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-Rect TargetRect(const SceneObject& object) {
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    return rect != nullptr ? rect->ScreenRect() : Rect{};
-}
-
 Button* NearestButton(SceneObject& object) {
     for (Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        for (Button* b : t->gameObject().GetComponents<Button>()) {
-            if (b->isActiveAndEnabled()) {
+        for (const auto& c : t->gameObject().components()) {
+            if (auto* b = dynamic_cast<Button*>(c.get()); b != nullptr && b->isActiveAndEnabled()) {
                 return b;
             }
         }
@@ -79,38 +59,70 @@ void UISystem::PressAt(const Button& button) {
     world_.input().ReleasePointer(centre);
 }
 
-template <class F>
-void UISystem::ForEachInDrawOrder(F&& visit) const {
+const std::vector<UISystem::DrawnGraphic>& UISystem::DrawOrder() const {
+    Refresh();
+    return graphics_;
+}
+
+void UISystem::Refresh() const {
+    Scene& scene = world_.scene();
+    const std::uint64_t now[4] = {scene.index().Version<Graphic>(), scene.index().Version<Button>(),
+                                  scene.index().Version<Canvas>(), scene.hierarchyVersion()};
+    bool stale = sceneSerial_ != scene.serial() || !std::equal(now, now + 4, builtFrom_);
+    for (const CanvasOrder& c : canvases_) {
+        stale = stale || c.canvas->sortingOrder != c.sortingOrder;
+    }
+    if (stale) {
+        sceneSerial_ = scene.serial();
+        std::copy(now, now + 4, builtFrom_);
+        Rebuild();
+    }
+}
+
+void UISystem::Rebuild() const {
+    graphics_.clear();
+    targets_.clear();
     canvases_.clear();
-    walk_.assign(world_.scene().roots().rbegin(), world_.scene().roots().rend());
-    while (!walk_.empty()) {
-        SceneObject* object = walk_.back();
-        walk_.pop_back();
-        if (!object->activeInHierarchy()) {
-            continue;
-        }
-        if (Canvas* canvas = object->GetComponent<Canvas>();
-            canvas != nullptr && canvas->isActiveAndEnabled() && !HasCanvasAbove(*object)) {
-            canvases_.push_back(canvas);
-            continue;
-        }
-        for (auto it = object->transform().children().rbegin();
-             it != object->transform().children().rend(); ++it) {
-            walk_.push_back(&(*it)->gameObject());
+    for (const Canvas* canvas : world_.scene().Active<Canvas>()) {
+        if (!HasCanvasAbove(canvas->gameObject())) {
+            canvases_.push_back({canvas, canvas->sortingOrder});
         }
     }
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    for (const Canvas* canvas : canvases_) {
-        walk_.push_back(&canvas->gameObject());
+    // Lower sorting orders draw first; canvases of one order in the order they were made.
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const CanvasOrder& a, const CanvasOrder& b) {
+                         if (a.sortingOrder != b.sortingOrder) {
+                             return a.sortingOrder < b.sortingOrder;
+                         }
+                         return a.canvas->gameObject().id() < b.canvas->gameObject().id();
+                     });
+    for (const CanvasOrder& c : canvases_) {
+        walk_.push_back(&c.canvas->gameObject());
         while (!walk_.empty()) {
             SceneObject* object = walk_.back();
             walk_.pop_back();
             if (!object->activeInHierarchy()) {
                 continue;
             }
-            visit(*object);
+            const std::size_t first = graphics_.size();
+            bool hasButton = false;
+            for (const auto& component : object->components()) {
+                if (!component->isActiveAndEnabled()) {
+                    continue;
+                }
+                if (dynamic_cast<const Button*>(component.get()) != nullptr) {
+                    hasButton = true;
+                } else if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+                    graphics_.push_back({image, DrawnGraphic::Kind::Image});
+                } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+                    graphics_.push_back({text, DrawnGraphic::Kind::Text});
+                }
+            }
+            if (hasButton || graphics_.size() > first) {
+                targets_.push_back({object, object->GetComponent<RectTransform>(),
+                                    NearestButton(*object), hasButton, first,
+                                    graphics_.size() - first});
+            }
             const auto& children = object->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it) {
                 walk_.push_back(&(*it)->gameObject());
@@ -120,16 +132,15 @@ void UISystem::ForEachInDrawOrder(F&& visit) const {
 }
 
 UISystem::Hit UISystem::HitTest(glm::vec2 position) const {
-    order_.clear();
-    ForEachInDrawOrder([this](SceneObject& object) {
-        if (IsPointerTarget(object)) {
-            order_.push_back(&object);
-        }
-    });
+    Refresh();
     // Drawn last is on top.
-    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-        if (TargetRect(**it).Contains(position)) {
-            return Hit{*it, NearestButton(**it)};
+    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
+        bool target = it->hasButton;
+        for (std::size_t i = 0; !target && i < it->graphicCount; ++i) {
+            target = graphics_[it->firstGraphic + i].graphic->raycastTarget();
+        }
+        if (target && it->rect != nullptr && it->rect->ScreenRect().Contains(position)) {
+            return Hit{it->object, it->nearestButton};
         }
     }
     return Hit{};
@@ -137,18 +148,6 @@ UISystem::Hit UISystem::HitTest(glm::vec2 position) const {
 
 bool UISystem::IsPointerOverUI(glm::vec2 position) const {
     return HitTest(position).object != nullptr;
-}
-
-void UISystem::CollectGraphics(std::vector<const Graphic*>& out) const {
-    out.clear();
-    ForEachInDrawOrder([&out](SceneObject& object) {
-        for (const auto& c : object.components()) {
-            if (const auto* g = dynamic_cast<const Graphic*>(c.get());
-                g != nullptr && g->isActiveAndEnabled()) {
-                out.push_back(g);
-            }
-        }
-    });
 }
 
 void UISystem::Step(World& world) {

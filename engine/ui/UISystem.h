@@ -16,6 +16,7 @@ namespace engine::ui {
 class Button;
 class Canvas;
 class Graphic;
+class RectTransform;
 
 // The UI of one world: the screen that canvases scale to, the pointer's presses and the order in
 // which canvases draw. Components reach it through world().Find<UISystem>().
@@ -55,16 +56,38 @@ public:
     };
     Hit HitTest(glm::vec2 position) const;
 
-    // Every active, enabled graphic in drawing order (first drawn first), into `out`, which is
-    // cleared; reusing one list keeps steady frames free of allocation.
-    void CollectGraphics(std::vector<const Graphic*>& out) const;
+    // One graphic of the drawing order and what it is, so that painting needs no cast.
+    struct DrawnGraphic {
+        enum class Kind { Image, Text };
+        const Graphic* graphic;
+        Kind kind;
+    };
+    // Every active, enabled graphic in drawing order (first drawn first). The order is worked out
+    // again only when the UI changes (a graphic, button or canvas starts or stops being active, an
+    // object changes parent, a canvas's sorting order changes), so steady frames walk nothing.
+    const std::vector<DrawnGraphic>& DrawOrder() const;
 
     void Step(World& world) override;
 
 private:
-    // Visits the objects of every active canvas's tree in drawing order.
-    template <class F>
-    void ForEachInDrawOrder(F&& visit) const;
+    // An object that may take the pointer: it has an active, enabled button, or a graphic that
+    // is a pointer target while its `raycastTarget` is set.
+    struct Target {
+        SceneObject* object;
+        const RectTransform* rect;
+        Button* nearestButton;
+        bool hasButton;
+        std::size_t firstGraphic;
+        std::size_t graphicCount;
+    };
+    struct CanvasOrder {
+        const Canvas* canvas;
+        int sortingOrder;
+    };
+
+    // Brings the cached drawing order up to date with the scene.
+    void Refresh() const;
+    void Rebuild() const;
     void HandleDown(glm::vec2 position);
     void HandleUp(glm::vec2 position);
 
@@ -74,9 +97,14 @@ private:
     // release (a scene load). Its object's id tells a new button at the same address apart.
     const Button* pressed_ = nullptr;
     std::uint32_t pressedObjectId_ = 0;
-    mutable std::vector<Canvas*> canvases_;
+
+    // The cached drawing order and what it was built from.
+    mutable std::vector<DrawnGraphic> graphics_;
+    mutable std::vector<Target> targets_;
+    mutable std::vector<CanvasOrder> canvases_;
     mutable std::vector<SceneObject*> walk_;
-    mutable std::vector<SceneObject*> order_;
+    mutable std::uint64_t sceneSerial_ = 0;
+    mutable std::uint64_t builtFrom_[4] = {};
 };
 
 }  // namespace engine::ui

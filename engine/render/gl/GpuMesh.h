@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "engine/render/MeshInstance.h"
 #include "engine/render/gl/Gl.h"
 
 namespace engine {
@@ -11,13 +12,6 @@ struct Mesh;
 }
 
 namespace engine::gl {
-
-// One instance of a mesh: its object's world matrix, its renderer's colour and wave height.
-struct MeshInstance {
-    glm::mat4 model;
-    glm::vec4 color;
-    float waveHeight;
-};
 
 // A mesh uploaded once, with a buffer of instances refilled each frame and drawn in one call.
 // Vertex inputs: 0 position, 1 colour, 2-5 model matrix columns, 6 tint, 7 wave height.
