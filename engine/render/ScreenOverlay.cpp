@@ -22,11 +22,16 @@ void ScreenOverlay::AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4
 
 void ScreenOverlay::AddGlyph(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
                              glm::vec4 color) {
-    const Vertex a{min, color, uvMin};
-    const Vertex b{{max.x, min.y}, color, {uvMax.x, uvMin.y}};
-    const Vertex c{max, color, uvMax};
-    const Vertex d{{min.x, max.y}, color, {uvMin.x, uvMax.y}};
-    vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+    // Written in place: the world's labels add thousands of glyphs a frame.
+    const std::size_t at = vertices_.size();
+    vertices_.resize(at + 6);
+    Vertex* v = vertices_.data() + at;
+    v[0] = {min, color, uvMin};
+    v[1] = {{max.x, min.y}, color, {uvMax.x, uvMin.y}};
+    v[2] = {max, color, uvMax};
+    v[3] = v[0];
+    v[4] = v[2];
+    v[5] = {{min.x, max.y}, color, {uvMin.x, uvMax.y}};
 }
 
 void ScreenOverlay::AddRect(glm::vec2 min, glm::vec2 max, glm::vec4 color) {
