@@ -39,6 +39,7 @@ const scene::Template* Runtime::FindTemplate(std::string_view name) const {
 }
 
 void Runtime::UnloadScene() {
+    world_.Provide<scene::Composition>(nullptr);
     tweens_.KillAllExceptKept();
     world_.scene().UnloadNonKept();
 }
@@ -126,6 +127,8 @@ void Runtime::Compose(std::unique_ptr<scene::SceneDocument> document) {
     }
     scene_ = std::move(document);
     sceneComposition_ = std::move(composition);
+    // Template copies made from now on are composed into the running scene.
+    world_.Provide<scene::Composition>(sceneComposition_.get());
 }
 
 void Runtime::Start(std::unique_ptr<scene::SceneDocument> document) {

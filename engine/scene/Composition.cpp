@@ -18,11 +18,16 @@ std::string Describe(const Component& component, const Registry& registry) {
 Composition::Composition(const Registry& registry, SceneDocument& document, di::Scope* parent,
                          std::string scopeName)
     : registry_(registry), document_(document) {
+    document_.composition_ = this;
     scopes_.push_back(
         std::make_unique<di::Scope>(std::move(scopeName), parent, document.roots(), nullptr));
 }
 
-Composition::~Composition() = default;
+Composition::~Composition() {
+    if (document_.composition_ == this) {
+        document_.composition_ = nullptr;
+    }
+}
 
 di::Scope& Composition::ScopeOf(const SceneObject& object) {
     for (const SceneObject* o = &object; o != nullptr;) {
@@ -35,19 +40,20 @@ di::Scope& Composition::ScopeOf(const SceneObject& object) {
     return scope();
 }
 
-void Composition::BuildScopes() {
+void Composition::BuildScopes(const std::vector<ScopeMark>& marks,
+                              std::vector<std::unique_ptr<di::Scope>>& out) {
     // Marks are listed in build order, so an enclosing scope is always made before its inner ones.
-    for (const ScopeMark& mark : document_.scopes()) {
+    for (const ScopeMark& mark : marks) {
         const Transform* parent = mark.object->transform().parent();
         di::Scope& outer = parent != nullptr ? ScopeOf(parent->gameObject()) : scope();
-        scopes_.push_back(std::make_unique<di::Scope>(
-            mark.object->Path(), &outer, std::vector<SceneObject*>{mark.object}, nullptr));
-        scopeOfObject_[mark.object] = scopes_.back().get();
+        out.push_back(std::make_unique<di::Scope>(mark.object->Path(), &outer,
+                                                  std::vector<SceneObject*>{mark.object}, nullptr));
+        scopeOfObject_[mark.object] = out.back().get();
     }
 }
 
-void Composition::Register(std::vector<std::string>& problems) {
-    ForEachDepthFirst(document_.roots(), [&](SceneObject& object) {
+void Composition::Register(const Unit& unit, std::vector<std::string>& problems) {
+    ForEachDepthFirst(unit.roots, [&](SceneObject& object) {
         for (const auto& c : object.components()) {
             auto* installer = dynamic_cast<di::Installer*>(c.get());
             if (installer == nullptr) {
@@ -66,8 +72,8 @@ void Composition::Register(std::vector<std::string>& problems) {
     });
 }
 
-void Composition::Export(std::vector<std::string>& problems) {
-    for (const ScopeMark& mark : document_.scopes()) {
+void Composition::Export(const Unit& unit, std::vector<std::string>& problems) {
+    for (const ScopeMark& mark : unit.marks) {
         di::Scope& inner = *scopeOfObject_.at(mark.object);
         for (const TypeInfo* type : mark.exports) {
             void* instance = nullptr;
@@ -76,15 +82,10 @@ void Composition::Export(std::vector<std::string>& problems) {
                 if (inner.HasOwn(type->type)) {
                     instance = inner.ResolveErased(type->type, type->name, asker);
                 } else {
-                    ForEachDepthFirst(document_.roots(), [&](SceneObject& o) {
-                        if (instance != nullptr ||
-                            !o.transform().IsChildOf(mark.object->transform())) {
-                            return;
-                        }
+                    ForEachDepthFirst({mark.object}, [&](SceneObject& o) {
                         for (const auto& c : o.components()) {
-                            if (std::type_index(typeid(*c)) == type->type) {
+                            if (instance == nullptr && std::type_index(typeid(*c)) == type->type) {
                                 instance = type->castComponent(*c);
-                                return;
                             }
                         }
                     });
@@ -102,21 +103,20 @@ void Composition::Export(std::vector<std::string>& problems) {
     }
 }
 
-void Composition::Deliver(std::vector<std::string>& problems) {
-    ForEachDepthFirst(document_.roots(), [&](SceneObject& object) {
+void Composition::Deliver(const Unit& unit, std::vector<std::string>& problems) {
+    ForEachDepthFirst(unit.roots, [&](SceneObject& object) {
         for (const auto& c : object.components()) {
             const TypeInfo* info = registry_.Find(*c);
             if (info == nullptr) {
                 continue;
             }
-            di::Scope& from = ScopeOf(object);
-            const std::string asker = Describe(*c, registry_);
             for (const FieldInfo& field : info->fields) {
                 if (field.kind == FieldInfo::Kind::Authored) {
                     continue;
                 }
                 try {
-                    field.receive(c.get(), from, asker + " (field " + field.name + ")");
+                    field.receive(c.get(), ScopeOf(object),
+                                  Describe(*c, registry_) + " (field " + field.name + ")");
                 } catch (const di::CompositionError& e) {
                     problems.insert(problems.end(), e.problems().begin(), e.problems().end());
                 }
@@ -125,16 +125,57 @@ void Composition::Deliver(std::vector<std::string>& problems) {
     });
 }
 
-void Composition::Compose() {
-    BuildScopes();
-    std::vector<std::string> problems;
-    Register(problems);
-    Export(problems);
+void Composition::Compose(const Unit& unit, std::vector<std::string>& problems) {
+    Register(unit, problems);
+    Export(unit, problems);
     if (problems.empty()) {
-        Deliver(problems);
+        Deliver(unit, problems);
+    }
+}
+
+void Composition::CheckTemplates(std::vector<std::string>& problems) {
+    for (const auto& [name, tpl] : document_.templates()) {
+        auto* root = const_cast<SceneObject*>(tpl->prototype());
+        if (root == nullptr) {
+            continue;
+        }
+        std::vector<std::unique_ptr<di::Scope>> scratch;
+        BuildScopes(tpl->scopes(), scratch);
+        std::vector<std::string> found;
+        const std::vector<SceneObject*> roots{root};
+        Compose({roots, tpl->scopes()}, found);
+        for (const ScopeMark& mark : tpl->scopes()) {
+            scopeOfObject_.erase(mark.object);
+        }
+        for (const std::string& p : found) {
+            problems.push_back(document_.file() + ": $.templates." + name + ": " + p);
+        }
+    }
+}
+
+void Composition::Compose() {
+    BuildScopes(document_.scopes(), scopes_);
+    std::vector<std::string> problems;
+    Compose({document_.roots(), document_.scopes()}, problems);
+    if (problems.empty()) {
+        CheckTemplates(problems);
     }
     if (!problems.empty()) {
         throw di::CompositionError(std::move(problems));
+    }
+}
+
+void Composition::ComposeCopy(SceneObject& root, const std::vector<ScopeMark>& marks) {
+    const std::size_t first = scopes_.size();
+    BuildScopes(marks, scopes_);
+    std::vector<std::string> problems;
+    const std::vector<SceneObject*> roots{&root};
+    Compose({roots, marks}, problems);
+    if (!problems.empty()) {
+        throw di::CompositionError(std::move(problems));
+    }
+    for (std::size_t i = first; i < scopes_.size(); ++i) {
+        scopes_[i]->InitializeAll();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Scope.h"
+#include "engine/scene/CopyMap.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Record.h"
 #include "engine/scene/TypeInfo.h"
@@ -239,6 +240,64 @@ struct Codec<T> {
     static void Read(const Json& j, T& out, ReadContext& ctx);
 };
 
+// How an authored value is copied from a template's prototype into a copy: by assignment, except
+// that references to objects, transforms and components of the template's tree follow the copy.
+// Value types that hold such references specialise it.
+template <class T>
+struct Copier {
+    static void Copy(const T& from, T& to, const CopyMap&) { to = from; }
+};
+
+template <class T>
+void CopyValue(const T& from, T& to, const CopyMap& map) {
+    Copier<T>::Copy(from, to, map);
+}
+
+template <>
+struct Copier<SceneObject*> {
+    static void Copy(SceneObject* from, SceneObject*& to, const CopyMap& map) {
+        to = map.Map(from);
+    }
+};
+
+template <>
+struct Copier<Transform*> {
+    static void Copy(Transform* from, Transform*& to, const CopyMap& map) { to = map.Map(from); }
+};
+
+// A template is named, not part of any tree.
+template <>
+struct Copier<const Template*> {
+    static void Copy(const Template* from, const Template*& to, const CopyMap&) { to = from; }
+};
+
+// A component (or an interface a component has) by pointer.
+template <class C>
+requires(std::is_polymorphic_v<C> &&
+         !std::is_base_of_v<Record, std::remove_const_t<C>>) struct Copier<C*> {
+    static void Copy(C* from, C*& to, const CopyMap& map) {
+        to = from;
+        if (auto* component = dynamic_cast<Component*>(const_cast<std::remove_const_t<C>*>(from))) {
+            to = dynamic_cast<C*>(map.Map(component));
+        }
+    }
+};
+
+template <class T>
+struct Copier<std::vector<T>> {
+    static void Copy(const std::vector<T>& from, std::vector<T>& to, const CopyMap& map) {
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            CopyValue(from[i], to[i], map);
+        }
+    }
+};
+
+template <Describable T>
+struct Copier<T> {
+    static void Copy(const T& from, T& to, const CopyMap& map);
+};
+
 template <class C>
 class FieldsOf {
 public:
@@ -252,6 +311,9 @@ public:
         info.kind = FieldInfo::Kind::Authored;
         info.read = [member](void* object, const Json& j, ReadContext& ctx) {
             ReadValue(j, static_cast<C*>(object)->*member, ctx);
+        };
+        info.copy = [member](void* to, const void* from, const CopyMap& map) {
+            CopyValue(static_cast<const C*>(from)->*member, static_cast<C*>(to)->*member, map);
         };
         fields_.push_back(std::move(info));
         return *this;
@@ -302,6 +364,15 @@ std::vector<FieldInfo> DescribeFields() {
         T::Describe(f);
     }
     return fields;
+}
+
+template <Describable T>
+void Copier<T>::Copy(const T& from, T& to, const CopyMap& map) {
+    static const std::vector<FieldInfo> fields = DescribeFields<T>();
+    to = from;
+    for (const FieldInfo& field : fields) {
+        field.copy(&to, &from, map);
+    }
 }
 
 template <Describable T>

@@ -1,11 +1,13 @@
 #include "engine/scene/SceneDocument.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/di/Installer.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/DocumentBuilder.h"
 #include "engine/scene/Fields.h"
@@ -24,6 +26,22 @@ std::string ParseErrorText(const nlohmann::json::parse_error& e) {
         return what.substr(pos + kAt.size());
     }
     return what;
+}
+
+// Whether a tree holds an installer or a component that receives references.
+bool TakesPartInComposition(SceneObject& root, const Registry& registry) {
+    bool found = false;
+    ForEachDepthFirst({&root}, [&](SceneObject& object) {
+        for (const auto& c : object.components()) {
+            const TypeInfo* info = registry.Find(*c);
+            found = found || dynamic_cast<const di::Installer*>(c.get()) != nullptr ||
+                    (info != nullptr &&
+                     std::any_of(info->fields.begin(), info->fields.end(), [](const FieldInfo& f) {
+                         return f.kind != FieldInfo::Kind::Authored;
+                     }));
+        }
+    });
+    return found;
 }
 
 }  // namespace
@@ -168,13 +186,16 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
     }
     ctx.ResolveDeferred();
 
-    // Every template is built once aside, so that its errors show even if nothing copies it yet.
+    // Every template is compiled once into its prototype, so that its errors show even if
+    // nothing copies it yet; copies are made from the prototype.
+    doc->prototypes_ = std::make_unique<World>();
     for (const auto& [name, tpl] : doc->templates_) {
-        World scratch;
-        DocumentBuilder check(*doc, ctx, nullptr);
-        if (SceneObject* root = check.BuildTemplate(*tpl, nullptr, scratch.scene())) {
+        DocumentBuilder compile(*doc, ctx, &tpl->scopes_);
+        if (SceneObject* root = compile.BuildTemplate(*tpl, nullptr, doc->prototypes_->scene())) {
             ctx.ResolveDeferred();
-            check.CheckComponents(*root);
+            compile.CheckComponents(*root);
+            tpl->prototype_ = root;
+            tpl->composed_ = !tpl->scopes_.empty() || TakesPartInComposition(*root, registry);
         }
     }
 
@@ -189,25 +210,6 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
         throw SceneLoadError(errors);
     }
     return doc;
-}
-
-SceneObject& Template::Instantiate(Transform* parent) const {
-    std::vector<std::string> errors;
-    ReadContext ctx(*document_, document_->file(), errors);
-    DocumentBuilder builder(*document_, ctx, nullptr);
-    Scene& scene = document_->world().scene();
-    // Built inactive so that no life step runs before every field is set.
-    SceneObject& holder = scene.CreateObject("(instantiating " + name_ + ")", parent);
-    holder.SetActive(false);
-    SceneObject* root = builder.BuildTemplate(*this, &holder.transform(), scene);
-    ctx.ResolveDeferred();
-    if (root == nullptr || !errors.empty()) {
-        scene.DestroyImmediate(holder);
-        throw SceneLoadError(errors);
-    }
-    root->transform().SetParent(parent, false);
-    scene.DestroyImmediate(holder);
-    return *root;
 }
 
 }  // namespace engine::scene

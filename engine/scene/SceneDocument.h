@@ -19,20 +19,37 @@ class World;
 
 namespace engine::scene {
 
+class Composition;
 class Registry;
 class ReadContext;
 struct TypeInfo;
 class SceneDocument;
 
+// An object that the scene data marks as the root of a scope of its own, with the types it makes
+// known to the enclosing scope.
+struct ScopeMark {
+    SceneObject* object = nullptr;
+    std::vector<const TypeInfo*> exports;
+};
+
 // A named tree of objects in a scene file that the game copies at run time (a pooled stone, a
-// rock). A copy gets fresh components with the template's field values; "./" paths in it name
-// objects of the copy.
+// rock). It is compiled once at load into a prototype: a tree of objects, never live, whose
+// components hold the template's field values. A copy is made from the prototype without reading
+// JSON: fresh objects and components with the prototype's values, references into the tree
+// following the copy ("./" paths name objects of the copy), and the references it receives
+// delivered from the scope it is made under (its own scopes, if it marks any, composed like the
+// scene's).
 class Template {
 public:
     const std::string& name() const { return name_; }
     // Builds a copy under `parent` (the scene root when null). When the scene is live the copy's
-    // components are created and enabled before this returns.
+    // components are created and enabled before this returns. Throws di::CompositionError when
+    // a reference cannot be delivered.
     SceneObject& Instantiate(Transform* parent = nullptr) const;
+
+    // The compiled tree and the scopes it marks; null when the template did not build.
+    const SceneObject* prototype() const { return prototype_; }
+    const std::vector<ScopeMark>& scopes() const { return scopes_; }
 
 private:
     friend class SceneDocument;
@@ -40,13 +57,11 @@ private:
     SceneDocument* document_ = nullptr;
     std::string name_;
     nlohmann::json json_;
-};
-
-// An object that the scene data marks as the root of a scope of its own, with the types it makes
-// known to the enclosing scope.
-struct ScopeMark {
-    SceneObject* object = nullptr;
-    std::vector<const TypeInfo*> exports;
+    SceneObject* prototype_ = nullptr;
+    std::vector<ScopeMark> scopes_;
+    // Whether a copy takes part in the composition: it marks scopes, holds installers or
+    // receives references.
+    bool composed_ = false;
 };
 
 // One loaded scene (or project) file: its records, templates and the objects it built.
@@ -73,13 +88,20 @@ public:
     const std::vector<std::unique_ptr<Record>>& records() const { return records_; }
     const Registry& registry() const { return registry_; }
     World& world() const { return world_; }
+    // The composition of this document's objects, while there is one.
+    Composition* composition() const { return composition_; }
 
     Record* FindRecord(std::string_view id) const;
     const Template* FindTemplate(std::string_view name) const;
+    // This document's own templates, by name.
+    const std::map<std::string, std::unique_ptr<Template>, std::less<>>& templates() const {
+        return templates_;
+    }
 
 private:
     friend class Template;
     friend class DocumentBuilder;
+    friend class Composition;
     SceneDocument(std::string file, const Registry& registry, World& world,
                   const SceneDocument* parent);
 
@@ -91,6 +113,9 @@ private:
     std::vector<std::unique_ptr<Record>> records_;
     std::map<std::string, Record*, std::less<>> recordsById_;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+    // Where the templates' prototypes live: a world of their own that never goes live.
+    std::unique_ptr<World> prototypes_;
+    Composition* composition_ = nullptr;
     std::vector<SceneObject*> roots_;
     std::vector<ScopeMark> scopes_;
 };

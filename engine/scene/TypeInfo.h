@@ -19,6 +19,7 @@ class Scope;
 
 namespace engine::scene {
 
+class CopyMap;
 class ReadContext;
 
 // One field of a component, record or value type: either authored (read from scene data) or
@@ -31,6 +32,9 @@ struct FieldInfo {
     std::string typeName;
     std::function<void(void* object, const nlohmann::json& value, ReadContext& ctx)> read;
     std::function<void(void* object, di::Scope& scope, const std::string& asker)> receive;
+    // Authored fields: copies the value of `from` into `to` (objects of the field's type), with
+    // references into a template's tree following the copy.
+    std::function<void(void* to, const void* from, const CopyMap& map)> copy;
 };
 
 // A method of a component type that scene data can name, such as a button's click handler.

@@ -33,4 +33,13 @@ struct Codec<ui::ButtonBinding> {
     static void Read(const Json& j, ui::ButtonBinding& out, ReadContext& ctx);
 };
 
+// A template's button calling a component of its own tree calls the copy's.
+template <>
+struct Copier<ui::ButtonBinding> {
+    static void Copy(const ui::ButtonBinding& from, ui::ButtonBinding& to, const CopyMap& map) {
+        to = from;
+        to.target = map.Map(from.target);
+    }
+};
+
 }  // namespace engine::scene

@@ -192,3 +192,57 @@ TEST(SceneLoad, InvariantErrorsOfLaterRootsPointAtTheirOwnComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run-time copy comes from the compiled prototype: its values, its own references, and what it
+// receives from the scope it is made under; it leaves nothing else in the scene.
+TEST(SceneLoad, RunTimeCopiesComeFromThePrototypeAndAreComposedWhereTheyAreMade) {
+    RuntimeFixture fixture(TestRegistry());
+    fixture.Load(R"({
+      "templates": {"ear": {"name": "Ear", "children": [
+          {"name": "Model", "active": false,
+           "components": [{"type": "Linker", "target": "Rock", "ratio": 2.5,
+                           "points": ["./Model", "Rock/Drum"]}]}],
+        "components": [{"type": "Listener"}, {"type": "Linker", "target": "./Model"}]}},
+      "objects": [
+        {"name": "Rock", "scope": true, "components": [{"type": "TreeInstaller"}],
+         "children": [{"name": "Drum", "components": [{"type": "Announcer"}]}]},
+        {"name": "Field", "components": [{"type": "TestInstaller", "announcer": "Field"},
+                                         {"type": "Announcer"}]}]})");
+    const auto* tpl = fixture.runtime().sceneDocument()->FindTemplate("ear");
+    const std::size_t objects = fixture.world().scene().objectCount();
+    engine::SceneObject& inRock = tpl->Instantiate(&fixture.Object("Rock").transform());
+    engine::SceneObject& atRoot = tpl->Instantiate(nullptr);
+    EXPECT_EQ(fixture.world().scene().objectCount(), objects + 4);
+
+    EXPECT_EQ(inRock.GetComponent<testing_support::Listener>()->announcer,
+              &fixture.Get<testing_support::Announcer>("Rock/Drum"));
+    EXPECT_EQ(atRoot.GetComponent<testing_support::Listener>()->announcer,
+              &fixture.Get<testing_support::Announcer>("Field"));
+    const auto& model = *inRock.transform().Find("Model")->gameObject().GetComponent<Linker>();
+    EXPECT_EQ(inRock.GetComponent<Linker>()->target,
+              &inRock.transform().Find("Model")->gameObject());
+    EXPECT_EQ(model.ratio, 2.5f);
+    ASSERT_EQ(model.points.size(), 2u);
+    EXPECT_EQ(model.points[0], inRock.transform().Find("Model"));
+    EXPECT_EQ(model.points[1], &fixture.Object("Rock/Drum").transform());
+    EXPECT_FALSE(inRock.transform().Find("Model")->gameObject().activeSelf());
+    EXPECT_TRUE(inRock.activeInHierarchy());
+}
+
+TEST(SceneLoad, ATemplateWhoseReferencesCannotBeDeliveredIsRefusedAtLoad) {
+    RuntimeFixture fixture(TestRegistry());
+    try {
+        fixture.Load(
+            R"({"templates": {"ear": {"name": "Ear", "components": [{"type": "Listener"}]}},
+                         "objects": []})");
+        FAIL() << "loaded";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("$.templates.ear: Listener on 'Ear'"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+}  // namespace

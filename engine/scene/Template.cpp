@@ -1,0 +1,92 @@
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/Composition.h"
+#include "engine/scene/CopyMap.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/SceneDocument.h"
+#include "engine/scene/SceneLoadError.h"
+
+namespace engine::scene {
+namespace {
+
+// Fresh objects mirroring `from` and its children under `parent`, with fresh components of the
+// same types (none of their values yet), each pair recorded in `map`.
+SceneObject& CopyObjects(const SceneObject& from, Transform* parent, bool isRoot, Scene& scene,
+                         const Registry& registry, CopyMap& map) {
+    SceneObject& to = scene.CreateObject(from.name(), parent);
+    map.Add(from, to);
+    // The root stays inactive until every value is in place.
+    to.SetActive(isRoot ? false : from.activeSelf());
+    if (from.tag() != to.tag()) {
+        to.SetTag(from.tag());
+    }
+    to.SetLayer(from.layer());
+    Transform& t = to.transform();
+    t.SetLocalPosition(from.transform().localPosition());
+    t.SetLocalRotation(from.transform().localRotation());
+    t.SetLocalScale(from.transform().localScale());
+    for (const auto& c : from.components()) {
+        std::unique_ptr<Component> component = registry.Find(*c)->createComponent();
+        component->SetEnabled(c->enabled());
+        to.Attach(std::move(component));
+    }
+    for (const Transform* child : from.transform().children()) {
+        CopyObjects(child->gameObject(), &t, false, scene, registry, map);
+    }
+    return to;
+}
+
+// The authored values of every component of the prototype, into its counterpart.
+void CopyValues(const SceneObject& from, const Registry& registry, const CopyMap& map) {
+    SceneObject& to = *map.Map(const_cast<SceneObject*>(&from));
+    for (std::size_t i = 0; i < from.components().size(); ++i) {
+        const Component& source = *from.components()[i];
+        Component& target = *to.components()[i];
+        for (const FieldInfo& field : registry.Find(source)->fields) {
+            if (field.kind == FieldInfo::Kind::Authored) {
+                field.copy(&target, &source, map);
+            }
+        }
+    }
+    for (const Transform* child : from.transform().children()) {
+        CopyValues(child->gameObject(), registry, map);
+    }
+}
+
+}  // namespace
+
+SceneObject& Template::Instantiate(Transform* parent) const {
+    if (prototype_ == nullptr) {
+        throw SceneLoadError({document_->file() + ": $.templates." + name_ + " did not build"});
+    }
+    World& world = document_->world();
+    const Registry& registry = document_->registry();
+    CopyMap map;
+    SceneObject& root = CopyObjects(*prototype_, parent, true, world.scene(), registry, map);
+    CopyValues(*prototype_, registry, map);
+    if (prototype_->keptAcrossLoads()) {
+        root.KeepAcrossLoads();
+    }
+    // Composed in the running scene's composition when there is one, else in this document's.
+    Composition* composition = world.Find<Composition>();
+    if (composition == nullptr) {
+        composition = document_->composition();
+    }
+    if (composition != nullptr && composed_) {
+        std::vector<ScopeMark> marks;
+        for (const ScopeMark& mark : scopes_) {
+            marks.push_back({map.Map(mark.object), mark.exports});
+        }
+        try {
+            composition->ComposeCopy(root, marks);
+        } catch (...) {
+            world.scene().DestroyImmediate(root);
+            throw;
+        }
+    }
+    root.SetActive(prototype_->activeSelf());
+    return root;
+}
+
+}  // namespace engine::scene
