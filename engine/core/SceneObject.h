@@ -59,6 +59,7 @@ public:
         return ref;
     }
     void Attach(std::unique_ptr<Component> component);
+    void ReserveComponents(std::size_t count) { components_.reserve(count); }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // The first component of exactly type T, else the first derived from it. Systems that run

@@ -16,7 +16,7 @@ namespace engine::scene {
 class CopyMap {
 public:
     void Add(const SceneObject& from, SceneObject& to) { pairs_.emplace_back(&from, &to); }
-    void Clear() { pairs_.clear(); }
+    void Reserve(std::size_t objects) { pairs_.reserve(objects); }
 
     SceneObject* Map(SceneObject* object) const;
     Transform* Map(Transform* transform) const;

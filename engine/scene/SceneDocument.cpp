@@ -196,6 +196,12 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
             compile.CheckComponents(*root);
             tpl->prototype_ = root;
             tpl->composed_ = !tpl->scopes_.empty() || TakesPartInComposition(*root, registry);
+            ForEachDepthFirst({root}, [&](SceneObject& object) {
+                ++tpl->objectCount_;
+                for (const auto& c : object.components()) {
+                    tpl->types_.push_back(registry.Find(*c));
+                }
+            });
         }
     }
 

@@ -62,6 +62,9 @@ private:
     // Whether a copy takes part in the composition: it marks scopes, holds installers or
     // receives references.
     bool composed_ = false;
+    // The prototype's objects, and the types of its components depth first.
+    std::size_t objectCount_ = 0;
+    std::vector<const TypeInfo*> types_;
 };
 
 // One loaded scene (or project) file: its records, templates and the objects it built.

@@ -3,17 +3,20 @@
 #include "engine/core/World.h"
 #include "engine/scene/Composition.h"
 #include "engine/scene/CopyMap.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneLoadError.h"
+#include "engine/scene/TypeInfo.h"
 
 namespace engine::scene {
 namespace {
 
 // Fresh objects mirroring `from` and its children under `parent`, with fresh components of the
 // same types (none of their values yet), each pair recorded in `map`.
+// `types` are the types of the prototype's components in the order this walk meets them; `next`
+// counts them off.
 SceneObject& CopyObjects(const SceneObject& from, Transform* parent, bool isRoot, Scene& scene,
-                         const Registry& registry, CopyMap& map) {
+                         const std::vector<const TypeInfo*>& types, std::size_t& next,
+                         CopyMap& map) {
     SceneObject& to = scene.CreateObject(from.name(), parent);
     map.Add(from, to);
     // The root stays inactive until every value is in place.
@@ -26,31 +29,33 @@ SceneObject& CopyObjects(const SceneObject& from, Transform* parent, bool isRoot
     t.SetLocalPosition(from.transform().localPosition());
     t.SetLocalRotation(from.transform().localRotation());
     t.SetLocalScale(from.transform().localScale());
+    to.ReserveComponents(from.components().size());
     for (const auto& c : from.components()) {
-        std::unique_ptr<Component> component = registry.Find(*c)->createComponent();
+        std::unique_ptr<Component> component = types[next++]->createComponent();
         component->SetEnabled(c->enabled());
         to.Attach(std::move(component));
     }
     for (const Transform* child : from.transform().children()) {
-        CopyObjects(child->gameObject(), &t, false, scene, registry, map);
+        CopyObjects(child->gameObject(), &t, false, scene, types, next, map);
     }
     return to;
 }
 
 // The authored values of every component of the prototype, into its counterpart.
-void CopyValues(const SceneObject& from, const Registry& registry, const CopyMap& map) {
+void CopyValues(const SceneObject& from, const std::vector<const TypeInfo*>& types,
+                std::size_t& next, const CopyMap& map) {
     SceneObject& to = *map.Map(const_cast<SceneObject*>(&from));
     for (std::size_t i = 0; i < from.components().size(); ++i) {
         const Component& source = *from.components()[i];
         Component& target = *to.components()[i];
-        for (const FieldInfo& field : registry.Find(source)->fields) {
+        for (const FieldInfo& field : types[next++]->fields) {
             if (field.kind == FieldInfo::Kind::Authored) {
                 field.copy(&target, &source, map);
             }
         }
     }
     for (const Transform* child : from.transform().children()) {
-        CopyValues(child->gameObject(), registry, map);
+        CopyValues(child->gameObject(), types, next, map);
     }
 }
 
@@ -61,10 +66,12 @@ SceneObject& Template::Instantiate(Transform* parent) const {
         throw SceneLoadError({document_->file() + ": $.templates." + name_ + " did not build"});
     }
     World& world = document_->world();
-    const Registry& registry = document_->registry();
     CopyMap map;
-    SceneObject& root = CopyObjects(*prototype_, parent, true, world.scene(), registry, map);
-    CopyValues(*prototype_, registry, map);
+    map.Reserve(objectCount_);
+    std::size_t next = 0;
+    SceneObject& root = CopyObjects(*prototype_, parent, true, world.scene(), types_, next, map);
+    next = 0;
+    CopyValues(*prototype_, types_, next, map);
     if (prototype_->keptAcrossLoads()) {
         root.KeepAcrossLoads();
     }
