@@ -21,7 +21,7 @@ struct TweenState;
 // A handle to one running tween, made by the TweenRunner; cheap to copy and keep. Once the tween
 // has ended (completed, killed, or its target destroyed) the handle names nothing: every call on
 // it is then ignored, and a default handle names nothing from the start. A handle must not outlive
-// its runner: using it after the runner is gone is asserted.
+// its runner; debug builds assert it where a new runner has taken the old one's place.
 class Tween {
 public:
     Tween() = default;
