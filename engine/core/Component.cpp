@@ -7,10 +7,12 @@
 namespace engine {
 
 Transform& Component::transform() const {
+    GEM_ASSERT(owner_ != nullptr, "transform() of a component that is on no object yet");
     return owner_->transform();
 }
 
 World& Component::world() const {
+    GEM_ASSERT(owner_ != nullptr, "world() of a component that is on no object yet");
     return owner_->scene().world();
 }
 
@@ -33,7 +35,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    world().routines().Stop(handle);
+    world().routines().Stop(this, handle);
 }
 
 void Component::StopAllRoutines() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Routine.h"
 
 namespace engine::scene {
@@ -37,7 +38,12 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    SceneObject& gameObject() const { return *owner_; }
+    // The object, its transform and its world exist once the component is added to an object:
+    // asking for them earlier (from the component's constructor, say) is asserted.
+    SceneObject& gameObject() const {
+        GEM_ASSERT(owner_ != nullptr, "gameObject() of a component that is on no object yet");
+        return *owner_;
+    }
     Transform& transform() const;
     World& world() const;
     const Time& time() const;

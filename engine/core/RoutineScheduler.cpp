@@ -1,10 +1,23 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <atomic>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 
 namespace engine {
+namespace {
+
+// Schedulers made so far, in the whole process; numbers wrap after 2^24.
+std::atomic<std::uint64_t> schedulersMade{0};
+
+}  // namespace
+
+RoutineScheduler::RoutineScheduler(const Time& time)
+    : time_(time),
+      issuer_(++schedulersMade & ((std::uint64_t{1} << (64 - kIssuerShift)) - 1)),
+      nextId_((issuer_ << kIssuerShift) | 1) {}
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& entry : entries_) {
@@ -62,12 +75,14 @@ bool RoutineScheduler::Resume(Entry& entry) {
     return finished;
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
+void RoutineScheduler::Stop(const Component* owner, RoutineHandle handle) {
     if (!handle) {
         return;
     }
+    GEM_ASSERT(Issued(handle), "stopping a routine with a handle from another world");
     for (auto& entry : entries_) {
         if (entry.id == handle.id && !entry.stopped) {
+            GEM_ASSERT(entry.owner == owner, "stopping a routine that another component started");
             entry.stopped = true;
             --live_;
             // A routine that stops itself is destroyed once its current step returns.
@@ -86,12 +101,14 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAllOf(const Component* owner) {
     for (auto& entry : entries_) {
         if (entry.owner == owner && !entry.stopped) {
-            Stop(RoutineHandle{entry.id});
+            Stop(owner, RoutineHandle{entry.id});
         }
     }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    GEM_ASSERT(!handle || Issued(handle),
+               "asking about a routine with a handle from another world");
     return handle && std::any_of(entries_.begin(), entries_.end(),
                                  [&](const Entry& e) { return e.id == handle.id && !e.stopped; });
 }

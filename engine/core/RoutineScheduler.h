@@ -13,9 +13,11 @@ class Component;
 // Runs the timed routines of one world. Each routine belongs to a component; it ends when it
 // returns, when its owner stops it, or when its component stops being active. An exception
 // thrown inside a routine ends it and comes out of the call that resumed it.
+// A handle names its scheduler too: using it on another scheduler (a handle kept from another
+// world) is asserted, as is stopping a running routine of another owner.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Time& time) : time_(time) {}
+    explicit RoutineScheduler(const Time& time);
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -23,8 +25,9 @@ public:
     // Takes the routine and runs its first step now. A routine that ends in that first step
     // leaves a handle that names nothing.
     RoutineHandle Start(Component* owner, Routine routine);
-    // Stops the routine; a routine that has ended (or a default handle) is ignored.
-    void Stop(RoutineHandle handle);
+    // Stops a routine that `owner` started; a routine that has ended (or a default handle) is
+    // ignored.
+    void Stop(const Component* owner, RoutineHandle handle);
     void StopAllOf(const Component* owner);
     bool IsRunning(RoutineHandle handle) const;
 
@@ -42,6 +45,10 @@ private:
         bool stopped;
     };
 
+    // The top bits of a handle's id name the scheduler that issued it.
+    static constexpr int kIssuerShift = 40;
+
+    bool Issued(RoutineHandle handle) const { return handle.id >> kIssuerShift == issuer_; }
     bool Ready(const Routine::promise_type& p) const;
     // Resumes one routine; returns true when it has finished.
     bool Resume(Entry& entry);
@@ -49,7 +56,8 @@ private:
 
     const Time& time_;
     std::vector<Entry> entries_;
-    std::uint64_t nextId_ = 1;
+    std::uint64_t issuer_;
+    std::uint64_t nextId_;
     std::size_t live_ = 0;
     bool ticking_ = false;
     std::uint64_t running_ = 0;

@@ -1,9 +1,9 @@
 #include "engine/tween/Tween.h"
 
 #include <algorithm>
-#include <cassert>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/TweenState.h"
@@ -29,7 +29,11 @@ int ArityOf(TweenProperty property) {
 }  // namespace
 
 TweenState* Tween::State() const {
-    return runner_ != nullptr ? runner_->Find(index_, generation_) : nullptr;
+    if (runner_ == nullptr) {
+        return nullptr;
+    }
+    GEM_ASSERT(runner_->serial_ == runnerSerial_, "a tween handle used after its runner was gone");
+    return runner_->Find(index_, generation_);
 }
 
 Tween& Tween::SetEase(Ease ease) {
@@ -113,8 +117,8 @@ void Tween::ChangeEnd(int arity, const glm::vec4& end, int intEnd, bool snapStar
     if (s == nullptr) {
         return;
     }
+    GEM_ASSERT(arity == ArityOf(s->property), "ChangeEndValue with an end of another kind");
     if (arity != ArityOf(s->property)) {
-        assert(false && "end value of another kind than the tween's");
         return;
     }
     if (snapStartValue && !s->TargetGone()) {

@@ -20,7 +20,8 @@ struct TweenState;
 
 // A handle to one running tween, made by the TweenRunner; cheap to copy and keep. Once the tween
 // has ended (completed, killed, or its target destroyed) the handle names nothing: every call on
-// it is then ignored, and a default handle names nothing from the start.
+// it is then ignored, and a default handle names nothing from the start. A handle must not outlive
+// its runner; debug builds assert it where a new runner has taken the old one's place.
 class Tween {
 public:
     Tween() = default;
@@ -70,14 +71,17 @@ public:
 
 private:
     friend class TweenRunner;
-    Tween(TweenRunner* runner, std::uint32_t index, std::uint32_t generation)
-        : runner_(runner), index_(index), generation_(generation) {}
+    Tween(TweenRunner* runner, std::uint32_t runnerSerial, std::uint32_t index,
+          std::uint32_t generation)
+        : runner_(runner), runnerSerial_(runnerSerial), index_(index), generation_(generation) {}
 
     TweenState* State() const;
     // Sets a new end given as `arity` numbers (0 for a whole number in `intEnd`).
     void ChangeEnd(int arity, const glm::vec4& end, int intEnd, bool snapStartValue);
 
     TweenRunner* runner_ = nullptr;
+    // Tells the runner that made the handle from a later one at the same address.
+    std::uint32_t runnerSerial_ = 0;
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
 };

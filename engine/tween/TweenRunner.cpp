@@ -1,5 +1,6 @@
 #include "engine/tween/TweenRunner.h"
 
+#include <atomic>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -7,8 +8,13 @@
 #include "engine/core/Transform.h"
 
 namespace engine::tween {
+namespace {
 
-TweenRunner::TweenRunner() = default;
+std::atomic<std::uint32_t> runnersMade{0};
+
+}  // namespace
+
+TweenRunner::TweenRunner() : serial_(++runnersMade) {}
 
 TweenRunner::~TweenRunner() = default;
 
@@ -52,7 +58,7 @@ Tween TweenRunner::Launch(std::uint32_t index, const glm::vec4& to, int intTo, f
     s.intTo = intTo;
     s.length = duration;
     s.ApplyLength();
-    return Tween(this, index, s.generation);
+    return Tween(this, serial_, index, s.generation);
 }
 
 Tween TweenRunner::Move(Transform& transform, const glm::vec3& end, float duration) {

@@ -95,6 +95,7 @@ private:
     std::vector<std::uint32_t> order_;  // slots in use, in the order their tweens were made
     std::size_t live_ = 0;
     std::size_t killed_ = 0;
+    const std::uint32_t serial_;  // this runner among all made in the process
 };
 
 }  // namespace engine::tween

@@ -94,4 +94,21 @@ TEST(Activation, FollowsTheHierarchy) {
     EXPECT_EQ(scene.Find("Other/Child"), &child);
 }
 
+#ifndef NDEBUG
+// Asks for its transform too early: the object it is being added to is not its own yet.
+class EagerMover : public engine::Component {
+public:
+    EagerMover() { transform(); }
+};
+
+TEST(ComponentDeathTest, ItsObjectTransformAndWorldExistOnlyOnceItIsOnAnObject) {
+    engine::World world;
+    EXPECT_DEATH(world.scene().CreateObject("Stone").AddComponent<EagerMover>(),
+                 "transform.*on no object yet");
+    const engine::Component unplaced;
+    EXPECT_DEATH(unplaced.gameObject(), "gameObject.*on no object yet");
+    EXPECT_DEATH(unplaced.time(), "world.*on no object yet");
+}
+#endif
+
 }  // namespace

@@ -129,4 +129,25 @@ TEST_F(Routines, ARoutineCanStopItself) {
     EXPECT_EQ(world.routines().Count(), 0u);
 }
 
+#ifndef NDEBUG
+using RoutinesDeathTest = Routines;
+
+// A handle names one routine of one world: through another component, or in another world where
+// the same number names a routine of its own, it would stop the wrong one.
+TEST_F(RoutinesDeathTest, AHandleOnlyStopsItsOwnRoutine) {
+    const engine::RoutineHandle h =
+        stepper->StartRoutine(stepper->Run(Stepper::Wait::Frame, 0, 100));
+    Stepper& neighbour = world.scene().CreateObject("Neighbour").AddComponent<Stepper>();
+    EXPECT_DEATH(neighbour.StopRoutine(h), "another component started");
+
+    engine::World elsewhere;
+    Stepper& stranger = elsewhere.scene().CreateObject("Stranger").AddComponent<Stepper>();
+    elsewhere.scene().GoLive();
+    stranger.StartRoutine(stranger.Run(Stepper::Wait::Frame, 0, 100));
+    EXPECT_DEATH(stranger.StopRoutine(h), "handle from another world");
+    EXPECT_DEATH(elsewhere.routines().IsRunning(h), "handle from another world");
+    EXPECT_TRUE(world.routines().IsRunning(h));
+}
+#endif
+
 }  // namespace

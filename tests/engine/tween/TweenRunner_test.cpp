@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -419,5 +420,23 @@ TEST_F(TweenRunnerTest, CallbacksMayMakeManyTweensAndKillThemselves) {
     EXPECT_EQ(stones.back()->localPosition(), glm::vec3(1, 0, 0));
     EXPECT_EQ(runner.ActiveCount(), 0u);
 }
+
+#ifndef NDEBUG
+using TweenRunnerDeathTest = TweenRunnerTest;
+
+TEST_F(TweenRunnerDeathTest, MisusedHandlesAreAsserted) {
+    EXPECT_DEATH(Number(1, 1).ChangeEndValue(glm::vec3(1), false), "end of another kind");
+
+    // A handle kept past its runner would reach the tween in the same slot of a new runner made
+    // where the old one was.
+    std::optional<TweenRunner> replaced(std::in_place);
+    const auto make = [&] { return replaced->ToFloat([] { return 0.0f; }, [](float) {}, 1, 1); };
+    Tween old = make();
+    replaced.emplace();
+    const Tween fresh = make();
+    EXPECT_DEATH(old.Kill(), "after its runner was gone");
+    EXPECT_TRUE(fresh.IsActive());
+}
+#endif
 
 }  // namespace

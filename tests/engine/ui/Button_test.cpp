@@ -139,6 +139,10 @@ struct BadBinding {
     const char* error;
 };
 
+void PrintTo(const BadBinding& bad, std::ostream* os) {
+    *os << bad.name << ": " << bad.button;
+}
+
 class ButtonBindingErrors : public ::testing::TestWithParam<BadBinding> {};
 
 TEST_P(ButtonBindingErrors, AreSceneLoadErrorsAtTheBindingsPath) {

@@ -12,6 +12,10 @@ struct Effect {
     bool loops;
 };
 
+void PrintTo(const Effect& e, std::ostream* os) {
+    *os << e.name << (e.loops ? " (loop)" : " (one-shot)");
+}
+
 class GameSoundsTest : public ::testing::TestWithParam<Effect> {};
 
 // Every effect is a real sound: not silent, not clipped, not too quiet to hear next to the

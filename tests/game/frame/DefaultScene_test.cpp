@@ -40,12 +40,13 @@ TEST(TimeScaleManager, ResumeSetsOneWhateverTheScaleBefore) {
 
 // Records whose invariants the scene check enforces.
 struct BrokenRecord {
+    const char* name;
     const char* record;
     const char* error;
 };
 
 void PrintTo(const BrokenRecord& broken, std::ostream* os) {
-    *os << broken.error;
+    *os << broken.name << ": " << broken.error;
 }
 
 class RecordInvariants : public ::testing::TestWithParam<BrokenRecord> {};
@@ -64,21 +65,24 @@ TEST_P(RecordInvariants, AreReportedAtTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RecordInvariants,
     ::testing::Values(
-        BrokenRecord{R"("q": {"type": "StoneDSSO", "stoneType": "QRZ"},
+        BrokenRecord{"StonesInExchangeOrder", R"("q": {"type": "StoneDSSO", "stoneType": "QRZ"},
                         "j": {"type": "StoneDSSO", "stoneType": "JSP"},
                         "h": {"type": "StoneDSSOsHolderSO", "StoneDSSOs": ["q", "j", "j"]})",
                      "$.records.h.StoneDSSOs[0]: must describe JSP (the exchange prices kinds by "
                      "position), but record \"q\" is QRZ"},
-        BrokenRecord{R"("u": {"type": "UpgradesSO", "UpgradeSOsHolders": [{"UpgradeSOs": []}]})",
+        BrokenRecord{"OneLadderPerUpgrade",
+                     R"("u": {"type": "UpgradesSO", "UpgradeSOsHolders": [{"UpgradeSOs": []}]})",
                      "$.records.u.UpgradeSOsHolders: needs exactly one ladder per upgrade"},
-        BrokenRecord{R"("p": {"type": "PoolObjectsSO", "PoolObjects": [
+        BrokenRecord{"UniquePoolTags", R"("p": {"type": "PoolObjectsSO", "PoolObjects": [
                         {"tag": "StoneLoot_JSP"}, {"tag": "StoneLoot_JSP"}]})",
                      "$.records.p.PoolObjects[1].tag: tag StoneLoot_JSP appears more than once"},
-        BrokenRecord{R"("l": {"type": "PlayerLevelSettingsSO", "XpLevel": [0]})",
+        BrokenRecord{"TwoLevelsAtLeast",
+                     R"("l": {"type": "PlayerLevelSettingsSO", "XpLevel": [0]})",
                      "$.records.l.XpLevel: needs at least 2 entries"},
-        BrokenRecord{R"("m": {"type": "MineBaseSettingsSO", "MaxHP": 0})",
+        BrokenRecord{"PositiveMaxHP", R"("m": {"type": "MineBaseSettingsSO", "MaxHP": 0})",
                      "$.records.m.MaxHP: must be at least 1"},
-        BrokenRecord{R"("a": {"type": "AdSettingsSO", "AdTimes": [3]})",
-                     "$.records.a.AdTimes: needs an entry for every advert kind"}));
+        BrokenRecord{"EveryAdvertKindTimed", R"("a": {"type": "AdSettingsSO", "AdTimes": [3]})",
+                     "$.records.a.AdTimes: needs an entry for every advert kind"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,6 +19,11 @@ struct SaveFault {
     const char* where;
 };
 
+void PrintTo(const SaveFault& c, std::ostream* os) {
+    *os << c.name << " (errno " << c.fault.error << (c.fault.persistent ? ", every time" : ", once")
+        << ")";
+}
+
 class SaveFaultsTest : public ::testing::TestWithParam<SaveFault> {
 protected:
     SaveFaultsTest() { engine::Log::SetConsoleEnabled(false); }
