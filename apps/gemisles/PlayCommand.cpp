@@ -6,7 +6,7 @@
 
 #include "apps/gemisles/Commands.h"
 #include "engine/platform/WindowRunner.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 namespace gemisles {
 

@@ -4,7 +4,7 @@
 #include "apps/gemisles/Commands.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 namespace gemisles {
 

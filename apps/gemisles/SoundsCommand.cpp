@@ -9,7 +9,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/WavFile.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 namespace gemisles {
 

@@ -4,7 +4,7 @@
 #include "engine/platform/Runtime.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/GameSounds.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/platform/Runtime.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 namespace {
 

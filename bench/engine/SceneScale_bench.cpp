@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIPainter.h"
 #include "engine/ui/UISystem.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 // How the cost of a frame grows with the world: the sample HUD over worlds of 13, 500 and 2,000
 // objects that are not drawn (stones waiting inactive in a pool and objects without a mesh), a
@@ -69,7 +69,7 @@ struct World {
     engine::ScreenOverlay overlay;
     engine::FontAtlas font{engine::FontAtlas::DEFAULT_FONT};
     explicit World(const std::string& sceneJson) {
-        runtime.world().input().SetScreenSize({1280, 720});
+        runtime.input().SetScreenSize({1280, 720});
         runtime.world().Provide<engine::ScreenOverlay>(&overlay);
         runtime.world().Provide<engine::FontAtlas>(&font);
         runtime.LoadSceneText(sceneJson, "bench");

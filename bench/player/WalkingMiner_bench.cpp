@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Runtime.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void BM_HeadlessFrameWhileWalking(benchmark::State& state) {
     // Warm up: every path of the walk has run once before counting.
     long frame = 0;
     auto step = [&] {
-        runtime.world().input().SetStick(sticks[(frame / 120) % 4]);
+        runtime.input().SetStick(sticks[(frame / 120) % 4]);
         runtime.Step(1.0 / 60.0);
         ++frame;
     };

@@ -14,7 +14,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/gl/Gl.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIPainter.h"
 #include "engine/ui/UISystem.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Hud {
     engine::Runtime runtime{GameRegistry()};
     engine::ScreenOverlay overlay;
     Hud() {
-        runtime.world().input().SetScreenSize({1280, 720});
+        runtime.input().SetScreenSize({1280, 720});
         runtime.world().Provide<engine::ScreenOverlay>(&overlay);
         runtime.LoadScene(std::string(GEM_ASSETS_DIR) + "/samples/ui-panel.json");
     }

@@ -7,7 +7,6 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -22,9 +21,10 @@ public:
 
 enum class FramePhase { Input, Tweens, Contacts, Render };
 
-// One running game: its objects, time, input and routines, stepped frame by frame in one fixed
-// order: time, input, pending start steps, per-frame steps, timed routines, tweens, contacts,
-// end-of-frame destruction, render.
+// One running game: its objects, time and routines, stepped frame by frame in one fixed order:
+// time, input, pending start steps, per-frame steps, timed routines, tweens, contacts,
+// end-of-frame destruction, render. Everything else a frame needs (the frame's input, physics,
+// the UI, sound) is an engine service that whoever runs the world provides (see Provide).
 class World {
 public:
     World();
@@ -35,11 +35,11 @@ public:
     Scene& scene() { return scene_; }
     Time& time() { return time_; }
     const Time& time() const { return time_; }
-    Input& input() { return input_; }
     RoutineScheduler& routines() { return routines_; }
 
-    // Engine services (physics, audio, ...) that back ends provide for the life of the world and
-    // components reach through it: world().Find<PhysicsWorld>(). Null when not provided.
+    // Engine services (the frame's input, physics, audio, ...) that back ends provide for the life
+    // of the world and components reach through it: world().Find<Input>(),
+    // world().Find<PhysicsWorld>(). Null when not provided (a bare World has none).
     template <class T>
     void Provide(T* service) {
         services_[std::type_index(typeid(T))] = service;
@@ -64,7 +64,6 @@ private:
     void StepPhase(FramePhase phase);
 
     Time time_;
-    Input input_;
     RoutineScheduler routines_;
     std::vector<SystemEntry> systems_;
     std::unordered_map<std::type_index, void*> services_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Fields.h"
 
@@ -23,7 +24,8 @@ void SimpleMoveDriver::Awake() {
 }
 
 void SimpleMoveDriver::Update() {
-    const glm::vec2 stick = world().input().stick();
+    const Input* input = world().Find<Input>();
+    const glm::vec2 stick = input != nullptr ? input->stick() : glm::vec2(0.0f);
     controller_->SimpleMove(velocity + glm::vec3(stick.x, 0.0f, stick.y) * stickSpeed);
 }
 

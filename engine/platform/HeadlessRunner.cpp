@@ -103,9 +103,9 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         }
         for (frame = 1; frame <= frames; ++frame) {
             // The frame's pointer and key edges start afresh, as the window's do.
-            runtime.world().input().BeginFrame();
+            runtime.input().BeginFrame();
             if (script) {
-                script->ApplyDue(runtime.world().time().realtimeSinceStartup(), runtime.world());
+                script->ApplyDue(runtime.world().time().realtimeSinceStartup(), runtime);
             }
             runtime.Step(options.dt);
         }

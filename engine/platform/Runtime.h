@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
 
@@ -24,10 +25,10 @@ namespace engine {
 
 class PhysicsWorld;
 
-// A world with its scene data and its UI (ui()): loads a scene file (and, once per run, the project
-// file it names), composes it and starts it in the fixed order (registration, delivery, creation
-// and activation, initialisation, start steps), then steps frames. The window, the headless runner
-// and the tests all run the game through it.
+// A world with its scene data, the frame's input (input()) and its UI (ui()): loads a scene file
+// (and, once per run, the project file it names), composes it and starts it in the fixed order
+// (registration, delivery, creation and activation, initialisation, start steps), then steps
+// frames. The window, the headless runner and the tests all run the game through it.
 class Runtime {
 public:
     explicit Runtime(const scene::Registry& registry);
@@ -43,6 +44,9 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     World& world() { return world_; }
+    // The frame's input, which the window or the headless runner writes before each step and the
+    // world's components read as a World service: world().Find<Input>().
+    Input& input() { return input_; }
     ui::UISystem& ui() { return ui_; }
     const scene::Registry& registry() const { return registry_; }
 
@@ -81,9 +85,11 @@ private:
     std::unique_ptr<audio::SoundOutput> soundOutput_;
     // Before the world: its colliders are freed with the world's scene.
     std::unique_ptr<PhysicsWorld> physics_;
+    // Before the world, so that components leaving with the world may still read it.
+    Input input_;
     World world_;
     tween::TweenRunner tweens_;
-    ui::UISystem ui_{world_};
+    ui::UISystem ui_{world_, input_};
     std::filesystem::path projectFile_;
     std::unique_ptr<scene::SceneDocument> project_;
     std::unique_ptr<scene::Composition> projectComposition_;

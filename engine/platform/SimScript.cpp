@@ -8,6 +8,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 
@@ -118,20 +120,20 @@ std::vector<std::string> SimScript::CheckPresses(World& world) const {
     return problems;
 }
 
-void SimScript::ApplyDue(double frameStart, World& world) {
+void SimScript::ApplyDue(double frameStart, Runtime& runtime) {
+    World& world = runtime.world();
     // A small tolerance absorbs the rounding of summed fixed steps.
     constexpr double kTolerance = 1e-9;
     while (next_ < entries_.size() && entries_[next_].at <= frameStart + kTolerance) {
         const Entry& e = entries_[next_++];
         if (e.stick) {
-            world.input().SetStick(*e.stick);
+            runtime.input().SetStick(*e.stick);
         }
         if (e.press) {
             if (std::string p = PressProblem(world, *e.press); !p.empty()) {
                 throw std::runtime_error(label_ + ": " + e.where + ".press: " + p);
             }
-            world.Find<ui::UISystem>()->PressAt(
-                *world.scene().Find(*e.press)->GetComponent<ui::Button>());
+            runtime.ui().PressAt(*world.scene().Find(*e.press)->GetComponent<ui::Button>());
         }
     }
 }

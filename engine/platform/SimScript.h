@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Runtime;
 class World;
 
 // Timed inputs for the headless runner, read from a JSON array such as
@@ -35,9 +36,9 @@ public:
     // without a button. Empty when every press can be made.
     std::vector<std::string> CheckPresses(World& world) const;
 
-    // Applies every entry due by `frameStart` seconds of real time. Throws std::runtime_error
-    // for a press whose object or button is gone by then.
-    void ApplyDue(double frameStart, World& world);
+    // Applies every entry due by `frameStart` seconds of real time to the runtime's input and UI.
+    // Throws std::runtime_error for a press whose object or button is gone by then.
+    void ApplyDue(double frameStart, Runtime& runtime);
     bool empty() const { return entries_.empty(); }
 
 private:

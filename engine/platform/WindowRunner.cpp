@@ -102,7 +102,7 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
         runtime.world().Provide<ScreenOverlay>(&overlay);
         runtime.world().Provide<FontAtlas>(&renderer.font());
         ChooseSoundOutput(runtime, options.mute || options.screenshot.has_value(), err);
-        SdlInput sdlInput(runtime.world().input());
+        SdlInput sdlInput(runtime.input());
         try {
             runtime.LoadScene(options.scene);
         } catch (const scene::SceneLoadError& e) {
@@ -120,7 +120,7 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
         const bool screenshot = options.screenshot.has_value();
         const int frames = options.frames.value_or(screenshot ? 1 : -1);
         WindowState state;
-        Input& input = runtime.world().input();
+        Input& input = runtime.input();
         auto last = Clock::now();
         for (int frame = 0; frames < 0 || frame < frames;) {
             input.BeginFrame();

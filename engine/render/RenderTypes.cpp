@@ -1,6 +1,5 @@
 #include "engine/render/RenderTypes.h"
 
-#include "engine/input/Joystick.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshFilter.h"
@@ -14,7 +13,6 @@ void RegisterRenderTypes(scene::Registry& r) {
     r.Component<MeshFilter>("MeshFilter");
     r.Component<MeshRenderer>("MeshRenderer");
     r.Component<DirectionalLight>("DirectionalLight");
-    r.Component<Joystick>("Joystick");
 }
 
 }  // namespace engine

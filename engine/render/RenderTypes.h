@@ -6,8 +6,8 @@ class Registry;
 
 namespace engine {
 
-// Registers the scene components of drawing and input: Camera, MeshFilter, MeshRenderer,
-// DirectionalLight and Joystick.
+// Registers the scene components of drawing: Camera, MeshFilter, MeshRenderer and
+// DirectionalLight.
 void RegisterRenderTypes(scene::Registry& registry);
 
 }  // namespace engine

@@ -78,9 +78,9 @@ glm::vec2 AlignOf(TextAlignment alignment) {
 // Labels in the world, at their objects' positions as the main camera sees them, sized by their
 // line height in world units at that distance and by their transforms' scale; labels behind the
 // camera or well off the screen are skipped.
-void PaintWorldTexts(World& world, const FontAtlas& font, ScreenOverlay& overlay) {
+void PaintWorldTexts(World& world, glm::vec2 screen, const FontAtlas& font,
+                     ScreenOverlay& overlay) {
     Camera* camera = Camera::FindMain(world.scene());
-    const glm::vec2 screen = world.input().screenSize();
     auto labels = world.scene().Active<WorldText>();
     if (camera == nullptr || screen.y <= 0.0f || labels.empty()) {
         return;
@@ -158,7 +158,7 @@ void UIPainter::Step(World& world) {
         }
     }
     if (font != nullptr) {
-        PaintWorldTexts(world, *font, *overlay);
+        PaintWorldTexts(world, ui_.drawableSize(), *font, *overlay);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -36,7 +37,7 @@ Button* NearestButton(SceneObject& object) {
 
 }  // namespace
 
-UISystem::UISystem(World& world) : world_(world) {
+UISystem::UISystem(World& world, Input& input) : world_(world), input_(input) {
     world_.Provide<UISystem>(this);
     world_.AddSystem(FramePhase::Input, *this);
     world_.AddSystem(FramePhase::Render, painter_);
@@ -48,15 +49,19 @@ UISystem::~UISystem() {
     world_.Provide<UISystem>(nullptr);
 }
 
+glm::vec2 UISystem::drawableSize() const {
+    return input_.screenSize();
+}
+
 glm::vec2 UISystem::screenSize() const {
-    const glm::vec2 drawable = world_.input().screenSize();
+    const glm::vec2 drawable = drawableSize();
     return drawable.x >= 1.0f && drawable.y >= 1.0f ? drawable : glm::vec2(1080.0f, 1920.0f);
 }
 
 void UISystem::PressAt(const Button& button) {
     const glm::vec2 centre = button.ScreenRect().center();
-    world_.input().PressPointer(centre);
-    world_.input().ReleasePointer(centre);
+    input_.PressPointer(centre);
+    input_.ReleasePointer(centre);
 }
 
 const std::vector<UISystem::DrawnGraphic>& UISystem::DrawOrder() const {
@@ -150,8 +155,8 @@ bool UISystem::IsPointerOverUI(glm::vec2 position) const {
     return HitTest(position).object != nullptr;
 }
 
-void UISystem::Step(World& world) {
-    const Input& input = world.input();
+void UISystem::Step(World&) {
+    const Input& input = input_;
     const bool down = input.pointerWentDown();
     const bool up = input.pointerWentUp();
     // Both edges in one frame are a tap when the pointer ends released, otherwise a release

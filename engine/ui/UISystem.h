@@ -8,8 +8,9 @@
 #include "engine/ui/UIPainter.h"
 
 namespace engine {
+class Input;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -21,7 +22,7 @@ class RectTransform;
 // The UI of one world: the screen that canvases scale to, the pointer's presses and the order in
 // which canvases draw. Components reach it through world().Find<UISystem>().
 //
-// It reads the primary pointer from the world's Input at the frame's input step (positions in
+// It reads the primary pointer from the runtime's Input at the frame's input step (positions in
 // drawable pixels, origin at the top left, y down, as everywhere on the screen). A press goes to
 // the topmost pointer target under it (an active, enabled button, or an image marked as a pointer
 // target), and from there to the nearest active, enabled button on that object or above it; the
@@ -32,14 +33,16 @@ class RectTransform;
 class UISystem : public FrameSystem {
 public:
     // Joins `world`'s input step (and its render step with a UIPainter) and offers itself as its
-    // UI service, until destroyed.
-    explicit UISystem(World& world);
+    // UI service, until destroyed; `input` is the frame's input that the world's runner writes.
+    UISystem(World& world, Input& input);
     ~UISystem() override;
     UISystem(const UISystem&) = delete;
     UISystem& operator=(const UISystem&) = delete;
 
-    // The drawable size that the window reports through Input; headless runs, which have none,
-    // lay out for a 1080 x 1920 screen.
+    // The drawable size that the window reports through Input; (0, 0) without a window.
+    glm::vec2 drawableSize() const;
+    // The drawable size, or for headless runs, which have none, a 1080 x 1920 screen to lay out
+    // for.
     glm::vec2 screenSize() const;
 
     // A whole press, down and up, at the centre of `button`, as a finger would make it, into the
@@ -92,6 +95,7 @@ private:
     void HandleUp(glm::vec2 position);
 
     World& world_;
+    Input& input_;
     UIPainter painter_{*this};
     // The button the current press went down on, never dereferenced: it may be gone by the
     // release (a scene load). Its object's id tells a new button at the same address apart.

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
@@ -17,6 +18,7 @@ void RegisterUITypes(scene::Registry& registry) {
     registry.Component<Text>("Text");
     registry.Component<Button>("Button");
     registry.Component<WorldText>("WorldText");
+    registry.Component<Joystick>("Joystick");
 }
 
 }  // namespace engine::ui

@@ -1,12 +1,10 @@
 #include "game/audio/AudioTypes.h"
 
-#include "engine/audio/SoundSource.h"
 #include "engine/scene/Registry.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/GameSounds.h"
 
 void RegisterAudioTypes(engine::scene::Registry& r) {
     GameSounds::Define();
-    r.Component<engine::audio::SoundSource>("SoundSource");
     r.Component<AudioManager>("AudioManager");
 }

@@ -4,6 +4,6 @@ namespace engine::scene {
 class Registry;
 }
 
-// The sound types that scene data can name (the engine's sound source and the AudioManager), and
-// the game's sound effects in the clip library.
+// The game's sound types that scene data can name (the AudioManager; the engine registers its
+// SoundSource), and the game's sound effects in the clip library.
 void RegisterAudioTypes(engine::scene::Registry& registry);

@@ -2,8 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/di/SignalBus.h"
-#include "game/frame/GameSignals.h"
 #include "game/frame/GameTimeCalculator.h"
+#include "game/frame/signals/GameFinishedSignal.h"
+#include "game/frame/signals/GamePausedSignal.h"
+#include "game/frame/signals/GameResumedSignal.h"
+#include "game/frame/signals/GameStartedSignal.h"
 
 namespace GAMEPLAY {
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/WallClock.h"
-#include "game/frame/GameSignals.h"
+#include "game/frame/signals/GameFinishedSignal.h"
+#include "game/frame/signals/GamePausedSignal.h"
+#include "game/frame/signals/GameResumedSignal.h"
+#include "game/frame/signals/GameStartedSignal.h"
 
 namespace engine::di {
 class SignalBus;

@@ -15,9 +15,3 @@ struct TagNames {
     static constexpr std::string_view UpgradeShop = "UpgradeShop";
     static constexpr std::string_view Loot = "Loot";
 };
-
-// The names of the miner animator's two boolean parameters.
-struct AnimationParameters {
-    static constexpr std::string_view IsRunning = "IsRunning";
-    static constexpr std::string_view IsHitting = "IsHitting";
-};

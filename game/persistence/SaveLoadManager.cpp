@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
-#include "game/frame/StateRecords.h"
-#include "game/frame/TuningRecords.h"
+#include "game/frame/state/ExpandDSSO.h"
+#include "game/frame/tuning/JewelryBaseSettingsSO.h"
 #include "game/persistence/PreferenceStore.h"
 #include "game/persistence/StoreJson.h"
 

@@ -48,16 +48,21 @@ void InputGetter::OnDestroy() {
     }
 }
 
-bool InputGetter::PointerOverUI() const {
+bool InputGetter::PointerOverUI(glm::vec2 position) const {
     const auto* ui = world().Find<engine::ui::UISystem>();
-    return ui != nullptr && ui->IsPointerOverUI(world().input().pointerPosition());
+    return ui != nullptr && ui->IsPointerOverUI(position);
 }
 
 void InputGetter::Update() {
-    const engine::Input& input = world().input();
+    // A world that no runtime runs has no input, and so nothing to raise.
+    const auto* provided = world().Find<engine::Input>();
+    if (provided == nullptr) {
+        return;
+    }
+    const engine::Input& input = *provided;
     if (input.pointerWentDown()) {
         LeftClickDown.Raise();
-        if (!PointerOverUI()) {
+        if (!PointerOverUI(input.pointerPosition())) {
             LeftClickDownAndNotOverUI.Raise();
         }
     }
@@ -72,9 +77,12 @@ void InputGetter::Update() {
 }
 
 glm::vec3 InputGetter::GetMousePosInWorld2D() const {
-    const engine::Input& input = world().input();
+    const auto* input = world().Find<engine::Input>();
+    if (input == nullptr) {
+        return glm::vec3(0.0f);
+    }
     glm::vec3 p =
-        engine::Camera::ScreenToViewportPoint(input.pointerPosition(), input.screenSize());
+        engine::Camera::ScreenToViewportPoint(input->pointerPosition(), input->screenSize());
     p.z = 0.0f;
     return p;
 }
@@ -83,13 +91,13 @@ glm::vec3 InputGetter::GetMousePosInWorld3D() const {
     const glm::vec3 none(-1.0f);
     const engine::Camera* camera = OrrUtils::Camera();
     const auto* physics = world().Find<engine::PhysicsWorld>();
-    const engine::Input& input = world().input();
-    const glm::vec2 size = input.screenSize();
+    const auto* input = world().Find<engine::Input>();
+    const glm::vec2 size = input != nullptr ? input->screenSize() : glm::vec2(0.0f);
     if (camera == nullptr || physics == nullptr || size.x <= 0.0f || size.y <= 0.0f) {
         return none;
     }
     // Unproject the pointer at the near and far planes to get the ray.
-    const glm::vec2 pointer = input.pointerPosition();
+    const glm::vec2 pointer = input->pointerPosition();
     const glm::vec2 ndc(2.0f * pointer.x / size.x - 1.0f, 1.0f - 2.0f * pointer.y / size.y);
     const glm::mat4 inverse =
         glm::inverse(camera->ProjectionMatrix(size.x / size.y) * camera->ViewMatrix());

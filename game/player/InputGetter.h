@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -41,7 +42,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool PointerOverUI() const;
+    bool PointerOverUI(glm::vec2 position) const;
 
     std::int32_t mousePos3DMask = -1;
 

@@ -1,10 +1,10 @@
 #include "game/player/JoystickMover.h"
 
 #include "engine/core/Transform.h"
-#include "engine/input/Joystick.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Joystick.h"
 
 void JoystickMover::Describe(engine::scene::FieldsOf<JoystickMover>& f) {
     f.Field("joystick", &JoystickMover::joystick)

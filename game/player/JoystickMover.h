@@ -5,10 +5,12 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class Joystick;
 class Transform;
 struct PointerEvent;
 }  // namespace engine
+namespace engine::ui {
+class Joystick;
+}
 namespace engine::scene {
 template <class T>
 class FieldsOf;
@@ -24,7 +26,7 @@ public:
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
-    engine::Joystick* joystick = nullptr;
+    engine::ui::Joystick* joystick = nullptr;
     engine::Transform* joystickTrans = nullptr;
     glm::vec3 mouseDownPos{0.0f};
 };

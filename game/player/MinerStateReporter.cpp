@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
-#include "game/frame/TagNames.h"
+#include "game/frame/AnimationParameters.h"
 
 void MinerStateReporter::Describe(engine::scene::FieldsOf<MinerStateReporter>& f) {
     f.Field("miner", &MinerStateReporter::miner)

@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Joystick.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Joystick.h"
 
 void Player::Describe(engine::scene::FieldsOf<Player>& f) {
     f.Field("speed", &Player::speed).Field("joystick", &Player::joystick);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace engine {
+namespace engine::ui {
 class Joystick;
 }
 namespace engine::scene {
@@ -21,5 +21,5 @@ protected:
 
 private:
     float speed = 1.0f;
-    engine::Joystick* joystick = nullptr;
+    engine::ui::Joystick* joystick = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
-#include "game/frame/TagNames.h"
+#include "game/frame/AnimationParameters.h"
 #include "game/player/PlayerPickaxeHoldPosManager.h"
 
 void PlayerAnimationManager::Describe(engine::scene::FieldsOf<PlayerAnimationManager>& f) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/input/Joystick.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Joystick.h"
 #include "game/player/PlayerAnimationManager.h"
 #include "game/player/charactercontroller/controller/TSCharacterContoller.h"
 

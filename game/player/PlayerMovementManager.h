@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace engine {
+namespace engine::ui {
 class Joystick;
 }
 namespace engine::scene {
@@ -32,6 +32,6 @@ private:
     float vertical = 0.0f;
     float absSum = 0.0f;
     Tessel::tsCharacterController::controller::TSCharacterContoller* tsCharacterContoller = nullptr;
-    engine::Joystick* joystick = nullptr;
+    engine::ui::Joystick* joystick = nullptr;
     PlayerAnimationManager* playerAnimationManager = nullptr;
 };

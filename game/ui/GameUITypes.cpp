@@ -2,7 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "engine/ui/ButtonHandlers.h"
-#include "game/frame/KindMarkers.h"
+#include "game/frame/markers/SettingsToggleTypeComponent.h"
 #include "game/ui/UIGameplayManager.h"
 #include "game/ui/UISettingsManager.h"
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
-#include "game/frame/KindMarkers.h"
-#include "game/frame/StateRecords.h"
+#include "game/frame/markers/SettingsToggleTypeComponent.h"
+#include "game/frame/state/SettingsSO.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/ui/flow/controller/UIFlowController.h"
 

@@ -24,6 +24,8 @@ public:
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::World& world() { return runtime_->world(); }
+    // The frame's input, as the window or the headless runner writes it.
+    engine::Input& input() { return runtime_->input(); }
     engine::SceneObject& Object(std::string_view path);
     template <class T>
     T& Get(std::string_view path) {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimationEventReceiver.h"
+#include "engine/platform/EngineTypes.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoadError.h"
-#include "game/frame/GameTypes.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -23,7 +23,7 @@ public:
 const engine::scene::Registry& Registry() {
     static const engine::scene::Registry registry = [] {
         engine::scene::Registry r;
-        RegisterGameTypes(r);
+        engine::RegisterEngineTypes(r);
         r.Component<EventCounter>("EventCounter");
         return r;
     }();

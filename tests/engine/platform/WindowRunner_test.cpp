@@ -6,14 +6,27 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/EngineTypes.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PngFile.h"
-#include "game/frame/GameTypes.h"
 #include "tests/engine/render/OffscreenGl.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A small scene of engine types: something to draw, a light, a HUD label and the joystick.
+constexpr const char* SCENE = R"({"objects": [
+  {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]},
+  {"name": "Camera", "tag": "MainCamera", "position": [0, 3, -6], "rotation": [25, 0, 0],
+   "components": [{"type": "Camera"}]},
+  {"name": "Rock", "components": [
+    {"type": "MeshFilter", "shape": "rock", "size": [2, 1.5, 2], "seed": 2},
+    {"type": "MeshRenderer"}]},
+  {"name": "Stick", "components": [{"type": "Joystick"}]},
+  {"name": "HUD", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "Hi"}]}]}
+]})";
 
 class WindowRunnerTest : public ::testing::Test {
 protected:
@@ -28,16 +41,19 @@ protected:
         fs::create_directories(dir);
         options.size = {64, 48};
         options.mute = true;
+        scene = dir / "scene.json";
+        std::ofstream(scene) << SCENE;
     }
-    int Run() { return engine::WindowRunner(GameRegistry()).Run(options, out, err); }
+    int Run() { return engine::WindowRunner(engine::EngineRegistry()).Run(options, out, err); }
 
     fs::path dir;
+    fs::path scene;
     engine::WindowOptions options;
     std::ostringstream out, err;
 };
 
 TEST_F(WindowRunnerTest, AScreenshotRunWritesTheLastFrameAtTheWindowsSize) {
-    options.scene = fs::path(GEM_ASSETS_DIR) / "scenes" / "main.json";
+    options.scene = scene;
     options.frames = 3;
     options.screenshot = dir / "main.png";
     fs::remove(*options.screenshot);
@@ -58,7 +74,7 @@ TEST_F(WindowRunnerTest, BadScenesAndUnwritableScreenshotsEndWithAnErrorNamingTh
     EXPECT_NE(err.str().find("Nope"), std::string::npos) << err.str();
 
     err.str("");
-    options.scene = fs::path(GEM_ASSETS_DIR) / "scenes" / "main.json";
+    options.scene = scene;
     options.screenshot = dir / "no such folder" / "shot.png";
     EXPECT_EQ(Run(), 1);
     EXPECT_NE(err.str().find("shot.png"), std::string::npos) << err.str();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "game/frame/GameTypes.h"
+#include "engine/platform/EngineTypes.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 class CameraTest : public ::testing::Test {
 protected:
     glm::vec3 Screen(float heading, glm::vec3 world) {
-        testing_support::RuntimeFixture fixture(GameRegistry());
+        testing_support::RuntimeFixture fixture(engine::EngineRegistry());
         fixture.Load(R"({"objects": [{"name": "Cam", "tag": "MainCamera",
           "components": [{"type": "Camera", "fieldOfView": 60}]}]})");
         auto* camera = engine::Camera::FindMain(fixture.world().scene());

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/EngineTypes.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenOverlay.h"
-#include "game/frame/GameTypes.h"
 #include "tests/engine/render/OffscreenGl.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -86,12 +86,12 @@ std::unique_ptr<engine::Image> Render(engine::gl::Profile profile, std::string& 
     {
         engine::SceneRenderer renderer(window->profile());
         engine::ScreenOverlay overlay;
-        testing_support::RuntimeFixture fixture(GameRegistry());
+        testing_support::RuntimeFixture fixture(engine::EngineRegistry());
         // What the window does: the overlay and the font as services, the size through the input.
         fixture.world().Provide<engine::ScreenOverlay>(&overlay);
         fixture.world().Provide<engine::FontAtlas>(&renderer.font());
         const glm::ivec2 drawable = window->drawableSize();
-        fixture.world().input().SetScreenSize(glm::vec2(drawable));
+        fixture.input().SetScreenSize(glm::vec2(drawable));
         fixture.Load(SCENE);
         overlay.AddCircle({28, 100}, 16, {1, 1, 1, 0.4f});
         overlay.AddCircle({34, 96}, 7, {1, 1, 1, 0.8f});

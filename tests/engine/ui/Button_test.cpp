@@ -6,6 +6,7 @@
 
 #include "engine/platform/Runtime.h"
 #include "engine/scene/SceneLoadError.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITestTypes.h"
 #include "tests/support/RuntimeFixture.h"
@@ -56,7 +57,7 @@ protected:
     }
     // Pointer edges for one frame, as the window reports them.
     void Frame(bool down, bool up, glm::vec2 p) {
-        engine::Input& input = fixture.world().input();
+        engine::Input& input = fixture.input();
         input.BeginFrame();
         if (down) {
             input.PressPointer(p);
@@ -107,9 +108,9 @@ TEST_F(ButtonPress, APressClicksOnlyWhereItStartedAndTheUIIsWhereTargetsAre) {
     EXPECT_TRUE(clicks().empty());
     // A release and a new press in one frame: only the new press counts, where the pointer is.
     Frame(true, false, {200, 1520});
-    fixture.world().input().BeginFrame();
-    fixture.world().input().ReleasePointer({200, 1520});
-    fixture.world().input().PressPointer({700, 1820});
+    fixture.input().BeginFrame();
+    fixture.input().ReleasePointer({200, 1520});
+    fixture.input().PressPointer({700, 1820});
     fixture.Frames(1);
     Frame(false, true, {700, 1820});
     EXPECT_EQ(clicks(), (std::vector<std::string>{"blue"}));
@@ -121,7 +122,7 @@ TEST_F(ButtonPress, APressClicksOnlyWhereItStartedAndTheUIIsWhereTargetsAre) {
 }
 
 TEST_F(ButtonPress, APressOnTheUINeverStartsTheJoystick) {
-    auto& stick = fixture.Get<engine::Joystick>("Game");
+    auto& stick = fixture.Get<engine::ui::Joystick>("Game");
     fixture.Object("Under").SetActive(false);
     Frame(true, false, {200, 1520});  // a button
     EXPECT_FALSE(stick.held());

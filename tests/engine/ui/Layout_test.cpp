@@ -31,7 +31,7 @@ TEST(CanvasScale, FollowsWidthHeightOrTheirLogBlend) {
     };
     for (const auto& c : cases) {
         RuntimeFixture f(ui_testing::UITestRegistry());
-        f.world().input().SetScreenSize(c.screen);
+        f.input().SetScreenSize(c.screen);
         f.Load(R"({"objects": [{"name": "HUD", "components": [{"type": "Canvas",
                    "referenceResolution": [1080, 1920], "matchWidthOrHeight": )" +
                std::to_string(c.match) + "}]}]}");
@@ -45,7 +45,7 @@ TEST(CanvasScale, FollowsWidthHeightOrTheirLogBlend) {
 class RectLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixture.world().input().SetScreenSize({540, 960});
+        fixture.input().SetScreenSize({540, 960});
         fixture.Load(R"({"objects": [{"name": "HUD", "components": [{"type": "Canvas"}],
           "children": [
             {"name": "TopRight", "components": [{"type": "RectTransform", "anchorMin": [1, 1],

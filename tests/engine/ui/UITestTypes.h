@@ -6,7 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
-#include "engine/input/Joystick.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/ButtonHandlers.h"
@@ -47,7 +46,6 @@ inline const engine::scene::Registry& UITestRegistry() {
     static const engine::scene::Registry registry = [] {
         engine::scene::Registry r;
         engine::ui::RegisterUITypes(r);
-        r.Component<engine::Joystick>("Joystick");
         r.Component<ShadeMarker>("ShadeMarker");
         engine::ui::ButtonHandlers(r.Component<ClickTarget>("ClickTarget"))
             .Add<&ClickTarget::ClickOnPlain>("ClickOnPlain")

@@ -16,7 +16,7 @@
 #include "engine/di/Scope.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoadError.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 #include "game/ui/UISettingsManager.h"
 #include "tests/support/RuntimeFixture.h"
 

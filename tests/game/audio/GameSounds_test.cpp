@@ -3,7 +3,7 @@
 #include "engine/audio/ClipLevels.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SoundClip.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneLoadError.h"
-#include "game/frame/GameTypes.h"
-#include "game/frame/StoneDSSO.h"
+#include "game/composition/GameTypes.h"
 #include "game/frame/TimeScaleManager.h"
+#include "game/frame/tuning/StoneDSSO.h"
+#include "game/frame/tuning/StoneDSSOsHolderSO.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {

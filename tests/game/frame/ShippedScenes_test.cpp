@@ -5,7 +5,7 @@
 #include "engine/di/CompositionError.h"
 #include "engine/platform/Runtime.h"
 #include "engine/scene/SceneLoadError.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 namespace {
 

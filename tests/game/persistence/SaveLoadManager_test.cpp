@@ -7,7 +7,7 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/HeadlessRunner.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 #include "game/persistence/GzipDecompressor.h"
 #include "tests/game/persistence/StoreTestFiles.h"
 #include "tests/support/RuntimeFixture.h"

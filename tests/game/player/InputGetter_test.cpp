@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneDocument.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -45,7 +45,7 @@ TEST(InputGetter, IsMadeOnFirstUseFromItsTemplateAndStaysTheOnlyOne) {
     EXPECT_EQ(InputGetter::Instance(), first);
 
     // The pointer straight below the camera's centre meets the floor there.
-    engine::Input& input = fixture.world().input();
+    engine::Input& input = fixture.input();
     input.SetScreenSize({200, 100});
     input.MovePointer({100, 50});
     const glm::vec3 hit = first->GetMousePosInWorld3D();

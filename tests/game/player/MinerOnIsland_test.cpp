@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/platform/HeadlessRunner.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 
 namespace {
 

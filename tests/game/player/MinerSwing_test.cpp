@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ContactHandler.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 #include "game/frame/TagNames.h"
 #include "game/player/PlayerAnimationManager.h"
 #include "tests/support/RuntimeFixture.h"

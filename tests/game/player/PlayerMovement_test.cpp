@@ -6,8 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/di/Installer.h"
 #include "engine/di/Scope.h"
-#include "engine/input/Joystick.h"
-#include "game/frame/GameTypes.h"
+#include "engine/ui/Joystick.h"
+#include "game/composition/GameTypes.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -47,7 +47,7 @@ std::string Scene(const std::string& implementation, float deadZone) {
 class TestBindings : public engine::di::Installer {
 public:
     void InstallBindings(engine::di::Scope& container) override {
-        container.BindFromTree<engine::Joystick>();
+        container.BindFromTree<engine::ui::Joystick>();
     }
 };
 
@@ -68,7 +68,7 @@ struct Walk {
         fixture.Frames(1);
     }
     void Stick(float x, float y, double seconds) {
-        fixture.world().input().SetStick({x, y});
+        fixture.input().SetStick({x, y});
         fixture.Seconds(seconds);
     }
     glm::vec3 position() { return fixture.Object("Miner").transform().position(); }
@@ -95,7 +95,7 @@ TEST(PlayerMovement, TheDeadZoneIsTestedOnTheSumAndIsExclusive) {
 TEST(PlayerMovement, TurnsTheShortWayThroughZero) {
     Walk walk("ManualTransform");
     walk.fixture.Object("Miner/Body").transform().SetEulerAngles({0, 300, 0});
-    walk.fixture.world().input().SetStick({1, 0});
+    walk.fixture.input().SetStick({1, 0});
     walk.fixture.Frames(2);
     const float early = walk.heading();
     EXPECT_TRUE(early > 300.0f || early < 90.0f) << early;  // forwards through 0, not back

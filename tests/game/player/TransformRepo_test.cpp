@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 #include "game/player/charactercontroller/config/TransformImpCollection.h"
 #include "game/player/charactercontroller/data/repository/TransformRepoImp.h"
 #include "tests/support/RuntimeFixture.h"

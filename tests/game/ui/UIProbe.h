@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 #include "game/ui/elements/controller/UIElementController.h"
 #include "game/ui/flow/controller/UIFlowController.h"
 #include "game/ui/flow/domain/usecase/UIFlowManager.h"

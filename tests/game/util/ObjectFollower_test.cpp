@@ -4,7 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneLoadError.h"
-#include "game/frame/GameTypes.h"
+#include "game/composition/GameTypes.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {

@@ -1,0 +1,118 @@
+#include "engine/ui/Joystick.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine::ui {
+
+float Joystick::Horizontal() {
+    Refresh();
+    return value_.x;
+}
+
+float Joystick::Vertical() {
+    Refresh();
+    return value_.y;
+}
+
+void Joystick::OnPointerDown(const PointerEvent& event) {
+    held_ = true;
+    base_ = event.position;
+    knobOffset_ = glm::vec2(0.0f);
+    value_ = glm::vec2(0.0f);
+}
+
+void Joystick::OnPointerUp(const PointerEvent&) {
+    OnMenuOpened();
+}
+
+void Joystick::OnMenuOpened() {
+    held_ = false;
+    knobOffset_ = glm::vec2(0.0f);
+    value_ = glm::vec2(0.0f);
+}
+
+void Joystick::Update() {
+    Refresh();
+    auto* overlay = world().Find<ScreenOverlay>();
+    if (overlay != nullptr && held_) {
+        overlay->AddCircle(base_, radius, baseImage != nullptr ? baseImage->color() : baseColor);
+        overlay->AddCircle(knobCentre(), knobRadius,
+                           knobImage != nullptr ? knobImage->color() : knobColor);
+    }
+}
+
+// Runs once a frame, whoever asks first: the movement may read the stick before or after this
+// component's own update, and both must see the same values.
+void Joystick::Refresh() {
+    const int frame = time().frameCount();
+    if (frame == refreshedFrame_) {
+        return;
+    }
+    refreshedFrame_ = frame;
+    // A world that no runtime runs has no input to read.
+    const Input* provided = world().Find<Input>();
+    if (provided == nullptr) {
+        return;
+    }
+    const Input& input = *provided;
+    if (followPointer) {
+        if (input.pointerWentDown() && !OverUI(input.pointerPosition())) {
+            OnPointerDown({input.pointerPosition(), 0});
+        }
+        // Also when the release was never seen as an edge, as when focus went away meanwhile.
+        if (input.pointerWentUp() || (held_ && !input.pointerHeld())) {
+            OnPointerUp({input.pointerPosition(), 0});
+        }
+    }
+    if (held_) {
+        glm::vec2 offset = input.pointerPosition() - base_;
+        const float length = glm::length(offset);
+        if (length > radius) {
+            offset *= radius / length;
+        }
+        knobOffset_ = offset;
+        // Screen y grows downwards; the stick's vertical axis grows upwards.
+        value_ = radius > 0.0f ? glm::vec2(offset.x, -offset.y) / radius : glm::vec2(0.0f);
+    } else if (input.AnyKeyHeld()) {
+        value_ = KeyboardStick(input);
+    } else {
+        value_ = input.stick();
+    }
+}
+
+// A press that lands on a button or another pointer target of the UI is the UI's alone.
+bool Joystick::OverUI(glm::vec2 position) const {
+    const auto* ui = world().Find<UISystem>();
+    return ui != nullptr && ui->IsPointerOverUI(position);
+}
+
+glm::vec2 Joystick::KeyboardStick(const Input& input) {
+    auto held = [&input](Key a, Key b) { return input.KeyHeld(a) || input.KeyHeld(b); };
+    glm::vec2 stick{0.0f};
+    stick.x = (held(Key::D, Key::Right) ? 1.0f : 0.0f) - (held(Key::A, Key::Left) ? 1.0f : 0.0f);
+    stick.y = (held(Key::W, Key::Up) ? 1.0f : 0.0f) - (held(Key::S, Key::Down) ? 1.0f : 0.0f);
+    // Diagonals are as fast as straight lines, as with a stick at full deflection.
+    const float length = glm::length(stick);
+    return length > 1.0f ? stick / length : stick;
+}
+
+void Joystick::Describe(scene::FieldsOf<Joystick>& f) {
+    f.Field("radius", &Joystick::radius)
+        .Field("knobRadius", &Joystick::knobRadius)
+        .Field("followPointer", &Joystick::followPointer)
+        .Field("baseColor", &Joystick::baseColor)
+        .Field("knobColor", &Joystick::knobColor)
+        .Field("baseImage", &Joystick::baseImage)
+        .Field("knobImage", &Joystick::knobImage);
+}
+
+}  // namespace engine::ui

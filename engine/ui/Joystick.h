@@ -1,0 +1,76 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Input;
+struct PointerEvent;
+}  // namespace engine
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+namespace engine::ui {
+
+class Image;
+
+// The on-screen joystick, a UI widget: a floating stick whose base appears where the pointer goes
+// down and whose knob follows the pointer up to `radius` pixels away. `Horizontal` and `Vertical`
+// are in [-1, 1] (right and up are positive) and 0 at rest. Without a touch it reads the keyboard
+// (WASD and the arrow keys), and without keys the scripted stick of the headless runner; it reads
+// them from the frame's Input (world().Find<Input>()). A press that goes down on the UI (a
+// button, a pointer target) does not start it.
+class Joystick : public Component {
+public:
+    // How far the knob travels from the base, in drawable pixels, for full deflection.
+    float radius = 90.0f;
+    float knobRadius = 40.0f;
+    // When set the joystick takes pointer down and up from the frame's input itself; clear it
+    // when a touch area forwards them through OnPointerDown and OnPointerUp instead.
+    bool followPointer = true;
+    glm::vec4 baseColor{1.0f, 1.0f, 1.0f, 0.3f};
+    glm::vec4 knobColor{1.0f, 1.0f, 1.0f, 0.75f};
+    // When set, the base and knob take these UI images' colours, so the HUD can fade the joystick
+    // out (it keeps working unseen); the images themselves are only colour holders.
+    Image* baseImage = nullptr;
+    Image* knobImage = nullptr;
+
+    // This frame's deflection; the first read of a frame brings the joystick up to date.
+    float Horizontal();
+    float Vertical();
+
+    // Pointer forwarding: down centres the base under the pointer, up releases the stick.
+    void OnPointerDown(const PointerEvent& event);
+    void OnPointerUp(const PointerEvent& event);
+    // A menu opened: the input becomes zero and the knob returns to the base until the next
+    // pointer down.
+    void OnMenuOpened();
+
+    // Where it is drawn: whether a pointer holds it, the base centre and the knob centre.
+    bool held() const { return held_; }
+    glm::vec2 baseCentre() const { return base_; }
+    glm::vec2 knobCentre() const { return base_ + knobOffset_; }
+
+    static void Describe(scene::FieldsOf<Joystick>& f);
+
+protected:
+    void Update() override;
+
+private:
+    void Refresh();
+    bool OverUI(glm::vec2 position) const;
+    static glm::vec2 KeyboardStick(const Input& input);
+
+    int refreshedFrame_ = -1;
+    bool held_ = false;
+    glm::vec2 base_{0.0f};
+    glm::vec2 knobOffset_{0.0f};
+    glm::vec2 value_{0.0f};
+};
+
+}  // namespace engine::ui

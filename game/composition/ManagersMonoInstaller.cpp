@@ -1,0 +1,80 @@
+#include "game/composition/ManagersMonoInstaller.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/Joystick.h"
+#include "game/audio/AudioManager.h"
+#include "game/frame/GivenInstance.h"
+#include "game/frame/TimeScaleManager.h"
+#include "game/frame/state/BackpackDSSO.h"
+#include "game/frame/state/BridgesDSSO.h"
+#include "game/frame/state/EconomyDSSO.h"
+#include "game/frame/state/PickaxeDSSO.h"
+#include "game/frame/state/SettingsSO.h"
+#include "game/frame/tuning/AdSettingsSO.h"
+#include "game/frame/tuning/BackpackSettingsSO.h"
+#include "game/frame/tuning/JewelryBaseSettingsSO.h"
+#include "game/frame/tuning/LootSpawnSettingsSO.h"
+#include "game/frame/tuning/StoneDSSOsHolderSO.h"
+#include "game/frame/tuning/UpgradesSO.h"
+#include "game/persistence/SaveLoadManager.h"
+#include "game/player/PlayerAnimationManager.h"
+#include "game/ui/UIGameplayManager.h"
+#include "game/ui/UISettingsManager.h"
+
+void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f) {
+    using M = ManagersMonoInstaller;
+    f.Field("economyDSSO", &M::economyDSSO)
+        .Field("backpackDSSO", &M::backpackDSSO)
+        .Field("backpackSettingsSO", &M::backpackSettingsSO)
+        .Field("stoneDSSOsHolderSO", &M::stoneDSSOsHolderSO)
+        .Field("upgradesSO", &M::upgradesSO)
+        .Field("bridgesDSSO", &M::bridgesDSSO)
+        .Field("lootSpawnSettingsSO", &M::lootSpawnSettingsSO)
+        .Field("adSettingsSO", &M::adSettingsSO)
+        .Field("pickaxeDSSO", &M::pickaxeDSSO)
+        .Field("timeScaleManager", &M::timeScaleManager)
+        .Field("joystick", &M::joystick)
+        .Field("settingsSO", &M::settingsSO)
+        .Field("uISettingsManager", &M::uISettingsManager)
+        .Field("audioManager", &M::audioManager)
+        .Field("uIGameplayManager", &M::uIGameplayManager)
+        .Field("saveLoadManager", &M::saveLoadManager)
+        .Field("jewelryBaseSettingsSO", &M::jewelryBaseSettingsSO)
+        .Field("playerAnimationManager", &M::playerAnimationManager);
+}
+
+void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
+    // Registration order follows the installer's table; every empty field is reported at once.
+    std::vector<std::string> problems;
+    auto bind = [&](const char* field, auto* instance) {
+        try {
+            BindGiven(container, field, instance);
+        } catch (const engine::di::CompositionError& e) {
+            problems.insert(problems.end(), e.problems().begin(), e.problems().end());
+        }
+    };
+    bind("economyDSSO", economyDSSO);
+    bind("backpackDSSO", backpackDSSO);
+    bind("backpackSettingsSO", backpackSettingsSO);
+    bind("stoneDSSOsHolderSO", stoneDSSOsHolderSO);
+    bind("upgradesSO", upgradesSO);
+    bind("bridgesDSSO", bridgesDSSO);
+    bind("lootSpawnSettingsSO", lootSpawnSettingsSO);
+    bind("adSettingsSO", adSettingsSO);
+    bind("pickaxeDSSO", pickaxeDSSO);
+    bind("timeScaleManager", timeScaleManager);
+    bind("joystick", joystick);
+    bind("settingsSO", settingsSO);
+    bind("uISettingsManager", uISettingsManager);
+    bind("audioManager", audioManager);
+    bind("uIGameplayManager", uIGameplayManager);
+    bind("saveLoadManager", saveLoadManager);
+    bind("jewelryBaseSettingsSO", jewelryBaseSettingsSO);
+    bind("playerAnimationManager", playerAnimationManager);
+    if (!problems.empty()) {
+        throw engine::di::CompositionError(std::move(problems));
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+namespace engine::ui {
+class Joystick;
+}
+
+class AdSettingsSO;
+class AudioManager;
+class BackpackDSSO;
+class BackpackSettingsSO;
+class BridgesDSSO;
+class EconomyDSSO;
+class JewelryBaseSettingsSO;
+class LootSpawnSettingsSO;
+class PickaxeDSSO;
+class PlayerAnimationManager;
+class SaveLoadManager;
+class SettingsSO;
+class StoneDSSOsHolderSO;
+class TimeScaleManager;
+class UIGameplayManager;
+class UISettingsManager;
+class UpgradesSO;
+
+// Registers the scene's managers and shared records in the scene scope, one given instance per
+// field, each the single instance of its type.
+class ManagersMonoInstaller : public engine::di::Installer {
+public:
+    void InstallBindings(engine::di::Scope& container) override;
+    static void Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f);
+
+private:
+    EconomyDSSO* economyDSSO = nullptr;
+    BackpackDSSO* backpackDSSO = nullptr;
+    BackpackSettingsSO* backpackSettingsSO = nullptr;
+    StoneDSSOsHolderSO* stoneDSSOsHolderSO = nullptr;
+    UpgradesSO* upgradesSO = nullptr;
+    BridgesDSSO* bridgesDSSO = nullptr;
+    LootSpawnSettingsSO* lootSpawnSettingsSO = nullptr;
+    AdSettingsSO* adSettingsSO = nullptr;
+    PickaxeDSSO* pickaxeDSSO = nullptr;
+    TimeScaleManager* timeScaleManager = nullptr;
+    engine::ui::Joystick* joystick = nullptr;
+    SettingsSO* settingsSO = nullptr;
+    UISettingsManager* uISettingsManager = nullptr;
+    AudioManager* audioManager = nullptr;
+    UIGameplayManager* uIGameplayManager = nullptr;
+    SaveLoadManager* saveLoadManager = nullptr;
+    JewelryBaseSettingsSO* jewelryBaseSettingsSO = nullptr;
+    PlayerAnimationManager* playerAnimationManager = nullptr;
+};

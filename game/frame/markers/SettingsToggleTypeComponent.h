@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/frame/Enums.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+// A switch of the settings panel.
+class SettingsToggleTypeComponent : public engine::Component {
+public:
+    ::SettingsToggleType SettingsToggleType() const { return settingsToggleType_; }
+    static void Describe(engine::scene::FieldsOf<SettingsToggleTypeComponent>& f);
+
+private:
+    ::SettingsToggleType settingsToggleType_ = ::SettingsToggleType::sfx;
+};

@@ -1,0 +1,14 @@
+#include "game/frame/state/ExpandDSSO.h"
+
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/Fields.h"
+
+void ExpandDSSO::Describe(engine::scene::FieldsOf<ExpandDSSO>& f) {
+    f.Field("BaseCost", &ExpandDSSO::baseCost_).Field("RemainingCost", &ExpandDSSO::remainingCost_);
+}
+
+void ExpandDSSO::CheckSceneData(engine::scene::DataCheck& check) const {
+    if (baseCost_ < 0) {
+        check.Error("BaseCost", "must not be negative");
+    }
+}

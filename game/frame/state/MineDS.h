@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+// The hits a rock can still take; overwritten with MaxHP when the rock initialises.
+struct MineDS {
+    int CurrentHP = 0;
+    static void Describe(engine::scene::FieldsOf<MineDS>& f);
+};

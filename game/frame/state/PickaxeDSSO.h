@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Record.h"
+#include "game/frame/Enums.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+// The current shape of the miner's pickaxe.
+class PickaxeDSSO : public engine::Record {
+public:
+    ::PickaxeType PickaxeType() const { return pickaxeType_; }
+    void SetPickaxeType(::PickaxeType pt) { pickaxeType_ = pt; }
+    static void Describe(engine::scene::FieldsOf<PickaxeDSSO>& f);
+
+private:
+    ::PickaxeType pickaxeType_ = ::PickaxeType::normalT;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Record.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+// The player's level and experience points.
+class PlayerLevelDSSO : public engine::Record {
+public:
+    int Level() const { return level_; }
+    int XP() const { return xp_; }
+    void SetLevel(int value) { level_ = value; }
+    void SetXP(int value) { xp_ = value; }
+    static void Describe(engine::scene::FieldsOf<PlayerLevelDSSO>& f);
+
+private:
+    int level_ = 1;
+    int xp_ = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Record.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+// The stones of each kind the jewelers require in a new game.
+class JewelryBaseSettingsSO : public engine::Record {
+public:
+    int jspReq() const { return jspReq_; }
+    int qrzReq() const { return qrzReq_; }
+    int lapReq() const { return lapReq_; }
+    static void Describe(engine::scene::FieldsOf<JewelryBaseSettingsSO>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+
+private:
+    int jspReq_ = 0;
+    int qrzReq_ = 0;
+    int lapReq_ = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Record.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+// One rock's tuning; several rocks may share a record.
+class MineBaseSettingsSO : public engine::Record {
+public:
+    int MaxHP() const { return maxHP_; }
+    int XPGain() const { return xpGain_; }
+    int MinLevelReq() const { return minLevelReq_; }
+    float RegenerationCooldown_seconds() const { return regenerationCooldown_seconds_; }
+    static void Describe(engine::scene::FieldsOf<MineBaseSettingsSO>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+
+private:
+    int maxHP_ = 1;
+    int xpGain_ = 0;
+    int minLevelReq_ = 0;
+    float regenerationCooldown_seconds_ = 0.0f;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Record.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+// The experience table: XpLevel[n] is what it takes to leave level n (levels start at 1, so
+// element 0 is never a requirement); the highest level is XpLevel's length - 1.
+class PlayerLevelSettingsSO : public engine::Record {
+public:
+    int BaseLevel() const { return baseLevel_; }
+    int BaseXP() const { return baseXP_; }
+    const std::vector<int>& XpLevel() const { return xpLevel_; }
+    static void Describe(engine::scene::FieldsOf<PlayerLevelSettingsSO>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+
+private:
+    int baseLevel_ = 1;
+    int baseXP_ = 0;
+    std::vector<int> xpLevel_;
+};

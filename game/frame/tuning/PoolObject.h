@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/frame/Enums.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+class Template;
+}  // namespace engine::scene
+
+// One pooled kind: the template the pool copies and how many copies it makes at start.
+struct PoolObject {
+    PoolObjectTag tag = PoolObjectTag::StoneLoot_JSP;
+    const engine::scene::Template* template_ = nullptr;
+    int initialSize = 0;
+    static void Describe(engine::scene::FieldsOf<PoolObject>& f);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Record.h"
+#include "game/frame/tuning/PoolObject.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+// The kinds the object pool keeps; every tag appears once.
+class PoolObjectsSO : public engine::Record {
+public:
+    const std::vector<PoolObject>& PoolObjects() const { return poolObjects_; }
+    static void Describe(engine::scene::FieldsOf<PoolObjectsSO>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+
+private:
+    std::vector<PoolObject> poolObjects_;
+};

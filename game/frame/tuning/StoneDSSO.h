@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+#include <string>
+
+#include "engine/scene/Record.h"
+#include "game/frame/Enums.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+class Template;
+}  // namespace engine::scene
+
+// The description of one stone kind (a tuning record despite its name): its coin value at the
+// exchange and the pool tag its loose stones are kept under.
+class StoneDSSO : public engine::Record {
+public:
+    std::string Tag;
+    StoneType stoneType = StoneType::JSP;
+    std::string FormulaName;
+    int Value = 0;
+    const engine::scene::Template* ModelTemplate = nullptr;
+    glm::vec4 Color{1.0f};
+    PoolObjectTag poolObjectTag = PoolObjectTag::StoneLoot_JSP;
+
+    static void Describe(engine::scene::FieldsOf<StoneDSSO>& f);
+};

@@ -1,0 +1,31 @@
+#include "game/frame/tuning/StoneDSSOsHolderSO.h"
+
+#include <string>
+
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/Fields.h"
+#include "game/frame/Enums.h"
+#include "game/frame/tuning/StoneDSSO.h"
+
+void StoneDSSOsHolderSO::Describe(engine::scene::FieldsOf<StoneDSSOsHolderSO>& f) {
+    f.Field("StoneDSSOs", &StoneDSSOsHolderSO::stoneDSSOs_);
+}
+
+void StoneDSSOsHolderSO::CheckSceneData(engine::scene::DataCheck& check) const {
+    if (stoneDSSOs_.size() != engine::EnumCount<StoneType>()) {
+        check.Error("StoneDSSOs",
+                    "needs exactly one record per stone kind, in the order JSP, QRZ, LAP");
+        return;
+    }
+    for (std::size_t i = 0; i < stoneDSSOs_.size(); ++i) {
+        const StoneDSSO* stone = stoneDSSOs_[i];
+        const auto expected = static_cast<StoneType>(i);
+        if (stone != nullptr && stone->stoneType != expected) {
+            check.Error("StoneDSSOs[" + std::to_string(i) + "]",
+                        "must describe " + std::string(engine::EnumName(expected)) +
+                            " (the exchange prices kinds by position), but record \"" +
+                            stone->id() + "\" is " +
+                            std::string(engine::EnumName(stone->stoneType)));
+        }
+    }
+}

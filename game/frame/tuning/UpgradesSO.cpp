@@ -1,0 +1,39 @@
+#include "game/frame/tuning/UpgradesSO.h"
+
+#include <string>
+
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/Fields.h"
+
+void UpgradesSO::Describe(engine::scene::FieldsOf<UpgradesSO>& f) {
+    f.Field("UpgradeTypes", &UpgradesSO::upgradeTypes_)
+        .Field("UpgradeSOsHolders", &UpgradesSO::upgradeSOsHolders_);
+}
+
+void UpgradesSO::CheckSceneData(engine::scene::DataCheck& check) const {
+    if (upgradeSOsHolders_.size() != engine::EnumCount<::UpgradeType>()) {
+        check.Error(
+            "UpgradeSOsHolders",
+            "needs exactly one ladder per upgrade, in the order MagnetRadius, BackpackSpace");
+        return;
+    }
+    for (std::size_t i = 0; i < upgradeSOsHolders_.size(); ++i) {
+        const auto& ladder = upgradeSOsHolders_[i].UpgradeSOs;
+        const std::string at = "UpgradeSOsHolders[" + std::to_string(i) + "]";
+        if (ladder.empty()) {
+            check.Error(at + ".UpgradeSOs", "a ladder needs at least its base step");
+        }
+        for (std::size_t k = 0; k < ladder.size(); ++k) {
+            if (ladder[k].UpgradeType() != static_cast<::UpgradeType>(i)) {
+                check.Error(at + ".UpgradeSOs[" + std::to_string(k) + "].UpgradeType",
+                            "must be " +
+                                std::string(engine::EnumName(static_cast<::UpgradeType>(i))) +
+                                ", the ladder's own upgrade");
+            }
+            if (ladder[k].Cost() < 0) {
+                check.Error(at + ".UpgradeSOs[" + std::to_string(k) + "].Cost",
+                            "must not be negative");
+            }
+        }
+    }
+}
