@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "engine/core/RegularFile.h"
+#include "game/persistence/StoreFormat.h"
+
 namespace {
 
 std::error_code LastError() {
@@ -25,25 +28,12 @@ auto RetryInterrupted(Call call) {
 }  // namespace
 
 std::error_code PosixStoreFileSystem::ReadFile(const Path& path, std::string& out) {
-    const int fd = RetryInterrupted([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
-    if (fd == -1) {
-        return LastError();
+    try {
+        out = engine::ReadRegularFile(path, StoreFormat::CONTENT_LIMIT, "store file");
+    } catch (const engine::FileReadError& e) {
+        return e.code();
     }
-    std::error_code error;
-    out.clear();
-    char buffer[16384];
-    while (!error) {
-        const auto got = RetryInterrupted([&] { return ::read(fd, buffer, sizeof buffer); });
-        if (got == -1) {
-            error = LastError();
-        } else if (got == 0) {
-            break;
-        } else {
-            out.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    ::close(fd);
-    return error;
+    return {};
 }
 
 bool PosixStoreFileSystem::Exists(const Path& path) {

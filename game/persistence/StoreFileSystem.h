@@ -13,7 +13,9 @@ public:
 
     virtual ~StoreFileSystem() = default;
 
-    // The whole content of a file; no_such_file_or_directory when there is none.
+    // The whole content of a regular file of at most StoreFormat::CONTENT_LIMIT bytes;
+    // no_such_file_or_directory when there is none, an engine::FileRefusal when it is not a
+    // regular file or is larger.
     virtual std::error_code ReadFile(const Path& path, std::string& out) = 0;
     virtual bool Exists(const Path& path) = 0;
     virtual std::error_code CreateDirectories(const Path& dir) = 0;

@@ -184,7 +184,7 @@ TEST_F(PreferenceStoreTest, AnUnreadableFileLogsTheSystemsReason) {
     EXPECT_FALSE(store->HasKey("coin"));
     ASSERT_EQ(log.Lines().size(), 4u);
     EXPECT_EQ(log.Lines()[1], "could not read the file");
-    EXPECT_EQ(log.Lines()[2], "Is a directory");
+    EXPECT_EQ(log.Lines()[2], "a directory, not a regular file");
 }
 
 TEST_F(PreferenceStoreTest, ALeftoverTemporaryFileIsRemovedAtLoad) {
