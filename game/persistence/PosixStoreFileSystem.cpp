@@ -41,15 +41,26 @@ bool PosixStoreFileSystem::Exists(const Path& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+std::error_code PosixStoreFileSystem::ListDirectory(const Path& dir,
+                                                    std::vector<std::string>& names) {
+    names.clear();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end;
+         it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    return error;
+}
+
 std::error_code PosixStoreFileSystem::CreateDirectories(const Path& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     return error;
 }
 
-std::error_code PosixStoreFileSystem::OpenForWrite(const Path& path, int& handle) {
+std::error_code PosixStoreFileSystem::CreateExclusive(const Path& path, int& handle) {
     handle = RetryInterrupted(
-        [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+        [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
     return handle == -1 ? LastError() : std::error_code{};
 }
 

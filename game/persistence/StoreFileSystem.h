@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 // The file operations the store makes, behind an interface so that tests can make any of them
 // fail. Every operation reports failure as an operating-system error code.
@@ -18,10 +19,13 @@ public:
     // regular file or is larger.
     virtual std::error_code ReadFile(const Path& path, std::string& out) = 0;
     virtual bool Exists(const Path& path) = 0;
+    // The names of the entries of a directory, in no particular order.
+    virtual std::error_code ListDirectory(const Path& dir, std::vector<std::string>& names) = 0;
     virtual std::error_code CreateDirectories(const Path& dir) = 0;
 
-    // Creates or truncates a file for writing; the handle stays valid until Close.
-    virtual std::error_code OpenForWrite(const Path& path, int& handle) = 0;
+    // Creates a new file for writing, failing with file_exists if there is one at `path`; the
+    // handle stays valid until Close.
+    virtual std::error_code CreateExclusive(const Path& path, int& handle) = 0;
     // Writes all of `bytes`, or fails.
     virtual std::error_code Write(int handle, std::string_view bytes) = 0;
     // Flushes the file's content to the disk.
