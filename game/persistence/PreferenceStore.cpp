@@ -54,7 +54,7 @@ bool IsRefusal(std::error_code error) {
 PreferenceStore& PreferenceStore::Instance() {
     // Long enough for a store command beside this one to finish its save; a running game holds
     // the lock for longer and is refused.
-    constexpr std::chrono::seconds LOCK_WAIT{3};
+    constexpr std::chrono::seconds LOCK_WAIT{2};
     static PosixStoreFileSystem files;
     static std::filesystem::path directory;
     // Stores of earlier directories stay alive: whoever took one may still hold it. So do the
@@ -111,6 +111,35 @@ bool PreferenceStore::HasKey(std::string_view key) {
 
 bool PreferenceStore::Save() {
     EnsureLoaded();
+    return Write();
+}
+
+bool PreferenceStore::Reset(std::optional<std::filesystem::path>& aside) {
+    loaded_ = true;
+    target_ = FollowLinks(path_);
+    content_ = StoreContent{};
+    unreadFile_.reset();
+    unusablePath_.reset();
+    aside.reset();
+    if (files_.Exists(target_)) {
+        // Only a store file is moved: a link may lead anywhere, to a device or a folder.
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(target_, error)) {
+            LogFailure("An error occured whilst serializing the file ", path_,
+                       StoreError(StoreError::Kind::Write,
+                                  target_.string() + " is not a regular file; nothing is moved",
+                                  "at reset: check the file"));
+            return false;
+        }
+        std::filesystem::path moved;
+        if (const auto error = asideFiles_.MoveAside(target_, moved)) {
+            LogFailure("An error occured whilst serializing the file ", path_,
+                       StoreError(StoreError::Kind::Write, "could not move the file aside",
+                                  "at reset: move the file aside", error.message()));
+            return false;
+        }
+        aside = std::move(moved);
+    }
     return Write();
 }
 

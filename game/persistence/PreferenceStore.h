@@ -50,6 +50,11 @@ public:
     // the last write, in map order.
     bool Save();
 
+    // Starts the saved progress again: the file, if there is one, is moved aside (AsideFiles)
+    // without being read, and the empty map is written at once. Returns false, logged, when the
+    // file could not be moved aside or the new one written; `aside` is where the file went.
+    bool Reset(std::optional<std::filesystem::path>& aside);
+
     // With save false, turns automatic saving off and stops the periodic save. With save true,
     // turns it on and, for an interval above 0, saves every interval seconds of real time.
     void AutoSave(bool save, float interval);
