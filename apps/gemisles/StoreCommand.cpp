@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -7,7 +10,9 @@
 #include <system_error>
 
 #include "apps/gemisles/Commands.h"
+#include "apps/gemisles/SavedKeyDefault.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "game/persistence/KeyCase.h"
 #include "game/persistence/PosixStoreFileSystem.h"
 #include "game/persistence/PreferenceStore.h"
@@ -23,6 +28,7 @@ struct StoreOptions {
     std::string file;
     std::string key;
     std::string value;
+    bool yes = false;
 };
 
 std::string StoreFileOf(const std::string& file) {
@@ -30,11 +36,16 @@ std::string StoreFileOf(const std::string& file) {
 }
 
 // Reads a store file without acting on it: a damaged file is reported, never moved or rewritten.
-// Returns nullopt, with the reason written to `err`, when the file does not load cleanly.
-std::optional<StoreContent> ReadStoreFile(const std::string& file, std::ostream& err) {
+// Returns nullopt, with the reason written to `err`, when the file does not load cleanly; a
+// missing file, when `missingIsEmpty`, holds nothing.
+std::optional<StoreContent> ReadStoreFile(const std::string& file, std::ostream& err,
+                                          bool missingIsEmpty = false) {
     PosixStoreFileSystem files;
     std::string bytes;
     if (const auto error = files.ReadFile(file, bytes)) {
+        if (missingIsEmpty && error == std::errc::no_such_file_or_directory) {
+            return StoreContent{};
+        }
         err << file << ": cannot be read: " << error.message() << '\n';
         return std::nullopt;
     }
@@ -85,14 +96,21 @@ int Check(const StoreOptions& options) {
 
 int Get(const StoreOptions& options) {
     const auto file = StoreFileOf({});
-    const auto content = ReadStoreFile(file, std::cerr);
+    const auto content = ReadStoreFile(file, std::cerr, true);
     if (!content) {
         return 1;
     }
     const StoreValue* value = content->entries.Find(LowerCaseKey(options.key));
+    std::optional<StoreValue> byDefault;
     if (value == nullptr) {
-        std::cerr << options.key << ": not in " << file << '\n';
-        return 1;
+        byDefault = SavedKeyDefault(options.key);
+        if (!byDefault) {
+            std::cerr << options.key << ": unknown: the game saves no such key, and " << file
+                      << " does not hold it\n";
+            return 1;
+        }
+        std::cerr << options.key << ": not saved yet; the game reads its default\n";
+        value = &*byDefault;
     }
     switch (value->kind) {
         case StoreValue::Kind::Int:
@@ -136,14 +154,46 @@ int Set(const StoreOptions& options) {
                   << "\" is not int:N (N a 32-bit integer), bool:true or bool:false\n";
         return 2;
     }
-    // Through the store itself, so the file stays canonical and is replaced safely.
-    PreferenceStore& store = PreferenceStore::Instance();
-    if (value->kind == StoreValue::Kind::Int) {
-        store.SetInt(options.key, value->number);
-    } else {
-        store.SetBool(options.key, value->number != 0);
+    // Through the store itself, so the file stays canonical and is replaced safely; the store
+    // holds the data directory's lock, so no other game or command writes beside it.
+    try {
+        PreferenceStore& store = PreferenceStore::Instance();
+        if (value->kind == StoreValue::Kind::Int) {
+            store.SetInt(options.key, value->number);
+        } else {
+            store.SetBool(options.key, value->number != 0);
+        }
+        if (!store.Save()) {
+            std::cerr << "store set: " << options.key << " was not saved\n";
+            return 1;
+        }
+    } catch (const engine::DataDirectoryBusy& busy) {
+        std::cerr << "store set: " << busy.what() << "; " << options.key << " was not saved\n";
+        return 1;
     }
-    return store.Save() ? 0 : 1;
+    return 0;
+}
+
+int Reset(const StoreOptions& options) {
+    if (!options.yes && ::isatty(STDIN_FILENO) == 1) {
+        std::cerr << "store reset: this moves the saved progress aside and starts the game "
+                     "again from the defaults; run it with --yes to go on\n";
+        return 1;
+    }
+    try {
+        std::optional<std::filesystem::path> aside;
+        if (!PreferenceStore::Instance().Reset(aside)) {
+            std::cerr << "store reset: the saved progress was not reset\n";
+            return 1;
+        }
+        std::cout << (aside ? "moved the saved progress aside as " + aside->string()
+                            : std::string("there was no saved progress"))
+                  << "; the game starts again from the defaults\n";
+    } catch (const engine::DataDirectoryBusy& busy) {
+        std::cerr << "store reset: " << busy.what() << "; nothing was reset\n";
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -163,12 +213,14 @@ void AddStoreCommand(CLI::App& app, int& status) {
         ->add_option("FILE", options->file, "Store file (default: the one in the data directory)");
     add("check", "Exit 0 if a store file loads cleanly, else print why and exit 1", Check)
         ->add_option("FILE", options->file, "Store file (default: the one in the data directory)");
-    add("get", "Print the value saved under KEY", Get)
+    add("get", "Print the value saved under KEY, or the default the game reads for it", Get)
         ->add_option("KEY", options->key, "Key (any case)")
         ->required();
     CLI::App* set = add("set", "Save VALUE under KEY, replacing the file safely", Set);
     set->add_option("KEY", options->key, "Key (any case; stored lower-cased)")->required();
     set->add_option("VALUE", options->value, "int:N, bool:true or bool:false")->required();
+    add("reset", "Move the saved progress aside and start again from the defaults", Reset)
+        ->add_flag("--yes", options->yes, "Do it without asking (needed on a terminal)");
 }
 
 }  // namespace gemisles

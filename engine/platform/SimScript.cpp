@@ -1,11 +1,10 @@
 #include "engine/platform/SimScript.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
+#include "engine/core/RegularFile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -16,13 +15,9 @@
 namespace engine {
 
 SimScript SimScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error(file.string() + ": cannot be read (missing or not accessible)");
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    // Far longer than any run a designer scripts; a bigger file is refused rather than parsed.
+    constexpr std::size_t SCRIPT_FILE_LIMIT = std::size_t{4} << 20;
+    return Parse(ReadRegularFile(file, SCRIPT_FILE_LIMIT, "script"), file.string());
 }
 
 SimScript SimScript::Parse(std::string_view text, const std::string& label) {

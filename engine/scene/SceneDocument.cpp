@@ -1,9 +1,8 @@
 #include "engine/scene/SceneDocument.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/RegularFile.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -18,6 +17,17 @@
 
 namespace engine::scene {
 namespace {
+
+// Scene and project files beyond this size are refused rather than parsed.
+constexpr std::size_t SCENE_FILE_LIMIT = std::size_t{8} << 20;
+
+std::string ReadSceneFile(const std::filesystem::path& file) {
+    try {
+        return ReadRegularFile(file, SCENE_FILE_LIMIT, "scene file");
+    } catch (const FileReadError& e) {
+        throw SceneLoadError({e.what()});
+    }
+}
 
 std::string ParseErrorText(const nlohmann::json::parse_error& e) {
     std::string what = e.what();
@@ -69,18 +79,11 @@ const Template* SceneDocument::FindTemplate(std::string_view name) const {
 std::unique_ptr<SceneDocument> SceneDocument::Load(const std::filesystem::path& file,
                                                    const Registry& registry, World& world,
                                                    const SceneDocument* parent) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw SceneLoadError({file.string() + ": cannot be read (missing or not accessible)"});
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), file.string(), registry, world, parent);
+    return FromText(ReadSceneFile(file), file.string(), registry, world, parent);
 }
 
 std::optional<std::filesystem::path> SceneDocument::ProjectOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const Json j = Json::parse(in, nullptr, false);
+    const Json j = Json::parse(ReadSceneFile(file), nullptr, false);
     if (!j.is_object() || !j.contains("project") || !j["project"].is_string()) {
         return std::nullopt;
     }

@@ -79,7 +79,8 @@ public:
     static std::unique_ptr<SceneDocument> FromText(std::string_view text, std::string label,
                                                    const Registry& registry, World& world,
                                                    const SceneDocument* parent = nullptr);
-    // The project file a scene names, read without building anything (empty when none).
+    // The project file a scene names, read without building anything (empty when none). Throws
+    // SceneLoadError when the scene file cannot be read.
     static std::optional<std::filesystem::path> ProjectOf(const std::filesystem::path& file);
 
     ~SceneDocument();

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "engine/core/RegularFile.h"
+#include "game/persistence/StoreFormat.h"
+
 namespace {
 
 std::error_code LastError() {
@@ -25,30 +28,28 @@ auto RetryInterrupted(Call call) {
 }  // namespace
 
 std::error_code PosixStoreFileSystem::ReadFile(const Path& path, std::string& out) {
-    const int fd = RetryInterrupted([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); });
-    if (fd == -1) {
-        return LastError();
+    try {
+        out = engine::ReadRegularFile(path, StoreFormat::CONTENT_LIMIT, "store file");
+    } catch (const engine::FileReadError& e) {
+        return e.code();
     }
-    std::error_code error;
-    out.clear();
-    char buffer[16384];
-    while (!error) {
-        const auto got = RetryInterrupted([&] { return ::read(fd, buffer, sizeof buffer); });
-        if (got == -1) {
-            error = LastError();
-        } else if (got == 0) {
-            break;
-        } else {
-            out.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    ::close(fd);
-    return error;
+    return {};
 }
 
 bool PosixStoreFileSystem::Exists(const Path& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::error_code PosixStoreFileSystem::ListDirectory(const Path& dir,
+                                                    std::vector<std::string>& names) {
+    names.clear();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end;
+         it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    return error;
 }
 
 std::error_code PosixStoreFileSystem::CreateDirectories(const Path& dir) {
@@ -57,9 +58,9 @@ std::error_code PosixStoreFileSystem::CreateDirectories(const Path& dir) {
     return error;
 }
 
-std::error_code PosixStoreFileSystem::OpenForWrite(const Path& path, int& handle) {
+std::error_code PosixStoreFileSystem::CreateExclusive(const Path& path, int& handle) {
     handle = RetryInterrupted(
-        [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); });
+        [&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
     return handle == -1 ? LastError() : std::error_code{};
 }
 

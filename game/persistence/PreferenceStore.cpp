@@ -1,15 +1,19 @@
 #include "game/persistence/PreferenceStore.h"
 
-#include <ctime>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <system_error>
 
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "game/persistence/KeyCase.h"
+#include "game/persistence/NumberedSibling.h"
 #include "game/persistence/PosixStoreFileSystem.h"
 #include "game/persistence/StoreDecoder.h"
 #include "game/persistence/StoreError.h"
@@ -26,24 +30,46 @@ void LogFailure(std::string_view headline, const std::filesystem::path& path,
     engine::Log::Error(failure.Where());
 }
 
-// The time as 20250131T235959Z, which sorts in time order and is valid in any file name.
-std::string UtcTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
+// The file a path names once symbolic links are followed, the last of them possibly missing.
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+    constexpr int MOST_LINKS = 40;  // as the system follows them
+    std::error_code error;
+    for (int i = 0; i < MOST_LINKS && std::filesystem::is_symlink(path, error); ++i) {
+        const auto target = std::filesystem::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+bool IsRefusal(std::error_code error) {
+    return error.category() == engine::FileRefusalCategory() &&
+           error != engine::FileRefusal::TooLarge;
 }
 
 }  // namespace
 
 PreferenceStore& PreferenceStore::Instance() {
+    // Long enough for a store command beside this one to finish its save; a running game holds
+    // the lock for longer and is refused.
+    constexpr std::chrono::seconds LOCK_WAIT{2};
     static PosixStoreFileSystem files;
     static std::filesystem::path directory;
-    // Stores of earlier directories stay alive: whoever took one may still hold it.
+    // Stores of earlier directories stay alive: whoever took one may still hold it. So do the
+    // locks, one per directory however it is spelled.
     static std::vector<std::unique_ptr<PreferenceStore>> stores;
+    static std::map<std::filesystem::path, std::unique_ptr<engine::DataDirectoryLock>> locks;
     if (auto current = engine::DataDirectory::Get(); stores.empty() || current != directory) {
+        std::error_code error;
+        auto key = std::filesystem::weakly_canonical(current, error);
+        if (!locks.contains(key)) {
+            auto lock = std::make_unique<engine::DataDirectoryLock>(current, LOCK_WAIT);
+            // Made now if it was missing, so that it has its final spelling.
+            key = std::filesystem::weakly_canonical(current, error);
+            locks.emplace(std::move(key), std::move(lock));
+        }
         directory = std::move(current);
         stores.push_back(std::make_unique<PreferenceStore>(directory, files));
     }
@@ -51,7 +77,10 @@ PreferenceStore& PreferenceStore::Instance() {
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path directory, StoreFileSystem& files)
-    : path_(std::move(directory) / StoreFormat::FileName()), files_(files), replacer_(files) {}
+    : path_(std::move(directory) / StoreFormat::FileName()),
+      files_(files),
+      replacer_(files),
+      asideFiles_(files) {}
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) {
     EnsureLoaded();
@@ -82,6 +111,35 @@ bool PreferenceStore::HasKey(std::string_view key) {
 
 bool PreferenceStore::Save() {
     EnsureLoaded();
+    return Write();
+}
+
+bool PreferenceStore::Reset(std::optional<std::filesystem::path>& aside) {
+    loaded_ = true;
+    target_ = FollowLinks(path_);
+    content_ = StoreContent{};
+    unreadFile_.reset();
+    unusablePath_.reset();
+    aside.reset();
+    if (files_.Exists(target_)) {
+        // Only a store file is moved: a link may lead anywhere, to a device or a folder.
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(target_, error)) {
+            LogFailure("An error occured whilst serializing the file ", path_,
+                       StoreError(StoreError::Kind::Write,
+                                  target_.string() + " is not a regular file; nothing is moved",
+                                  "at reset: check the file"));
+            return false;
+        }
+        std::filesystem::path moved;
+        if (const auto error = asideFiles_.MoveAside(target_, moved)) {
+            LogFailure("An error occured whilst serializing the file ", path_,
+                       StoreError(StoreError::Kind::Write, "could not move the file aside",
+                                  "at reset: move the file aside", error.message()));
+            return false;
+        }
+        aside = std::move(moved);
+    }
     return Write();
 }
 
@@ -137,48 +195,77 @@ void PreferenceStore::EnsureLoaded() {
 }
 
 void PreferenceStore::Load() {
-    // A temporary file is only left behind by a save that was cut off before its rename.
-    const auto leftover = SafeFileReplacer::TemporaryPath(path_);
-    if (const auto error = files_.Remove(leftover)) {
-        engine::Log::Warning("Could not remove the leftover file " + leftover.string() + ": " +
-                             error.message());
-    }
+    target_ = FollowLinks(path_);
+    RemoveLeftoverTemporaries();
     std::string file;
-    if (const auto error = files_.ReadFile(path_, file)) {
+    if (const auto error = files_.ReadFile(target_, file)) {
         if (error == std::errc::no_such_file_or_directory) {
             Write();
-        } else {
-            LogFailure("An error occured whilst deserializing the file ", path_,
-                       StoreError(StoreError::Kind::Read, "could not read the file",
-                                  "at load: read the file", error.message()));
+            return;
         }
-        return;
-    }
-    try {
-        StoreDecoder::DecodeFile(file, content_);
-    } catch (const StoreError& failure) {
-        if (failure.GetKind() == StoreError::Kind::Format) {
-            SetAsideAndReset(failure);
-        } else {
+        LogFailure("An error occured whilst deserializing the file ", path_,
+                   StoreError(StoreError::Kind::Read, "could not read the file",
+                              "at load: read the file", error.message()));
+        if (IsRefusal(error)) {
+            unusablePath_ = error.message();
+            engine::Log::Warning(
+                "The saved progress starts from the defaults and is not saved "
+                "until " +
+                target_.string() + " is a regular file or is removed");
+            return;
+        }
+        unreadFile_ = error.message();
+    } else {
+        try {
+            StoreDecoder::DecodeFile(file, content_);
+            return;
+        } catch (const StoreError& failure) {
+            if (failure.GetKind() == StoreError::Kind::Format) {
+                SetAsideAndReset(failure);
+                return;
+            }
             LogFailure("An error occured whilst deserializing the file ", path_, failure);
+            unreadFile_ = failure.what();
+        }
+    }
+    engine::Log::Warning("The saved progress starts from the defaults; the file " +
+                         target_.string() +
+                         " is kept as it is and moved aside before the "
+                         "next save");
+}
+
+void PreferenceStore::RemoveLeftoverTemporaries() {
+    // A temporary file is only left behind by a save that was cut off before its rename: the
+    // directory has one writer, and it is this store.
+    const auto dir =
+        target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
+    std::vector<std::string> names;
+    if (files_.ListDirectory(dir, names)) {
+        return;  // no directory yet: nothing left over
+    }
+    const auto prefix = SafeFileReplacer::TemporaryPrefix(target_);
+    for (const auto& name : names) {
+        if (NumberedSibling(name, prefix)) {
+            const auto leftover = target_.parent_path() / name;
+            if (const auto error = files_.Remove(leftover)) {
+                engine::Log::Warning("Could not remove the leftover file " + leftover.string() +
+                                     ": " + error.message());
+            }
         }
     }
 }
 
 void PreferenceStore::SetAsideAndReset(const StoreError& failure) {
     // The damaged file is kept beside the new one so that it can still be recovered by hand.
-    const auto stem = path_.string() + ".corrupt-" + UtcTimeNow();
-    auto aside = std::filesystem::path(stem);
-    for (int n = 2; files_.Exists(aside); ++n) {
-        aside = stem + "-" + std::to_string(n);
-    }
     const auto reason = failure.Cause().empty() ? std::string(failure.what()) : failure.Cause();
-    if (const auto error = files_.Rename(path_, aside)) {
+    std::filesystem::path aside;
+    if (const auto error = asideFiles_.MoveAside(target_, aside)) {
         LogFailure("An error occured whilst deserializing the file ", path_,
                    StoreError(StoreError::Kind::Read,
                               std::string(failure.what()) + " (" + reason +
                                   ") and it could not be moved aside",
                               "at load: move the file aside", error.message()));
+        unreadFile_ = reason;
         return;
     }
     engine::Log::Warning("The file " + path_.string() + " was not in the correct format (" +
@@ -190,13 +277,46 @@ void PreferenceStore::SetAsideAndReset(const StoreError& failure) {
 
 bool PreferenceStore::Write() {
     try {
-        replacer_.Replace(path_, encoder_.EncodeFile(content_.stamp, content_.entries));
+        Replace(encoder_.EncodeFile(content_.stamp, content_.entries));
     } catch (const StoreError& failure) {
         LogFailure("An error occured whilst serializing the file ", path_, failure);
         return false;
     }
     TraceWrite();
     return true;
+}
+
+void PreferenceStore::Replace(std::string_view bytes) {
+    if (unusablePath_) {
+        throw StoreError(StoreError::Kind::Write,
+                         target_.string() + " is " + *unusablePath_ + "; nothing is saved over it",
+                         "at save: check the file");
+    }
+    if (!unreadFile_) {
+        replacer_.Replace(target_, bytes);
+        return;
+    }
+    // The file that could not be used still holds the player's progress: it goes aside first,
+    // and comes back if the new file cannot be written.
+    std::filesystem::path aside;
+    if (const auto error = asideFiles_.MoveAside(target_, aside)) {
+        throw StoreError(StoreError::Kind::Write,
+                         "could not move the file that could not be read aside, so it is not "
+                         "saved over",
+                         "at save: move the file aside", error.message());
+    }
+    try {
+        replacer_.Replace(target_, bytes);
+    } catch (const StoreError&) {
+        if (!files_.Exists(target_)) {
+            files_.Rename(aside, target_);
+        }
+        throw;
+    }
+    engine::Log::Warning("The file " + path_.string() + ", which could not be read (" +
+                         *unreadFile_ + "), was moved aside as " + aside.string() +
+                         " before this save");
+    unreadFile_.reset();
 }
 
 void PreferenceStore::TraceWrite() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "game/frame/state/ExpandDSSO.h"
 #include "game/frame/tuning/JewelryBaseSettingsSO.h"
+#include "game/persistence/KeyCase.h"
 #include "game/persistence/PreferenceStore.h"
 #include "game/persistence/StoreJson.h"
 
@@ -121,6 +122,39 @@ void SaveLoadManager::Joystick(bool value) {
     Store().SetBool(JOYSTICK, value);
 }
 
+std::optional<StoreValue> SaveLoadManager::DefaultOf(std::string_view key) const {
+    const auto lower = LowerCaseKey(key);
+    const auto is = [&lower](std::string_view name) { return lower == LowerCaseKey(name); };
+    for (const auto name :
+         {COIN, JSP, QRZ, LAP, BACKPACK_UPGRADE_LEVEL, MAGNET_UPGRADE_LEVEL, PLAYER_XP}) {
+        if (is(name)) {
+            return StoreValue::Int(0);
+        }
+    }
+    if (is(PLAYER_LVL)) {
+        return StoreValue::Int(1);
+    }
+    if (is(SOUND) || is(JOYSTICK)) {
+        return StoreValue::Bool(true);
+    }
+    if (is(JSPREM)) {
+        return StoreValue::Int(jewelryBaseSettingsSO->jspReq());
+    }
+    if (is(QRZREM)) {
+        return StoreValue::Int(jewelryBaseSettingsSO->qrzReq());
+    }
+    if (is(LAPREM)) {
+        return StoreValue::Int(jewelryBaseSettingsSO->lapReq());
+    }
+    if (is(BRIDGE_1_REM)) {
+        return StoreValue::Int(bridge1DSSO->BaseCost());
+    }
+    if (is(BRIDGE_2_REM)) {
+        return StoreValue::Int(bridge2DSSO->BaseCost());
+    }
+    return std::nullopt;
+}
+
 bool SaveLoadManager::Save() {
     return Store().Save();
 }
@@ -141,7 +175,10 @@ void SaveLoadManager::Update() {
 }
 
 void SaveLoadManager::OnDestroy() {
-    Store().Shutdown();
+    // A store never taken has nothing to save, and taking it now could only fail again.
+    if (store_ != nullptr) {
+        store_->Shutdown();
+    }
 }
 
 PreferenceStore& SaveLoadManager::Store() const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/StateReporter.h"
+#include "game/persistence/StoreValue.h"
 
 namespace engine::scene {
 template <class T>
@@ -73,6 +75,10 @@ public:
     void Sound(bool value);
     bool Joystick() const;
     void Joystick(bool value);
+
+    // What the property of `key` (any case) reads while the key has never been written, taken
+    // without touching the store; nullopt for a key the game does not save. For tools.
+    std::optional<StoreValue> DefaultOf(std::string_view key) const;
 
     // Writes the whole store file now; false (logged) when it could not be written.
     bool Save();

@@ -1,5 +1,6 @@
 #include "game/persistence/StoreDecoder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/persistence/GzipDecompressor.h"
@@ -11,12 +12,15 @@ namespace {
 constexpr int ARRAY_HEADER_SIZE = 6;  // the layout marker and the element size
 constexpr int LAST_TAG = 51;
 
-// The elements record of an array field, and how many elements it declares.
+// The elements record of an array field, and how many elements it declares. A declared element
+// past the record's slots is absent, as every slot past a record's count is.
 struct ArrayElements {
     std::optional<SlotRecordReader> record;
     std::int32_t count = 0;
 
     std::optional<std::string_view> Element(std::int32_t i) const { return record->Slot(i + 2); }
+    // How many of the declared elements the record has slots for.
+    std::int32_t HeldCount() const { return std::clamp(record->SlotCount() - 2, 0, count); }
 };
 
 // An absent array field is an array without elements.
@@ -35,11 +39,10 @@ ArrayElements ReadArrayField(const SlotRecordReader& parent, std::int32_t slot,
     ArrayElements elements{
         SlotRecordReader(field->substr(ARRAY_HEADER_SIZE), parent.Place().Child(trail)), 0};
     elements.count = elements.record->ReadInt32(1);
-    if (elements.count < 0 || elements.count > elements.record->SlotCount() - 2) {
-        elements.record->Fail("an element count of " + std::to_string(elements.count) +
-                                  " does not fit in " +
-                                  std::to_string(elements.record->SlotCount()) + " slots",
-                              field->data() + ARRAY_HEADER_SIZE);
+    if (elements.count < 0) {
+        elements.record->Fail(
+            "an element count of " + std::to_string(elements.count) + " is negative",
+            field->data() + ARRAY_HEADER_SIZE);
     }
     return elements;
 }
@@ -64,16 +67,19 @@ StoreValue ReadValueEntry(std::optional<std::string_view> element, const RecordP
     }
 }
 
+// A key element past the keys record's slots holds no key, so it makes no entry; its value
+// element, wherever it is, is not needed.
 StoreEntries ReadMap(const SlotRecordReader& map) {
     const auto keys = ReadArrayField(map, 1, "keys");
     const auto values = ReadArrayField(map, 2, "values");
-    if (values.count < keys.count) {
-        map.Fail("the map has " + std::to_string(keys.count) + " keys but only " +
+    const auto keyCount = keys.record ? keys.HeldCount() : 0;
+    if (values.count < keyCount) {
+        map.Fail("the map has " + std::to_string(keyCount) + " keys but only " +
                      std::to_string(values.count) + " values",
                  map.Slot(2) ? map.Slot(2)->data() : map.Slot(1)->data());
     }
     StoreEntries entries;
-    for (std::int32_t i = 0; i < keys.count; ++i) {
+    for (std::int32_t i = 0; i < keyCount; ++i) {
         const auto place = values.record->Place().Child("element " + std::to_string(i));
         auto value = ReadValueEntry(values.Element(i), place);
         const auto key = keys.record->ReadText(i + 2);

@@ -1,6 +1,7 @@
 #include "engine/platform/HeadlessRunner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,37 @@ TEST_F(HeadlessRun, SceneErrorsEndTheRunWithStatusOne) {
     EXPECT_EQ(Run(options), 1);
     EXPECT_NE(lastError.find("asks for testing_support::Announcer"), std::string::npos)
         << lastError;
+}
+
+// A scene, project or script path that is a FIFO or a folder ends the run at once with one line
+// naming it; nothing waits on the FIFO.
+TEST_F(HeadlessRun, FilesThatAreNotRegularFilesAreRefusedByName) {
+    ::mkfifo((dir / "fifo").c_str(), 0644);
+    std::filesystem::create_directory(dir / "folder");
+    std::ofstream(dir / "with-project.json") << R"({"project": "fifo", "objects": []})";
+    struct Case {
+        std::filesystem::path scene;
+        std::optional<std::filesystem::path> script;
+        std::filesystem::path named;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {dir / "fifo", std::nullopt, dir / "fifo", "a FIFO"},
+        {dir / "folder", std::nullopt, dir / "folder", "a directory"},
+        {dir / "with-project.json", std::nullopt, dir / "fifo", "a FIFO"},
+        {dir / "scene.json", dir / "fifo", dir / "fifo", "a FIFO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene.string());
+        engine::HeadlessOptions options;
+        options.frames = 1;
+        options.scene = c.scene;
+        options.script = c.script;
+        std::ostringstream out, err;
+        EXPECT_EQ(engine::HeadlessRunner(testing_support::TestRegistry()).Run(options, out, err),
+                  1);
+        EXPECT_EQ(err.str(), c.named.string() + ": " + c.reason + ", not a regular file\n");
+    }
 }
 
 }  // namespace

@@ -28,11 +28,14 @@ public:
         return Fails(Op::Read) ? Error() : real_.ReadFile(path, out);
     }
     bool Exists(const Path& path) override { return real_.Exists(path); }
+    std::error_code ListDirectory(const Path& dir, std::vector<std::string>& names) override {
+        return real_.ListDirectory(dir, names);
+    }
     std::error_code CreateDirectories(const Path& dir) override {
         return real_.CreateDirectories(dir);
     }
-    std::error_code OpenForWrite(const Path& path, int& handle) override {
-        return Fails(Op::Open) ? Error() : real_.OpenForWrite(path, handle);
+    std::error_code CreateExclusive(const Path& path, int& handle) override {
+        return Fails(Op::Open) ? Error() : real_.CreateExclusive(path, handle);
     }
     std::error_code Write(int handle, std::string_view bytes) override {
         if (!Fails(Op::Write)) {

@@ -1,8 +1,10 @@
 #include "game/persistence/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -13,6 +15,7 @@
 
 namespace {
 
+using Op = FaultyFileSystem::Op;
 using storetest::ReadBytes;
 using storetest::WriteBytes;
 
@@ -137,9 +140,7 @@ TEST_F(PreferenceStoreTest, AFileInTheWrongFormatIsMovedAsideAndTheStoreStartsAf
         ASSERT_EQ(names.size(), 2u);
         EXPECT_EQ(names[0], "Lumra17.so");
         EXPECT_EQ(FileContent(), storetest::WithBanner(storetest::EmptyRecord()));
-        // Lumra17.so.corrupt-20250131T235959Z, holding the damaged bytes as they were.
-        EXPECT_EQ(names[1].substr(0, 19), "Lumra17.so.corrupt-");
-        EXPECT_EQ(names[1].size(), 35u);
+        EXPECT_EQ(names[1], "Lumra17.so.aside-1");
         EXPECT_EQ(ReadBytes(dir.Path() / names[1]), bytes);
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_TRUE(log.Contains("was not in the correct format")) << log.Lines()[0];
@@ -147,50 +148,130 @@ TEST_F(PreferenceStoreTest, AFileInTheWrongFormatIsMovedAsideAndTheStoreStartsAf
     }
 }
 
-TEST_F(PreferenceStoreTest, ASecondDamagedFileDoesNotReplaceTheFirstSetAside) {
-    WriteBytes(dir.StoreFile(), "first");
-    Start()->HasKey("a");
-    WriteBytes(dir.StoreFile(), "second");
-    Start()->HasKey("a");
-    auto names = DirectoryListing();
-    ASSERT_EQ(names.size(), 3u);
-    // Within one second the second name takes a suffix; across a second it has its own time.
-    EXPECT_EQ(ReadBytes(dir.Path() / names[1]) + ReadBytes(dir.Path() / names[2]), "firstsecond");
+// Names count up from the highest present, whatever the clock says, and only the three newest
+// stay.
+TEST_F(PreferenceStoreTest, FilesSetAsideAreNumberedAndOnlyTheNewestThreeKept) {
+    WriteBytes(dir.Path() / "Lumra17.so.aside-7", "seventh");
+    WriteBytes(dir.Path() / "Lumra17.so.aside-x", "not one of them");
+    for (const char* damaged : {"eighth", "ninth", "tenth"}) {
+        WriteBytes(dir.StoreFile(), damaged);
+        Start()->HasKey("a");
+    }
+    const std::vector<std::string> expected = {"Lumra17.so", "Lumra17.so.aside-10",
+                                               "Lumra17.so.aside-8", "Lumra17.so.aside-9",
+                                               "Lumra17.so.aside-x"};
+    EXPECT_EQ(DirectoryListing(), expected);
+    EXPECT_EQ(ReadBytes(dir.Path() / "Lumra17.so.aside-10"), "tenth");
+    EXPECT_EQ(ReadBytes(dir.Path() / "Lumra17.so.aside-8"), "eighth");
 }
 
-TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsLoggedAndLeftUntilTheNextSave) {
-    const auto bytes = storetest::Gzip(
+// A store file that cannot be used, whether for its content or for a moment's read error, is
+// left as it is at load and moved aside by the first save, so the progress it holds survives.
+TEST_F(PreferenceStoreTest, AFileThatCannotBeReadIsMovedAsideBeforeTheNextSave) {
+    const auto repeated = storetest::Gzip(
         storetest::Content({"coin", "coin"}, {storetest::IntEntry(1), storetest::IntEntry(2)}));
-    WriteBytes(dir.StoreFile(), bytes);
-
-    auto store = Start();
-    EXPECT_EQ(store->GetInt("coin", 4), 4);
-    const std::vector<std::string> expected = {
-        "An error occured whilst deserializing the file " + dir.StoreFile().string(),
-        "key 1 \"coin\" repeats an earlier key (byte 89 of the store record)",
-        "in store record > slot 2: map > slot 1: keys",
+    const auto good = storetest::Gzip(storetest::WithBanner(storetest::CoinAndSoundRecord()));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<FaultyFileSystem::Fault> readFault;
+        std::string reason;
     };
-    EXPECT_EQ(log.Lines(), expected);
-    EXPECT_EQ(FileBytes(), bytes);
+    const std::vector<Case> cases = {
+        {"repeated key", repeated, std::nullopt,
+         "key 1 \"coin\" repeats an earlier key (byte 89 of the store record)"},
+        {"input/output error", good, FaultyFileSystem::Fault{Op::Read, EIO}, std::strerror(EIO)},
+        {"above the size cap", storetest::Gzip(std::string(StoreFormat::CONTENT_LIMIT + 1, 'x')),
+         std::nullopt, "the content inflates beyond"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directory(dir.Path());
+        WriteBytes(dir.StoreFile(), c.bytes);
+        log.Clear();
+        if (c.readFault) {
+            files.Inject(*c.readFault);
+        }
+        auto store = Start();
+        EXPECT_EQ(store->GetInt("coin", 4), 4);
+        EXPECT_TRUE(log.Contains(c.reason)) << log.Lines()[1];
+        EXPECT_TRUE(log.Contains("moved aside before the next save"));
+        EXPECT_EQ(DirectoryListing(), std::vector<std::string>{"Lumra17.so"});
+        EXPECT_EQ(FileBytes(), c.bytes);
 
-    store->SetInt("coin", 8);
-    ASSERT_TRUE(store->Save());
-    EXPECT_EQ(Start()->GetInt("coin", 0), 8);
+        // A save that fails puts the file back where it was.
+        store->SetInt("xp", 8);
+        files.Inject({Op::Open, EACCES});
+        EXPECT_FALSE(store->Save());
+        EXPECT_EQ(DirectoryListing(), std::vector<std::string>{"Lumra17.so"});
+        EXPECT_EQ(FileBytes(), c.bytes);
+
+        ASSERT_TRUE(store->Save());
+        const std::vector<std::string> names = {"Lumra17.so", "Lumra17.so.aside-1"};
+        EXPECT_EQ(DirectoryListing(), names);
+        EXPECT_EQ(ReadBytes(dir.Path() / names[1]), c.bytes);
+        EXPECT_TRUE(log.Contains("was moved aside as " + (dir.Path() / names[1]).string()));
+        auto next = Start();
+        EXPECT_EQ(next->GetInt("xp", 0), 8);
+        EXPECT_FALSE(next->HasKey("coin"));
+    }
 }
 
-TEST_F(PreferenceStoreTest, AnUnreadableFileLogsTheSystemsReason) {
-    std::filesystem::create_directory(dir.StoreFile());
-    auto store = Start();
-    EXPECT_FALSE(store->HasKey("coin"));
-    ASSERT_EQ(log.Lines().size(), 4u);
-    EXPECT_EQ(log.Lines()[1], "could not read the file");
-    EXPECT_EQ(log.Lines()[2], "Is a directory");
+// A folder or a FIFO where the file should be is reported and never waited on, moved or saved
+// over.
+TEST_F(PreferenceStoreTest, APathThatIsNotARegularFileIsNeverSavedOver) {
+    struct Case {
+        const char* reason;
+        void (*make)(const std::filesystem::path&);
+    };
+    const std::vector<Case> cases = {
+        {"a directory, not a regular file",
+         [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"a FIFO, not a regular file",
+         [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directory(dir.Path());
+        c.make(dir.StoreFile());
+        log.Clear();
+        auto store = Start();
+        EXPECT_FALSE(store->HasKey("coin"));
+        EXPECT_EQ(log.Lines()[2], c.reason);
+        store->SetInt("coin", 1);
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(log.Contains(dir.StoreFile().string() + " is " + c.reason +
+                                 "; nothing is saved over it"));
+        EXPECT_EQ(DirectoryListing(), std::vector<std::string>{"Lumra17.so"});
+        EXPECT_FALSE(std::filesystem::is_regular_file(dir.StoreFile()));
+    }
 }
 
-TEST_F(PreferenceStoreTest, ALeftoverTemporaryFileIsRemovedAtLoad) {
-    WriteBytes(dir.Path() / "Lumra17.so.tmp", "half a save");
+TEST_F(PreferenceStoreTest, ASymbolicLinkIsSavedThroughToItsTarget) {
+    std::filesystem::create_directory(dir.Path() / "elsewhere");
+    const auto target = dir.Path() / "elsewhere" / "progress.so";
+    std::filesystem::create_symlink("elsewhere/progress.so", dir.StoreFile());
+    {
+        auto store = Start();
+        store->SetInt("coin", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.StoreFile()));
+    EXPECT_EQ(Start()->GetInt("coin", 0), 3);
+    StoreContent saved;
+    StoreDecoder::DecodeFile(ReadBytes(target), saved);
+    EXPECT_EQ(*saved.entries.Find("coin"), StoreValue::Int(3));
+}
+
+TEST_F(PreferenceStoreTest, LeftoverTemporaryFilesAreRemovedAtLoad) {
+    for (const char* name : {"Lumra17.so.tmp-1", "Lumra17.so.tmp-12", "Lumra17.so.tmp-x"}) {
+        WriteBytes(dir.Path() / name, "half a save");
+    }
     Start()->HasKey("coin");
-    EXPECT_EQ(DirectoryListing(), std::vector<std::string>{"Lumra17.so"});
+    const std::vector<std::string> expected = {"Lumra17.so", "Lumra17.so.tmp-x"};
+    EXPECT_EQ(DirectoryListing(), expected);
 }
 
 TEST_F(PreferenceStoreTest, AutomaticSavingSavesPeriodicallyAndAtShutdownOnlyWhileOn) {

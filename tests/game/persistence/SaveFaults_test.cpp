@@ -53,13 +53,13 @@ TEST_P(SaveFaultsTest, PreviousFileSurvivesAndTheNextSaveWrites) {
     }
 
     EXPECT_EQ(storetest::ReadBytes(dir.StoreFile()), before);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Lumra17.so.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Lumra17.so.tmp-1"));
     EXPECT_EQ(PreferenceStore(dir.Path(), files).GetInt("coin", 0), 1);
     EXPECT_EQ(store.GetInt("coin", 0), 2);
     ASSERT_EQ(log.Lines().size(), param.fault.persistent ? 8u : 4u);
     EXPECT_EQ(log.Lines()[0],
               "An error occured whilst serializing the file " + dir.StoreFile().string());
-    EXPECT_EQ(log.Lines()[1], param.message + (" " + (dir.Path() / "Lumra17.so.tmp").string()) +
+    EXPECT_EQ(log.Lines()[1], param.message + (" " + (dir.Path() / "Lumra17.so.tmp-1").string()) +
                                   (param.fault.op == Op::Rename ? " over the file" : ""));
     EXPECT_EQ(log.Lines()[2], std::strerror(param.fault.error));
     EXPECT_EQ(log.Lines()[3], std::string("at save: ") + param.where);

@@ -63,6 +63,29 @@ TEST_F(SaveLoadManagerTest, FirstStartReadsEveryDefaultAndLeavesTheEmptyFile) {
     EXPECT_TRUE(save.Sound());
     EXPECT_TRUE(save.Joystick());
     EXPECT_EQ(FileContent(), storetest::WithBanner(storetest::EmptyRecord()));
+
+    // What tools are told a key reads as before it is saved is what the game reads.
+    const std::vector<std::pair<std::string_view, StoreValue>> defaults = {
+        {"coin", StoreValue::Int(save.Coin())},
+        {"JSP", StoreValue::Int(save.Jsp())},
+        {"QRZ", StoreValue::Int(save.Qrz())},
+        {"LAP", StoreValue::Int(save.Lap())},
+        {"jsprem", StoreValue::Int(save.JspRem())},
+        {"QRZREM", StoreValue::Int(save.QrzRem())},
+        {"LAPREM", StoreValue::Int(save.LapRem())},
+        {"BackpackUpLvl", StoreValue::Int(save.BackpackUpgradeLevel())},
+        {"MagnetUpLvl", StoreValue::Int(save.MagnetUpgradeLevel())},
+        {"BridgeOneRem", StoreValue::Int(save.BridgeOneRem())},
+        {"bridgetworem", StoreValue::Int(save.BridgeTwoRem())},
+        {"Lvl", StoreValue::Int(save.PlayerLevel())},
+        {"Xp", StoreValue::Int(save.PlayerXp())},
+        {"Sound", StoreValue::Bool(save.Sound())},
+        {"Joystick", StoreValue::Bool(save.Joystick())},
+    };
+    for (const auto& [key, value] : defaults) {
+        EXPECT_EQ(save.DefaultOf(key), value) << key;
+    }
+    EXPECT_EQ(save.DefaultOf("coins"), std::nullopt);
 }
 
 TEST_F(SaveLoadManagerTest, SavedValuesComeBackNextRunEvenWhereTheyEqualNoDefault) {

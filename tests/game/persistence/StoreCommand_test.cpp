@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "tests/game/persistence/StoreTestFiles.h"
@@ -41,9 +42,6 @@ TEST_F(StoreCommand, SetGetAndDumpGoThroughTheStore) {
     EXPECT_EQ(Store("set coin int:-7").status, 0);
     EXPECT_EQ(Store("get Coin").out, "-7\n");
     EXPECT_EQ(Store("get SOUND").out, "true\n");
-    const auto missing = Store("get xp");
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("xp: not in"), std::string::npos);
 
     const auto dump = nlohmann::json::parse(Store("dump").out);
     EXPECT_EQ(dump["banner"], StoreFormat::BANNER);
@@ -51,6 +49,49 @@ TEST_F(StoreCommand, SetGetAndDumpGoThroughTheStore) {
     EXPECT_EQ(dump["entries"], nlohmann::json::parse(R"([
         {"key": "coin", "kind": "vint", "value": -7},
         {"key": "sound", "kind": "vbool", "value": true}])"));
+}
+
+// A key the game saves but the file lacks reads as the game's default, the tuning's for those
+// that come from the scene; any other key is unknown.
+TEST_F(StoreCommand, GetOfAKeyNotSavedTellsTheDefaultOrThatItIsUnknown) {
+    struct Case {
+        const char* key;
+        int status;
+        const char* out;
+        const char* err;
+    };
+    const std::vector<Case> cases = {
+        {"xp", 0, "0\n", "xp: not saved yet; the game reads its default\n"},
+        {"Lvl", 0, "1\n", "Lvl: not saved yet; the game reads its default\n"},
+        {"JOYSTICK", 0, "true\n", "JOYSTICK: not saved yet; the game reads its default\n"},
+        {"BridgeTwoRem", 0, "150\n", "BridgeTwoRem: not saved yet; the game reads its default\n"},
+        {"coins", 1, "", "coins: unknown: the game saves no such key"},
+    };
+    for (const bool withFile : {false, true}) {
+        if (withFile) {
+            ASSERT_EQ(Store("set COIN int:250").status, 0);
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + (withFile ? " with a file" : " without a file"));
+            const auto result = Store(std::string("get ") + c.key);
+            EXPECT_EQ(result.status, c.status);
+            EXPECT_EQ(result.out, c.out);
+            EXPECT_EQ(result.err.substr(0, std::strlen(c.err)), c.err);
+        }
+    }
+}
+
+TEST_F(StoreCommand, ResetMovesTheProgressAsideAndStartsAgain) {
+    ASSERT_EQ(Store("set COIN int:250").status, 0);
+    const auto saved = ReadBytes(file);
+    const auto reset = Store("reset </dev/null");
+    EXPECT_EQ(reset.status, 0);
+    const auto aside = dataDir / "Lumra17.so.aside-1";
+    EXPECT_EQ(reset.out, "moved the saved progress aside as " + aside.string() +
+                             "; the game starts again from the defaults\n");
+    EXPECT_EQ(ReadBytes(aside), saved);
+    EXPECT_EQ(Store("get coin").out, "0\n");
+    EXPECT_EQ(Store("dump").status, 0);
 }
 
 TEST_F(StoreCommand, SetRefusesValuesItCannotStore) {

@@ -95,8 +95,8 @@ TEST(StoreDecoder, BadContentFailsAsItsClass) {
          "repeats"},
         {"fewer values than keys", Content({"a", "b"}, {IntEntry(1)}), Kind::Read,
          "2 keys but only 1 values"},
-        {"element count beyond the slots", Patched(example, at(81), Int32(3)), Kind::Read,
-         "element count of 3"},
+        {"negative element count", Patched(example, at(81), Int32(-1)), Kind::Read,
+         "element count of -1"},
         {"vint of 2 bytes", Content({"a"}, {Record({"\x06", "\x01\x02"})}), Kind::Read,
          "too few for an int32"},
         {"value entry cut in its table", Content({"a"}, {std::string("\x01\x02\0\0\0", 5)}),
@@ -146,6 +146,23 @@ TEST(StoreDecoder, LenientWhereTheFormatAllows) {
     EXPECT_EQ(Decode(noMap).stamp, 7);
     EXPECT_EQ(Decode(noMap).entries.Size(), 0u);
     EXPECT_EQ(Decode(WithMap(Record({Int32(5), std::nullopt, std::nullopt}))).entries.Size(), 0u);
+
+    // Elements declared past their record's slots are absent: a key there makes no entry, a
+    // value there holds none.
+    const auto example = storetest::WithBanner(storetest::CoinAndSoundRecord());
+    for (const std::size_t at : {StoreFormat::BANNER_SIZE + 81, StoreFormat::BANNER_SIZE + 125}) {
+        for (const std::int32_t declared : {3, 2147483647}) {
+            SCOPED_TRACE(std::to_string(at) + ": " + std::to_string(declared));
+            EXPECT_EQ(Decode(Patched(example, at, Int32(declared))).entries,
+                      Decode(example).entries);
+        }
+    }
+    entries = Decode(WithMap(Record({Int32(2), storetest::ArrayField({"a", "b"}),
+                                     storetest::ArrayField({IntEntry(1)}, 2)})))
+                  .entries;
+    ASSERT_EQ(entries.Size(), 2u);
+    EXPECT_EQ(*entries.Find("a"), StoreValue::Int(1));
+    EXPECT_EQ(entries.Find("b")->kind, StoreValue::Kind::Kept);
 
     // A value of another kind is kept with its tag.
     entries = Decode(Content({"name"}, {Record({"\x0d", "gold"})})).entries;
