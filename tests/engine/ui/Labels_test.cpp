@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/EngineTypes.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/ui/UIPainter.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+using testing_support::RuntimeFixture;
+
+// Paints one frame of a scene's labels into an overlay of its own.
+struct Painted {
+    RuntimeFixture fixture{engine::EngineRegistry()};
+    engine::ScreenOverlay overlay;
+    engine::FontAtlas font{engine::FontAtlas::DEFAULT_FONT};
+
+    explicit Painted(const std::string& objects) {
+        fixture.input().SetScreenSize({800, 600});
+        fixture.world().Provide<engine::ScreenOverlay>(&overlay);
+        fixture.world().Provide<engine::FontAtlas>(&font);
+        fixture.Load(R"({"objects": [
+          {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]}, )" +
+                     objects + "]}");
+        engine::ui::UIPainter(fixture.runtime().ui()).Step(fixture.world());
+    }
+    float Height() const {
+        float top = 1e9f;
+        float bottom = -1e9f;
+        for (const auto& v : overlay.vertices()) {
+            top = std::min(top, v.position.y);
+            bottom = std::max(bottom, v.position.y);
+        }
+        return overlay.vertices().empty() ? 0.0f : bottom - top;
+    }
+};
+
+std::string WorldLabel(const std::string& position, float scale) {
+    return R"({"name": "Rock", "position": )" + position + R"(, "scale": [)" +
+           std::to_string(scale) + ", " + std::to_string(scale) + ", " + std::to_string(scale) +
+           R"(], "components": [{"type": "WorldText", "text": "Lv 3"}]})";
+}
+
+TEST(WorldLabels, FollowTheirTransformsScaleAndLeaveWhatTheCameraCannotSee) {
+    const float plain = Painted(WorldLabel("[0, 0, 10]", 1)).Height();
+    EXPECT_GT(plain, 0.0f);
+    EXPECT_NEAR(Painted(WorldLabel("[0, 0, 10]", 2)).Height(), 2 * plain, 0.5f);
+    // A label tweened up from nothing is invisible at the start.
+    EXPECT_TRUE(Painted(WorldLabel("[0, 0, 10]", 0)).overlay.vertices().empty());
+    EXPECT_TRUE(Painted(WorldLabel("[0, 0, -10]", 1)).overlay.vertices().empty()) << "behind";
+    EXPECT_TRUE(Painted(WorldLabel("[500, 0, 10]", 1)).overlay.vertices().empty()) << "aside";
+}
+
+TEST(TextLabels, AreCutToTheirRectangles) {
+    const Painted painted(R"({"name": "HUD", "components": [{"type": "Canvas",
+        "referenceResolution": [800, 600]}], "children": [
+      {"name": "Name", "components": [
+        {"type": "RectTransform", "sizeDelta": [120, 30]},
+        {"type": "Text", "text": "A label far too long for its box", "fontSize": 40}]}]})");
+    ASSERT_FALSE(painted.overlay.vertices().empty());
+    // The box is centred: x from 340 to 460, y from 285 to 315.
+    for (const auto& v : painted.overlay.vertices()) {
+        EXPECT_GE(v.position.x, 340.0f - 1e-3f);
+        EXPECT_LE(v.position.x, 460.0f + 1e-3f);
+        EXPECT_GE(v.position.y, 285.0f - 1e-3f);
+        EXPECT_LE(v.position.y, 315.0f + 1e-3f);
+        EXPECT_GE(v.uv.x, 0.0f) << "a cut glyph keeps a texture corner inside the atlas";
+    }
+}
+
+}  // namespace
