@@ -133,4 +133,30 @@ TEST_F(CommandLine, ScriptIsCheckedBeforeTheSavedProgressIsTouched) {
     EXPECT_FALSE(std::filesystem::exists(data));
 }
 
+TEST_F(CommandLine, TheShippedSceneRunsAlikeInTwoProcesses) {
+    // The miner walks, the settings are switched and saved: everything a run shows, byte for byte,
+    // from processes that share nothing (no memory layout, clock or leftover state).
+    std::ofstream(dir / "script.json") << R"([
+        {"at": 0, "stick": [1, 0]}, {"at": 1, "stick": [0, -1]}, {"at": 1.5, "stick": [0, 0]},
+        {"at": 2, "press": "HUD/Settings Button"},
+        {"at": 2.5, "press": "HUD/Settings Panel/Sound/Switch"},
+        {"at": 3, "press": "HUD/Settings Panel/Joystick/Switch"},
+        {"at": 3.5, "press": "HUD/Settings Panel/Close"}])";
+    const auto data = dir / "data";
+    const auto run = [&](const char* trace) {
+        std::filesystem::remove_all(data);
+        const auto result = Gemisles(sim + " --seconds 4 --seed 7 --state --script " +
+                                     (dir / "script.json").string() + " --trace " +
+                                     (dir / trace).string() + " --data-dir " + data.string());
+        EXPECT_EQ(result.status, 0) << result.err;
+        return result.out + Read(dir / trace);
+    };
+    const std::string first = run("a.jsonl");
+    EXPECT_EQ(first, run("b.jsonl"));
+    for (const char* seen :
+         {"\"kind\":\"save\"", "\"button\":\"HUD/Settings Panel/Close\"", "\"frames\": 240"}) {
+        EXPECT_NE(first.find(seen), std::string::npos) << seen;
+    }
+}
+
 }  // namespace
