@@ -90,7 +90,7 @@ std::string DescribeLeftover(const CLI::App& command, const std::vector<std::str
 int AnswerParseError(const CLI::App& app, const CLI::ParseError& error, std::ostream& out,
                      std::ostream& err) {
     if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
-        return const_cast<CLI::App&>(app).exit(error, out, err);
+        return app.exit(error, out, err);
     }
     const auto chain = ChosenCommands(app);
     std::size_t at = chain.size() - 1;
