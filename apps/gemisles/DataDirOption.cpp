@@ -6,11 +6,19 @@
 namespace gemisles {
 
 void AddDataDirOption(CLI::App& command) {
+    // An empty name would put the saved progress in whatever directory the command runs in.
+    const CLI::Validator notEmpty{[](std::string& dir) {
+                                      return dir.empty() ? "must name a directory, not be empty"
+                                                         : std::string();
+                                  },
+                                  ""};
     command
         .add_option_function<std::string>(
             "--data-dir", [](const std::string& dir) { engine::DataDirectory::Override(dir); },
-            "Directory of the saved progress (default: $XDG_DATA_HOME/gemisles)")
-        ->type_name("DIR");
+            "Directory of the saved progress (default: " +
+                engine::DataDirectory::Default().string() + ")")
+        ->type_name("DIR")
+        ->check(notEmpty);
 }
 
 }  // namespace gemisles

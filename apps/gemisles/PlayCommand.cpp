@@ -17,16 +17,20 @@ void AddPlayCommand(CLI::App& app, int& status) {
     CLI::App* play = app.add_subcommand("play", "Play the game in a window");
     AddDataDirOption(*play);
     play->add_option("--scene", options->scene, "Scene file (default: the main scene)")
+        ->type_name("FILE")
         ->check(CLI::ExistingFile);
     play->add_option("--frames", options->frames, "Stop after N frames")
+        ->type_name("N")
         ->check(CLI::PositiveNumber);
     auto* shot = play->add_option("--screenshot", *screenshot,
                                   "Write the last frame to a PNG file and exit (--frames N, "
                                   "default 1; fixed steps at the target frame rate)")
                      ->type_name("FILE");
     play->add_option("--width", options->size.x, "Window width in points (default 1280)")
+        ->type_name("N")
         ->check(CLI::Range(16, 16384));
     play->add_option("--height", options->size.y, "Window height in points (default 720)")
+        ->type_name("N")
         ->check(CLI::Range(16, 16384));
     play->add_flag("--mute", options->mute, "Play without sound");
     play->callback([options, screenshot, shot, &status] {

@@ -1,5 +1,8 @@
+#include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "apps/gemisles/Commands.h"
 #include "engine/core/Log.h"
@@ -7,6 +10,22 @@
 #include "game/composition/GameTypes.h"
 
 namespace gemisles {
+namespace {
+
+// A seed is a whole number the random source takes as it is: one out of range is refused rather
+// than wrapped, so that no two spellings give the same run.
+const CLI::Validator SEED{[](std::string& text) {
+                              std::uint64_t seed = 0;
+                              const char* end = text.data() + text.size();
+                              const auto [at, error] = std::from_chars(text.data(), end, seed);
+                              return error == std::errc{} && at == end
+                                         ? std::string()
+                                         : "a seed is a whole number from 0 to " +
+                                               std::to_string(UINT64_MAX);
+                          },
+                          ""};
+
+}  // namespace
 
 void AddSimCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<engine::HeadlessOptions>();
@@ -14,18 +33,22 @@ void AddSimCommand(CLI::App& app, int& status) {
         "sim", "Run a scene headless at a fixed step, driven by a script; write a trace and state");
     AddDataDirOption(*sim);
     sim->add_option("--scene", options->scene, "Scene file to run")
+        ->type_name("FILE")
         ->required()
         ->check(CLI::ExistingFile);
-    sim->add_option("--seed", options->seed, "Seed of the random source (default 1)");
+    sim->add_option("--seed", options->seed, "Seed of the random source (default 1)")
+        ->type_name("N")
+        ->check(SEED);
     sim->add_option("--dt", options->dt, "Fixed step in seconds of game time (default 1/60)")
-        ->check(CLI::PositiveNumber);
-    auto* frames = sim->add_option("--frames", options->frames, "Number of frames to run")
-                       ->check(CLI::NonNegativeNumber);
+        ->type_name("S");
+    auto* frames =
+        sim->add_option("--frames", options->frames, "Number of frames to run")->type_name("N");
     auto* seconds =
         sim->add_option("--seconds", options->seconds, "Seconds to run (at --dt a frame)")
-            ->check(CLI::NonNegativeNumber);
+            ->type_name("S");
     frames->excludes(seconds);
     sim->add_option("--script", options->script, "JSON file of timed inputs")
+        ->type_name("FILE")
         ->check(CLI::ExistingFile);
     sim->add_option("--trace", options->trace,
                     "Write the trace as JSON Lines to FILE, or - for stdout")

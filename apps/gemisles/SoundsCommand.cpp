@@ -56,7 +56,7 @@ void AddSoundsCommand(CLI::App& app, int& status) {
     CLI::App* sounds = app.add_subcommand(
         "sounds", "List the game's synthesised sounds with their levels; --out writes them as WAV");
     AddDataDirOption(*sounds);
-    sounds->add_option("--out", *out, "Directory to write NAME.wav files into");
+    sounds->add_option("--out", *out, "Directory to write NAME.wav files into")->type_name("DIR");
     sounds->callback([out, &status] { status = ListSounds(*out); });
 }
 

@@ -2,11 +2,16 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 
+#include "apps/gemisles/CommandLineErrors.h"
 #include "apps/gemisles/Commands.h"
+#include "apps/gemisles/PlainHelpFormatter.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Gem Isles: mine gems, fill the backpack, open the islands."};
+    CLI::App app{"Gem Isles: mine gems, fill the backpack, open the islands.", "gemisles"};
+    // Before the subcommands, which take the formatter of their parent when added.
+    app.formatter(std::make_shared<gemisles::PlainHelpFormatter>());
     app.require_subcommand(1);
     int status = EXIT_SUCCESS;
     gemisles::AddPlayCommand(app, status);
@@ -17,7 +22,7 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        return gemisles::AnswerParseError(app, e, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "gemisles: " << e.what() << '\n';
         return EXIT_FAILURE;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/audio/DeviceLibraryMessages.h"
 #include "engine/audio/SoundClip.h"
 
 namespace engine::audio {
@@ -19,6 +20,7 @@ constexpr int kChunkFrames = 1024;
 }  // namespace
 
 SdlSoundOutput::SdlSoundOutput() {
+    QuietDeviceLibraryMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw std::runtime_error(std::string("no audio: ") + SDL_GetError());
     }

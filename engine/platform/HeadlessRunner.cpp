@@ -1,7 +1,9 @@
 #include "engine/platform/HeadlessRunner.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -25,6 +27,52 @@ struct FileCloser {
         }
     }
 };
+
+// The frames the options ask for, or nullopt after saying on `err` why they cannot be run.
+std::optional<int> FramesToRun(const HeadlessOptions& options, std::ostream& err) {
+    constexpr int MAX = HeadlessOptions::MAX_FRAMES;
+    if (!(options.dt > 0.0) || !std::isfinite(options.dt)) {
+        err << "sim: --dt must be a positive number of seconds\n";
+        return std::nullopt;
+    }
+    if (options.frames) {
+        if (*options.frames < 0 || *options.frames > MAX) {
+            err << "sim: --frames must be from 0 to " << MAX << '\n';
+            return std::nullopt;
+        }
+        return *options.frames;
+    }
+    const double seconds = options.seconds.value_or(0.0);
+    // Both comparisons are false for a NaN; the quotient is bounded before it becomes an int.
+    if (!(seconds >= 0.0) || !(seconds / options.dt <= MAX)) {
+        err << "sim: --seconds must be from 0 to " << MAX * options.dt << " (" << MAX
+            << " frames at --dt)\n";
+        return std::nullopt;
+    }
+    return static_cast<int>(std::llround(seconds / options.dt));
+}
+
+// Loads the scene without starting it and checks the script's presses against it. Starting the
+// game reads and may write the saved progress, which a script that cannot run must not touch.
+bool PressesCanBeMade(const scene::Registry& registry, const std::filesystem::path& scene,
+                      const SimScript& script, std::ostream& err) {
+    Runtime runtime(registry);
+    runtime.CheckScene(scene);
+    const auto problems = script.CheckPresses(runtime.world());
+    for (const auto& line : problems) {
+        err << line << '\n';
+    }
+    return problems.empty();
+}
+
+// Whether everything written to the trace reached its file: a full disk shows only here.
+bool Flushed(std::FILE* trace, std::unique_ptr<std::FILE, FileCloser> file) {
+    bool written = std::fflush(trace) == 0 && std::ferror(trace) == 0;
+    if (file) {
+        written = std::fclose(file.release()) == 0 && written;
+    }
+    return written;
+}
 
 }  // namespace
 
@@ -51,8 +99,8 @@ nlohmann::json HeadlessRunner::State(Runtime& runtime) {
 }
 
 int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
-    if (!(options.dt > 0.0) || !std::isfinite(options.dt)) {
-        err << "sim: --dt must be a positive number of seconds\n";
+    const auto frames = FramesToRun(options, err);
+    if (!frames) {
         return 2;
     }
     std::optional<SimScript> script;
@@ -79,29 +127,18 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         }
     }
 
-    Random::InitState(options.seed);
     Runtime runtime(registry_);
     std::unique_ptr<TraceFile> trace;
-    if (traceOut != nullptr) {
-        trace = std::make_unique<TraceFile>(traceOut, runtime.world().time());
-    }
-    const int frames = options.frames
-                           ? *options.frames
-                           : static_cast<int>(std::llround(*options.seconds / options.dt));
-    int frame = 0;
     try {
-        runtime.LoadScene(options.scene);
-        if (script) {
-            // Presses name objects of the scene, so they are checked once it is loaded.
-            const auto problems = script->CheckPresses(runtime.world());
-            for (const auto& line : problems) {
-                err << line << '\n';
-            }
-            if (!problems.empty()) {
-                return 1;
-            }
+        if (script && !PressesCanBeMade(registry_, options.scene, *script, err)) {
+            return 1;
         }
-        for (frame = 1; frame <= frames; ++frame) {
+        Random::InitState(options.seed);
+        if (traceOut != nullptr) {
+            trace = std::make_unique<TraceFile>(traceOut, runtime.world().time());
+        }
+        runtime.LoadScene(options.scene);
+        for (int frame = 1; frame <= *frames; ++frame) {
             // The frame's pointer and key edges start afresh, as the window's do.
             runtime.input().BeginFrame();
             if (script) {
@@ -123,6 +160,11 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         return 1;
     }
     trace.reset();
+    if (traceOut != nullptr && !Flushed(traceOut, std::move(traceFile))) {
+        err << "sim: cannot write the trace to " << *options.trace << ": " << std::strerror(errno)
+            << '\n';
+        return 1;
+    }
     if (options.state) {
         out << State(runtime).dump(2) << '\n';
     }

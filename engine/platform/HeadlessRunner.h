@@ -19,9 +19,15 @@ class Runtime;
 // a script of timed inputs, writing a trace and a summary of the final state. Real time advances
 // by the fixed step too and nothing reads a clock, so a seed and a script give the same bytes.
 struct HeadlessOptions {
+    // The longest run, about 46 hours of game time at the default step: a mistyped length or a
+    // tiny step is refused rather than run for hours (or, overflowing, not at all).
+    static constexpr int MAX_FRAMES = 10'000'000;
+
     std::filesystem::path scene;
     std::uint64_t seed = 1;
     double dt = 1.0 / 60.0;
+    // How long to run: exactly one, frames from 0 to MAX_FRAMES, or seconds that make no more
+    // frames at dt.
     std::optional<int> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> script;
@@ -35,7 +41,10 @@ public:
     explicit HeadlessRunner(const scene::Registry& registry);
     ~HeadlessRunner();
 
-    // Runs to the end; returns the process exit status. Problems go to `err`, the state to `out`.
+    // Runs to the end; returns the process exit status: 0, 1 for a bad scene or script, a game
+    // error or a trace that could not be written, 2 for bad options. Problems go to `err`, the
+    // state to `out`. A script's presses are checked against the scene before the game starts,
+    // so a bad script leaves the saved progress untouched.
     int Run(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 
     // The summary of the game's state: frames, times, and what every state reporter adds.

@@ -1,8 +1,13 @@
 #include "engine/audio/SdlSoundOutput.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/SoundClip.h"
@@ -36,6 +41,38 @@ TEST(SdlSoundOutput, GivesEachSourceItsOwnVoice) {
     SoundSource late;
     output.Play(late, tone, true, 1.0f);
     EXPECT_EQ(output.SoundingVoices(), 9);
+}
+
+// Counts, from the mixer's finished stream (what the device is handed), the 16-bit samples that
+// hold the value a clip at 0.5 and full volume becomes.
+std::atomic<int> halfSamplesHeard{0};
+
+void HearHalfSamples(void*, Uint8* stream, int bytes) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+    int half = 0;
+    for (int i = 0; i < bytes / 2; ++i) {
+        half += samples[i] == 16384 ? 1 : 0;
+    }
+    halfSamplesHeard += half;
+}
+
+TEST(SdlSoundOutput, TheDeviceIsHandedTheClipsSamples) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::audio::SdlSoundOutput output;
+    halfSamplesHeard = 0;
+    Mix_SetPostMix(&HearHalfSamples, nullptr);
+    const SoundClip tone("tone", std::vector<float>(SoundClip::SAMPLE_RATE / 10, 0.5f));
+    SoundSource source;
+    output.Play(source, tone, false, 1.0f);
+    // The dummy device pulls from its own thread at the pace of real playback; a tenth of a
+    // second of sound arrives well within the deadline, which only bounds a broken run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const int expected = SoundClip::SAMPLE_RATE / 10 * 2;  // every frame, on both channels
+    while (halfSamplesHeard < expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_EQ(halfSamplesHeard, expected);
 }
 
 }  // namespace

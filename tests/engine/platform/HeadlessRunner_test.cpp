@@ -5,11 +5,35 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Registry.h"
 #include "tests/support/TestTypes.h"
 
 namespace {
+
+// Draws a number from the random source in its start step and announces it.
+class Dice : public engine::Component {
+public:
+    engine::Event<int> OnRolled{"Dice", "OnRolled"};
+    static void Describe(engine::scene::FieldsOf<Dice>&) {}
+
+protected:
+    void Start() override { OnRolled.Raise(engine::Random::Range(0, 1'000'000'000)); }
+};
+
+const engine::scene::Registry& DiceRegistry() {
+    static const engine::scene::Registry registry = [] {
+        engine::scene::Registry r;
+        r.Component<Dice>("Dice");
+        return r;
+    }();
+    return registry;
+}
 
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p);
@@ -32,11 +56,13 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    int Run(engine::HeadlessOptions options, std::string* state = nullptr) {
-        options.scene = dir / "scene.json";
+    int Run(engine::HeadlessOptions options, std::string* state = nullptr,
+            const engine::scene::Registry& registry = testing_support::TestRegistry()) {
+        if (options.scene.empty()) {
+            options.scene = dir / "scene.json";
+        }
         std::ostringstream out, err;
-        const int status =
-            engine::HeadlessRunner(testing_support::TestRegistry()).Run(options, out, err);
+        const int status = engine::HeadlessRunner(registry).Run(options, out, err);
         lastError = err.str();
         if (state != nullptr) {
             *state = out.str();
@@ -48,25 +74,42 @@ protected:
     std::string lastError;
 };
 
-TEST_F(HeadlessRun, SameSeedAndScriptGiveTheSameBytes) {
+TEST_F(HeadlessRun, TheSeedDecidesTheRandomNumbersDrawn) {
+    std::ofstream(dir / "dice.json") << R"({"objects": [
+        {"name": "A", "components": [{"type": "Dice"}]},
+        {"name": "B", "components": [{"type": "Dice"}]}]})";
     std::ofstream(dir / "script.json") << R"([{"at": 0.5, "stick": [1, 0]}])";
     engine::HeadlessOptions options;
+    options.scene = dir / "dice.json";
     options.frames = 120;
     options.script = dir / "script.json";
     options.state = true;
-    std::string state1, state2;
-    options.trace = (dir / "a.jsonl").string();
-    ASSERT_EQ(Run(options, &state1), 0) << lastError;
-    options.trace = (dir / "b.jsonl").string();
-    ASSERT_EQ(Run(options, &state2), 0) << lastError;
-
-    const std::string trace = ReadAll(dir / "a.jsonl");
-    EXPECT_EQ(trace, ReadAll(dir / "b.jsonl"));
+    const auto traceOf = [&](std::uint64_t seed, const char* file, std::string* state) {
+        options.seed = seed;
+        options.trace = (dir / file).string();
+        EXPECT_EQ(Run(options, state, DiceRegistry()), 0) << lastError;
+        return ReadAll(dir / file);
+    };
+    std::string state1, state2, state3;
+    const std::string trace = traceOf(5, "a.jsonl", &state1);
+    EXPECT_EQ(trace, traceOf(5, "b.jsonl", &state2));
     EXPECT_EQ(state1, state2);
-    EXPECT_EQ(trace,
-              "{\"frame\":0,\"t\":0,\"kind\":\"event\",\"source\":\"Announcer\",\"event\":"
-              "\"OnPinged\",\"args\":[3]}\n");
+    EXPECT_NE(trace, traceOf(6, "c.jsonl", &state3));
+    // Two rolls, each a line of its own at start-up, and the run's length in the state.
+    EXPECT_TRUE(std::regex_match(
+        trace, std::regex(R"((\{"frame":0,"t":0,"kind":"event","source":"Dice","event":"OnRolled",)"
+                          R"("args":\[\d+\]\}\n){2})")))
+        << trace;
     EXPECT_NE(state1.find("\"frames\": 120"), std::string::npos);
+}
+
+TEST_F(HeadlessRun, ATraceThatCannotBeWrittenFailsTheRun) {
+    engine::HeadlessOptions options;
+    options.frames = 10;
+    options.trace = "/dev/full";
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(lastError.find("cannot write the trace to /dev/full"), std::string::npos)
+        << lastError;
 }
 
 TEST_F(HeadlessRun, BadScriptIsRefusedWithItsPath) {

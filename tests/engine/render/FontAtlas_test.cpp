@@ -41,6 +41,8 @@ TEST(FontAtlas, LinesScaleWithTheirSizeAndGlyphsSampleTheAtlas) {
     EXPECT_LE(b.max.y, 230.0f);
     for (const auto& v : overlay.vertices()) {
         EXPECT_GE(v.uv.x, 0.0f);
+        EXPECT_LE(v.uv.x, 1.0f);
+        EXPECT_GE(v.uv.y, 0.0f);
         EXPECT_LE(v.uv.y, 1.0f);
     }
 }

@@ -25,7 +25,9 @@ protected:
               {"type": "Button", "onClick": {"target": "Game", "method": "ClickOnShade"}},
               {"type": "ShadeMarker", "shade": "blue"}]},
             {"name": "Cover", "active": false, "components": [{"type": "RectTransform"},
-              {"type": "Image", "raycastTarget": true}]},
+              {"type": "Image", "raycastTarget": true},
+              {"type": "Button", "onClick": {"target": "Game", "method": "ClickOnShade"}},
+              {"type": "ShadeMarker", "shade": "red"}]},
             {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]})";
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -75,7 +77,11 @@ TEST_F(SimPress, APressUnderACoveringElementReachesTheCover) {
     scene.replace(scene.find("\"active\": false"), 15, "\"active\": true");
     std::ofstream(dir / "scene.json") << scene;
     ASSERT_EQ(Run(R"([{"at": 0, "press": "HUD/Go"}])"), 0) << error;
-    EXPECT_EQ(trace, "");
+    // The cover's own button takes the press: it was made, and only the topmost element had it.
+    EXPECT_EQ(trace,
+              "{\"frame\":1,\"t\":0.016667,\"kind\":\"ui.click\",\"button\":\"HUD/Cover\"}\n"
+              "{\"frame\":1,\"t\":0.016667,\"kind\":\"event\",\"source\":\"ClickTarget\",\"event\":"
+              "\"OnClicked\",\"args\":[\"red\"]}\n");
 }
 
 TEST_F(SimPress, PathsWithoutAButtonAreRefusedBeforeTheRun) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "engine/audio/ClipLevels.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SoundClip.h"
@@ -54,6 +58,52 @@ TEST(GameSounds, TheTwoHitsDiffer) {
     const auto* hit1 = engine::audio::ClipLibrary::Find("hit1");
     ASSERT_EQ(hit0->samples().size(), hit1->samples().size());
     EXPECT_NE(hit0->samples(), hit1->samples());
+}
+
+// The note (MIDI number, 69 = A4 at 440 Hz) sounding loudest in the `seconds` after `from`: the
+// semitone from C4 to C8 whose frequency holds the most energy through a Hann window.
+int LoudestNote(const engine::audio::SoundClip& clip, double from, double seconds) {
+    const auto& samples = clip.samples();
+    const auto first = static_cast<std::size_t>(from * engine::audio::SoundClip::SAMPLE_RATE);
+    const auto count = static_cast<std::size_t>(seconds * engine::audio::SoundClip::SAMPLE_RATE);
+    int loudest = 0;
+    double most = -1.0;
+    for (int note = 60; note <= 108; ++note) {
+        const double frequency = 440.0 * std::pow(2.0, (note - 69) / 12.0);
+        double re = 0.0, im = 0.0;
+        for (std::size_t i = 0; i < count && first + i < samples.size(); ++i) {
+            const double window = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / count);
+            const double phase = 2.0 * std::numbers::pi * frequency * static_cast<double>(i) /
+                                 engine::audio::SoundClip::SAMPLE_RATE;
+            re += window * samples[first + i] * std::cos(phase);
+            im += window * samples[first + i] * std::sin(phase);
+        }
+        if (re * re + im * im > most) {
+            most = re * re + im * im;
+            loudest = note;
+        }
+    }
+    return loudest;
+}
+
+// The tuned clips play their notes in their octave: the win jingle a rising C major arpeggio
+// from C5, the jeweler's chimes A5, E6, C#6, E6.
+TEST(GameSounds, TunedClipsPlayTheirNotes) {
+    GameRegistry();
+    struct Tune {
+        const char* clip;
+        double step;  // seconds between the notes' starts
+        std::vector<int> notes;
+    };
+    for (const Tune& tune :
+         {Tune{"win", 0.12, {72, 76, 79, 84}}, Tune{"jeweler", 0.3, {81, 88, 85, 88}}}) {
+        SCOPED_TRACE(tune.clip);
+        const auto* clip = engine::audio::ClipLibrary::Find(tune.clip);
+        ASSERT_NE(clip, nullptr);
+        for (std::size_t i = 0; i < tune.notes.size(); ++i) {
+            EXPECT_EQ(LoudestNote(*clip, tune.step * i, 0.1), tune.notes[i]) << "note " << i;
+        }
+    }
 }
 
 }  // namespace

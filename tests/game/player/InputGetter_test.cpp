@@ -83,7 +83,16 @@ TEST(InputGetter, EachRunOfTheGameMakesItsOwn) {
     for (int run = 0; run < 2; ++run) {
         RuntimeFixture fixture(GameRegistry());
         fixture.Load(kScene);
-        EXPECT_NE(InputGetter::Instance(), nullptr) << "run " << run;
+        const InputGetter* instance = InputGetter::Instance();
+        // One of this run's components, found by address only: one left from the run before
+        // would dangle, and is never read.
+        bool ofThisRun = false;
+        fixture.world().scene().ForEachObject([&](engine::SceneObject& object) {
+            for (const auto& component : object.components()) {
+                ofThisRun = ofThisRun || component.get() == instance;
+            }
+        });
+        EXPECT_TRUE(ofThisRun) << "run " << run;
     }
 }
 

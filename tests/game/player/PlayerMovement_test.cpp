@@ -14,15 +14,20 @@ namespace {
 
 using testing_support::RuntimeFixture;
 
-// A miner on a floor with a wall at x = 3, moved by the repository the test chooses.
-std::string Scene(const std::string& implementation, float deadZone) {
+// A miner on a floor with a wall at x = 3, moved by the repository the test chooses; with
+// `onlyChosen` the scene holds just that repository's collection.
+std::string Scene(const std::string& implementation, float deadZone, bool onlyChosen = false) {
+    const bool engine = implementation == "EngineCharacterController";
+    const bool withEngine = !onlyChosen || engine;
+    const bool withTransform = !onlyChosen || !engine;
     return R"({
   "records": {"still": {"type": "AnimationClip", "tracks": []}},
   "objects": [
     {"name": "Setup", "components": [
       {"type": "TSCharacterControllerInstaller", "implementationType": ")" +
-           implementation + R"(",
-       "engineCharacterControllerImpCollection": "Miner", "transformImpCollection": "Miner"},
+           implementation + "\"" +
+           (withEngine ? R"(, "engineCharacterControllerImpCollection": "Miner")" : "") +
+           (withTransform ? R"(, "transformImpCollection": "Miner")" : "") + R"(},
       {"type": "TestBindings"}]},
     {"name": "Joystick", "components": [{"type": "Joystick"}]},
     {"name": "Floor", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [40, 1, 40]}]},
@@ -35,11 +40,16 @@ std::string Scene(const std::string& implementation, float deadZone) {
       {"type": "PlayerAnimationManager", "animator": "."},
       {"type": "PlayerPickaxeHoldPosManager", "posTrans": "./Body"},
       {"type": "Animator", "parameters": [{"name": "IsRunning"}, {"name": "IsHitting"}],
-       "states": [{"name": "Idle", "clip": "still"}]},
+       "states": [{"name": "Idle", "clip": "still"}]})" +
+           (withEngine ? R"(,
       {"type": "EngineCharacterControllerImpCollection", "Data": {"CharacterController": ".",
-        "CharacterRotTrans": "./Body", "moveSpeed": 4, "rotateSpeed": 10}},
+        "CharacterRotTrans": "./Body", "moveSpeed": 4, "rotateSpeed": 10}})"
+                       : "") +
+           (withTransform ? R"(,
       {"type": "TransformImpCollection", "Data": {"CharacterPosTrans": ".",
-        "CharacterRotTrans": "./Body", "moveSpeed": 4, "rotateSpeed": 10}}]}
+        "CharacterRotTrans": "./Body", "moveSpeed": 4, "rotateSpeed": 10}})"
+                          : "") +
+           R"(]}
   ]})";
 }
 
@@ -63,8 +73,8 @@ const engine::scene::Registry& Registry() {
 
 struct Walk {
     RuntimeFixture fixture{Registry()};
-    Walk(const std::string& implementation, float deadZone = 0.1f) {
-        fixture.Load(Scene(implementation, deadZone));
+    Walk(const std::string& implementation, float deadZone = 0.1f, bool onlyChosen = false) {
+        fixture.Load(Scene(implementation, deadZone, onlyChosen));
         fixture.Frames(1);
     }
     void Stick(float x, float y, double seconds) {
@@ -114,6 +124,15 @@ TEST(PlayerMovement, TheEngineControllerSlidesAlongAWallTheManualOneWalksThrough
     EXPECT_NEAR(engine.position().z, 0.6f * 4.0f * 2.0f, 0.3f);
     EXPECT_NEAR(engine.position().y, 0.0f, 0.05f);  // stands on the floor
     EXPECT_NEAR(manual.position().x, 0.8f * 4.0f * 2.0f, 0.1f);
+}
+
+TEST(PlayerMovement, EachRepositoryComposesWithOnlyItsOwnCollection) {
+    for (const char* implementation : {"EngineCharacterController", "ManualTransform"}) {
+        SCOPED_TRACE(implementation);
+        Walk walk(implementation, 0.1f, true);
+        walk.Stick(1.0f, 0.0f, 0.5);
+        EXPECT_NEAR(walk.position().x, 4.0f * 0.5f, 0.1f);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// `gemisles ARGS` run as a player runs it, with its saved progress in a directory of its own.
+class CommandLine : public ::testing::Test {
+protected:
+    struct Result {
+        int status;
+        std::string out;
+        std::string err;
+    };
+
+    void SetUp() override {
+        std::string pattern = std::filesystem::temp_directory_path() / "gemisles-cli-XXXXXX";
+        dir = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // `args` as a shell would split them.
+    Result Gemisles(const std::string& args) {
+        const auto out = dir / "stdout";
+        const auto err = dir / "stderr";
+        const std::string command = "XDG_DATA_HOME=" + (dir / "home").string() + " " +
+                                    GEM_GEMISLES_BINARY + " " + args + " >" + out.string() + " 2>" +
+                                    err.string();
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
+    }
+
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path dir;
+    const std::string scene = std::string("--scene ") + GEM_ASSETS_DIR + "/scenes/main.json";
+    const std::string sim = "sim " + scene;
+};
+
+TEST_F(CommandLine, UnknownCommandsAndFlagsNameTheNearestAndExitTwo) {
+    struct Case {
+        const char* args;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"plya", "gemisles: unknown command 'plya'; did you mean 'play'?"},
+        {"store dmp", "gemisles store: unknown command 'dmp'; did you mean 'dump'?"},
+        {"scene chekc x.json", "gemisles scene: unknown command 'chekc'; did you mean 'check'?"},
+        {"play --frmes 3", "gemisles play: unknown flag '--frmes'; did you mean '--frames'?"},
+        {"sim --sed=4 --frames 1", "gemisles sim: unknown flag '--sed'; did you mean '--seed'?"},
+        {"store get --data-dri d coin", "unknown flag '--data-dri'; did you mean '--data-dir'?"},
+        // Too far from every name for a slip: no guess.
+        {"sounds --volume 3", "gemisles sounds: unknown flag '--volume'\n"},
+        {"mine", "gemisles: unknown command 'mine'\n"},
+        {"play extra", "gemisles play: unexpected argument 'extra'"},
+        {"", "gemisles: a command is required: play, sim, scene, store, sounds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto result = Gemisles(c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(CommandLine, BadValuesExitTwoNamingTheirFlag) {
+    struct Case {
+        std::string args;
+        const char* flag;
+    };
+    const std::vector<Case> cases = {
+        {"play --width 3", "--width"},
+        {"play --scene missing.json", "--scene"},
+        {"store set coin", "VALUE"},
+        {sim, "--frames or --seconds"},
+        {sim + " --frames 1 --seconds 1", "--frames"},
+        {sim + " --frames 1 --seed -1", "--seed"},
+        {sim + " --frames 1 --seed 18446744073709551616", "--seed"},
+        {sim + " --frames 1 --data-dir ''", "--data-dir"},
+        {sim + " --frames 10000001", "--frames"},
+        {sim + " --frames 1e10", "--frames"},
+        // Each would overflow the frame count and, unchecked, run no frame at all.
+        {sim + " --seconds nan", "--seconds"},
+        {sim + " --seconds 1e10", "--seconds"},
+        {sim + " --seconds 1 --dt 1e-300", "--seconds"},
+        {sim + " --frames 1 --dt 0", "--dt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto result = Gemisles(c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find(c.flag), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(CommandLine, HelpNamesArgumentsPlainly) {
+    // The parser's type and check labels: TEXT, INT, TEXT:FILE, FLOAT:POSITIVE...
+    const std::regex typeLabel(R"(\b(TEXT|INT|UINT|FLOAT|BOOLEAN)\b|[A-Z]:[A-Z])");
+    for (const char* command : {"", "play", "sim", "scene check", "store dump", "store get",
+                                "store set", "store check", "sounds"}) {
+        SCOPED_TRACE(command);
+        const auto result = Gemisles(std::string(command) + " --help");
+        EXPECT_EQ(result.status, 0);
+        EXPECT_FALSE(std::regex_search(result.out, typeLabel)) << result.out;
+    }
+    const auto simHelp = Gemisles("sim --help").out;
+    for (const char* shown : {"--scene FILE", "--seed N", "--dt S", "--frames N", "--seconds S"}) {
+        EXPECT_NE(simHelp.find(shown), std::string::npos) << shown << " in\n" << simHelp;
+    }
+}
+
+TEST_F(CommandLine, ScriptIsCheckedBeforeTheSavedProgressIsTouched) {
+    std::ofstream(dir / "script.json") << R"([{"at": 0, "press": "HUD/NoSuchButton"}])";
+    const auto data = dir / "data";
+    const auto result = Gemisles(sim + " --frames 1 --script " + (dir / "script.json").string() +
+                                 " --data-dir " + data.string());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("no object at path \"HUD/NoSuchButton\""), std::string::npos)
+        << result.err;
+    EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+TEST_F(CommandLine, TheShippedSceneRunsAlikeInTwoProcesses) {
+    // The miner walks, the settings are switched and saved: everything a run shows, byte for byte,
+    // from processes that share nothing (no memory layout, clock or leftover state).
+    std::ofstream(dir / "script.json") << R"([
+        {"at": 0, "stick": [1, 0]}, {"at": 1, "stick": [0, -1]}, {"at": 1.5, "stick": [0, 0]},
+        {"at": 2, "press": "HUD/Settings Button"},
+        {"at": 2.5, "press": "HUD/Settings Panel/Sound/Switch"},
+        {"at": 3, "press": "HUD/Settings Panel/Joystick/Switch"},
+        {"at": 3.5, "press": "HUD/Settings Panel/Close"}])";
+    const auto data = dir / "data";
+    const auto run = [&](const char* trace) {
+        std::filesystem::remove_all(data);
+        const auto result = Gemisles(sim + " --seconds 4 --seed 7 --state --script " +
+                                     (dir / "script.json").string() + " --trace " +
+                                     (dir / trace).string() + " --data-dir " + data.string());
+        EXPECT_EQ(result.status, 0) << result.err;
+        return result.out + Read(dir / trace);
+    };
+    const std::string first = run("a.jsonl");
+    EXPECT_EQ(first, run("b.jsonl"));
+    for (const char* seen :
+         {"\"kind\":\"save\"", "\"button\":\"HUD/Settings Panel/Close\"", "\"frames\": 240"}) {
+        EXPECT_NE(first.find(seen), std::string::npos) << seen;
+    }
+}
+
+}  // namespace

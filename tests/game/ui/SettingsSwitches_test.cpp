@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/platform/DataDirectory.h"
+#include "engine/scene/SceneDocument.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/composition/GameTypes.h"
+#include "game/frame/markers/SettingsToggleTypeComponent.h"
+#include "game/frame/state/SettingsSO.h"
+#include "game/ui/UISettingsManager.h"
+#include "tests/game/persistence/StoreTestFiles.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+// The shipped scene's switches: the knob slides to +50 when on and -50 when off
+// (handleEnabledXPos) over 0.18 s, the picture is "switchOn" or "switchOff".
+constexpr float kOn = 50.0f;
+constexpr double kSlide = 0.18;
+constexpr const char* kSound = "HUD/Settings Panel/Sound/Switch";
+constexpr const char* kJoystick = "HUD/Settings Panel/Joystick/Switch";
+
+// The default scene in a data directory of its own; each Start is a new start of the game.
+class SettingsSwitches : public ::testing::Test {
+protected:
+    SettingsSwitches() : previous_(engine::DataDirectory::Get()) {}
+    ~SettingsSwitches() override { engine::DataDirectory::Override(previous_); }
+
+    void Start() {
+        // A new name each start drops the process-wide store, as a new process would.
+        ++starts_;
+        engine::DataDirectory::Override(starts_ % 2 ? dir.Path() : dir.Path() / ".");
+        game.reset();
+        game = std::make_unique<testing_support::RuntimeFixture>(GameRegistry());
+        game->runtime().LoadScene(GEM_ASSETS_DIR "/scenes/main.json");
+    }
+    UISettingsManager& manager() { return game->Get<UISettingsManager>("HUD"); }
+    void Press(const char* path) {
+        manager().ClickOnSettingsToggle(&game->Get<SettingsToggleTypeComponent>(path));
+    }
+    float KnobX(const char* path) {
+        return game->Get<engine::ui::RectTransform>(std::string(path) + "/Knob").anchoredPosition.x;
+    }
+    const std::string& Picture(const char* path) {
+        return game->Get<engine::ui::Image>(path).sprite();
+    }
+    const SettingsSO& record() {
+        return dynamic_cast<const SettingsSO&>(
+            *game->runtime().sceneDocument()->FindRecord("settings"));
+    }
+
+    storetest::TempDir dir;
+    std::unique_ptr<testing_support::RuntimeFixture> game;
+
+private:
+    std::filesystem::path previous_;
+    int starts_ = 0;
+};
+
+TEST_F(SettingsSwitches, KnobAndPictureFollowTheStateAtStartAndOnAPress) {
+    Start();  // a fresh install: both on
+    game->Seconds(kSlide + 0.05);
+    for (const char* path : {kSound, kJoystick}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Picture(path), "switchOn");
+        EXPECT_FLOAT_EQ(KnobX(path), kOn);
+    }
+    EXPECT_TRUE(record().IsSFXOn);
+    EXPECT_TRUE(record().IsAnalogOn);
+
+    // The picture changes at once; the knob slides, neither jumping nor stopping short.
+    Press(kSound);
+    EXPECT_EQ(Picture(kSound), "switchOff");
+    game->Seconds(kSlide / 2);
+    EXPECT_LT(KnobX(kSound), kOn);
+    EXPECT_GT(KnobX(kSound), -kOn);
+    game->Seconds(kSlide);
+    EXPECT_FLOAT_EQ(KnobX(kSound), -kOn);
+    EXPECT_FALSE(record().IsSFXOn);
+    EXPECT_TRUE(record().IsAnalogOn);
+    EXPECT_EQ(Picture(kJoystick), "switchOn");
+    manager().ClickOnClose();
+
+    // The next start shows the saved state: the sound switch off, its knob sliding to -50.
+    Start();
+    EXPECT_EQ(Picture(kSound), "switchOff");
+    EXPECT_EQ(Picture(kJoystick), "switchOn");
+    game->Seconds(kSlide + 0.05);
+    EXPECT_FLOAT_EQ(KnobX(kSound), -kOn);
+    EXPECT_FLOAT_EQ(KnobX(kJoystick), kOn);
+    EXPECT_FALSE(record().IsSFXOn);
+    EXPECT_TRUE(record().IsAnalogOn);
+}
+
+struct Heard {
+    std::vector<bool> states;
+    void Changed(bool state) { states.push_back(state); }
+};
+
+TEST_F(SettingsSwitches, TheJoystickSwitchPressedTwiceAnnouncesBothAndSavesNothing) {
+    Start();
+    const std::string saved = storetest::ReadBytes(dir.StoreFile());
+    Heard heard;
+    manager().OnAnalogSettingsChanged.Add<&Heard::Changed>(&heard);
+    Press(kJoystick);
+    game->Frames(1);
+    Press(kJoystick);
+    game->Seconds(kSlide + 0.05);
+    EXPECT_EQ(heard.states, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(record().IsAnalogOn);
+    EXPECT_FLOAT_EQ(KnobX(kJoystick), kOn);
+    EXPECT_EQ(storetest::ReadBytes(dir.StoreFile()), saved);
+    manager().OnAnalogSettingsChanged.Remove<&Heard::Changed>(&heard);
+}
+
+}  // namespace
