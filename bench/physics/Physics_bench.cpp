@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+constexpr double STEP = 1.0 / 60.0;
 
 // A world with physics, the way the runtime wires it; the physics world outlives the scene.
 struct PhysicsScene {
@@ -60,7 +60,7 @@ void BM_ContactStep500Colliders20PercentMoving(benchmark::State& state) {
         area.isTrigger = true;
     }
     s.world.scene().GoLive();
-    s.world.Step(kStep);
+    s.world.Step(STEP);
 
     int frame = 0;
     for (auto _ : state) {
@@ -96,7 +96,7 @@ void BM_CapsuleMoveSlidingAlongAWall(benchmark::State& state) {
     auto& controller = miner.AddComponent<engine::CharacterController>();
     controller.center = {0.0f, 1.0f, 0.0f};
     s.world.scene().GoLive();
-    s.world.Step(kStep);  // gives the moves a frame's time step
+    s.world.Step(STEP);  // gives the moves a frame's time step
 
     int moves = 0;
     for (auto _ : state) {
@@ -118,7 +118,7 @@ void BM_Raycast(benchmark::State& state) {
         box.isTrigger = i % 2 == 0;
     }
     s.world.scene().GoLive();
-    s.world.Step(kStep);
+    s.world.Step(STEP);
     int i = 0;
     for (auto _ : state) {
         const float z = static_cast<float>(i++ % 40);

@@ -15,7 +15,7 @@ using engine::tween::LoopType;
 using engine::tween::RotateMode;
 using engine::tween::TweenRunner;
 
-constexpr int kTweens = 1000;
+constexpr int TWEENS = 1000;
 
 // A world of objects with one endless tween each, stepped at 60 frames a second.
 struct Field {
@@ -24,8 +24,8 @@ struct Field {
     std::vector<engine::Transform*> objects;
     std::vector<glm::vec2> offsets;
 
-    Field() : offsets(kTweens, glm::vec2(0.0f)) {
-        for (int i = 0; i < kTweens; ++i) {
+    Field() : offsets(TWEENS, glm::vec2(0.0f)) {
+        for (int i = 0; i < TWEENS; ++i) {
             objects.push_back(&world.scene().CreateObject("object").transform());
         }
         world.time().BeginFrame(1.0 / 60.0);
@@ -34,7 +34,7 @@ struct Field {
 
 void Report(benchmark::State& state, long allocationsWhileStepping) {
     state.counters["per_tween"] = benchmark::Counter(
-        kTweens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        TWEENS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocationsWhileStepping) / static_cast<double>(state.iterations());
 }
@@ -42,7 +42,7 @@ void Report(benchmark::State& state, long allocationsWhileStepping) {
 // 1,000 eased moves swinging back and forth, the default out-quad ease.
 void BM_LocalMoves(benchmark::State& state) {
     Field field;
-    for (int i = 0; i < kTweens; ++i) {
+    for (int i = 0; i < TWEENS; ++i) {
         field.runner.LocalMove(*field.objects[i], {0, 1 + i % 7, 0}, 0.5f + 0.001f * i)
             .SetLoops(-1, LoopType::Yoyo);
     }
@@ -58,7 +58,7 @@ BENCHMARK(BM_LocalMoves);
 // texture offsets through a setter, pulsing scales, with assorted eases.
 void BM_AmbientMix(benchmark::State& state) {
     Field field;
-    for (int i = 0; i < kTweens; ++i) {
+    for (int i = 0; i < TWEENS; ++i) {
         engine::Transform& t = *field.objects[i];
         switch (i % 4) {
             case 0:

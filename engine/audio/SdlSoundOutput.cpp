@@ -14,8 +14,8 @@
 namespace engine::audio {
 namespace {
 
-constexpr int kChannels = 2;
-constexpr int kChunkFrames = 1024;
+constexpr int CHANNELS = 2;
+constexpr int CHUNK_FRAMES = 1024;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ SdlSoundOutput::SdlSoundOutput() {
     }
     // No format changes allowed: SDL converts for the device, so every chunk is built in one
     // known format.
-    if (Mix_OpenAudioDevice(SoundClip::SAMPLE_RATE, AUDIO_S16SYS, kChannels, kChunkFrames, nullptr,
+    if (Mix_OpenAudioDevice(SoundClip::SAMPLE_RATE, AUDIO_S16SYS, CHANNELS, CHUNK_FRAMES, nullptr,
                             0) != 0) {
         const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -51,7 +51,7 @@ Mix_Chunk* SdlSoundOutput::ChunkOf(const SoundClip& clip) {
     auto [it, added] = chunks_.try_emplace(&clip);
     Converted& converted = it->second;
     if (added) {
-        converted.frames.reserve(clip.samples().size() * kChannels);
+        converted.frames.reserve(clip.samples().size() * CHANNELS);
         for (float s : clip.samples()) {
             const auto v =
                 static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));

@@ -9,8 +9,8 @@ namespace {
 
 // A one-shot rises over a millisecond (attacks stay sharp) and falls over the last fifth of its
 // length, at most this long, so a tail cut by the clip's end dies away instead of clicking.
-constexpr double kFadeInSeconds = 0.001;
-constexpr double kLongestFadeOutSeconds = 0.12;
+constexpr double FADE_IN_SECONDS = 0.001;
+constexpr double LONGEST_FADE_OUT_SECONDS = 0.12;
 
 }  // namespace
 
@@ -38,9 +38,9 @@ SoundClip SynthBuffer::Finish(std::string name, float peak) {
         const auto rate = static_cast<double>(SoundClip::SAMPLE_RATE);
         const std::size_t size = samples_.size();
         const std::size_t fadeIn =
-            std::min(size / 2, static_cast<std::size_t>(kFadeInSeconds * rate));
+            std::min(size / 2, static_cast<std::size_t>(FADE_IN_SECONDS * rate));
         const std::size_t fadeOut =
-            std::min(size / 5, static_cast<std::size_t>(kLongestFadeOutSeconds * rate));
+            std::min(size / 5, static_cast<std::size_t>(LONGEST_FADE_OUT_SECONDS * rate));
         for (std::size_t i = 0; i < fadeIn; ++i) {
             samples_[i] *= static_cast<float>(i) / static_cast<float>(fadeIn);
         }

@@ -62,9 +62,9 @@ public:
         if (handlers_.empty()) {
             return;
         }
-        constexpr std::size_t kInline = 16;
-        if (handlers_.size() <= kInline) {
-            Handler snapshot[kInline];
+        constexpr std::size_t INLINE = 16;
+        if (handlers_.size() <= INLINE) {
+            Handler snapshot[INLINE];
             const std::size_t count = handlers_.size();
             for (std::size_t i = 0; i < count; ++i) {
                 snapshot[i] = handlers_[i];

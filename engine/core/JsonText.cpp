@@ -119,7 +119,7 @@ void JsonText::Clear() {
 }
 
 void JsonText::AppendEscaped(std::string& out, std::string_view value) {
-    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr char HEX[] = "0123456789abcdef";
     out += '"';
     for (char ch : value) {
         const auto c = static_cast<unsigned char>(ch);
@@ -142,8 +142,8 @@ void JsonText::AppendEscaped(std::string& out, std::string_view value) {
             default:
                 if (c < 0x20) {
                     out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xf];
+                    out += HEX[c >> 4];
+                    out += HEX[c & 0xf];
                 } else {
                     out += ch;
                 }

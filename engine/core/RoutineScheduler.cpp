@@ -16,8 +16,8 @@ std::atomic<std::uint64_t> schedulersMade{0};
 
 RoutineScheduler::RoutineScheduler(const Time& time)
     : time_(time),
-      issuer_(++schedulersMade & ((std::uint64_t{1} << (64 - kIssuerShift)) - 1)),
-      nextId_((issuer_ << kIssuerShift) | 1) {}
+      issuer_(++schedulersMade & ((std::uint64_t{1} << (64 - ISSUER_SHIFT)) - 1)),
+      nextId_((issuer_ << ISSUER_SHIFT) | 1) {}
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& entry : entries_) {

@@ -46,9 +46,9 @@ private:
     };
 
     // The top bits of a handle's id name the scheduler that issued it.
-    static constexpr int kIssuerShift = 40;
+    static constexpr int ISSUER_SHIFT = 40;
 
-    bool Issued(RoutineHandle handle) const { return handle.id >> kIssuerShift == issuer_; }
+    bool Issued(RoutineHandle handle) const { return handle.id >> ISSUER_SHIFT == issuer_; }
     bool Ready(const Routine::promise_type& p) const;
     // Resumes one routine; returns true when it has finished.
     bool Resume(Entry& entry);

@@ -118,8 +118,8 @@ std::vector<std::string> SimScript::CheckPresses(World& world) const {
 void SimScript::ApplyDue(double frameStart, Runtime& runtime) {
     World& world = runtime.world();
     // A small tolerance absorbs the rounding of summed fixed steps.
-    constexpr double kTolerance = 1e-9;
-    while (next_ < entries_.size() && entries_[next_].at <= frameStart + kTolerance) {
+    constexpr double TOLERANCE = 1e-9;
+    while (next_ < entries_.size() && entries_[next_].at <= frameStart + TOLERANCE) {
         const Entry& e = entries_[next_++];
         if (e.stick) {
             runtime.input().SetStick(*e.stick);

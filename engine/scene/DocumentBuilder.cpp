@@ -10,13 +10,13 @@
 namespace engine::scene {
 namespace {
 
-constexpr std::string_view kObjectKeys[] = {"name",     "tag",        "layer",   "active",
+constexpr std::string_view OBJECT_KEYS[] = {"name",     "tag",        "layer",   "active",
                                             "position", "rotation",   "scale",   "scope",
                                             "keep",     "components", "children"};
-constexpr std::string_view kInstanceKeys[] = {"template", "name",     "tag",       "layer",
+constexpr std::string_view INSTANCE_KEYS[] = {"template", "name",     "tag",       "layer",
                                               "active",   "position", "rotation",  "scale",
                                               "scope",    "keep",     "overrides", "children"};
-constexpr std::string_view kPropertyKeys[] = {"name",     "tag",      "layer", "active",
+constexpr std::string_view PROPERTY_KEYS[] = {"name",     "tag",      "layer", "active",
                                               "position", "rotation", "scale"};
 
 }  // namespace
@@ -182,9 +182,9 @@ SceneObject* DocumentBuilder::BuildEntry(const Json& j, Transform* parent, Scene
 SceneObject* DocumentBuilder::BuildPlain(const Json& j, Transform* parent, Scene& scene,
                                          bool isTreeRoot) {
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (!OneOf(it.key(), kObjectKeys)) {
+        if (!OneOf(it.key(), OBJECT_KEYS)) {
             auto g = ctx_.Member(it.key());
-            ctx_.Error("unknown member of an object (members: " + List(kObjectKeys) +
+            ctx_.Error("unknown member of an object (members: " + List(OBJECT_KEYS) +
                        "; a template copy has \"template\")");
         }
     }
@@ -218,9 +218,9 @@ SceneObject* DocumentBuilder::BuildPlain(const Json& j, Transform* parent, Scene
 
 SceneObject* DocumentBuilder::BuildInstance(const Json& j, Transform* parent, Scene& scene) {
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (!OneOf(it.key(), kInstanceKeys)) {
+        if (!OneOf(it.key(), INSTANCE_KEYS)) {
             auto g = ctx_.Member(it.key());
-            ctx_.Error("unknown member of a template copy (members: " + List(kInstanceKeys) + ")");
+            ctx_.Error("unknown member of a template copy (members: " + List(INSTANCE_KEYS) + ")");
         }
     }
     const Template* t = nullptr;
@@ -293,7 +293,7 @@ void DocumentBuilder::ApplyOverrides(const Json& j, SceneObject& root) {
         }
         ReadObjectProperties(*it, *target);
         for (auto m = it->begin(); m != it->end(); ++m) {
-            if (OneOf(m.key(), kPropertyKeys)) {
+            if (OneOf(m.key(), PROPERTY_KEYS)) {
                 continue;
             }
             auto gm = ctx_.Member(m.key());
@@ -308,7 +308,7 @@ void DocumentBuilder::ApplyOverrides(const Json& j, SceneObject& root) {
                 }
             }
             if (component == nullptr) {
-                ctx_.Error("\"" + m.key() + "\" is neither a property (" + List(kPropertyKeys) +
+                ctx_.Error("\"" + m.key() + "\" is neither a property (" + List(PROPERTY_KEYS) +
                            ") nor a component of object \"" + target->name() + "\"");
                 continue;
             }

@@ -31,9 +31,9 @@ std::string ReadSceneFile(const std::filesystem::path& file) {
 
 std::string ParseErrorText(const nlohmann::json::parse_error& e) {
     std::string what = e.what();
-    constexpr std::string_view kAt = "parse error at ";
-    if (auto pos = what.find(kAt); pos != std::string::npos) {
-        return what.substr(pos + kAt.size());
+    constexpr std::string_view AT = "parse error at ";
+    if (auto pos = what.find(AT); pos != std::string::npos) {
+        return what.substr(pos + AT.size());
     }
     return what;
 }
@@ -107,11 +107,11 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
                   DescribeJson(j));
         throw SceneLoadError(errors);
     }
-    constexpr std::string_view kTopKeys[] = {"name", "project", "records", "templates", "objects"};
+    constexpr std::string_view TOP_KEYS[] = {"name", "project", "records", "templates", "objects"};
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (!OneOf(it.key(), kTopKeys)) {
+        if (!OneOf(it.key(), TOP_KEYS)) {
             auto g = ctx.Member(it.key());
-            ctx.Error("unknown member of a scene file (members: " + List(kTopKeys) + ")");
+            ctx.Error("unknown member of a scene file (members: " + List(TOP_KEYS) + ")");
         }
     }
     doc->name_ = std::filesystem::path(label).stem().string();

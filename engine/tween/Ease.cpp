@@ -6,10 +6,10 @@
 namespace engine::tween {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float PI = std::numbers::pi_v<float>;
 // The overshoot of the back curves: about 10% past the end at their peak.
-constexpr float kBack = 1.70158f;
-constexpr float kBackInOut = kBack * 1.525f;
+constexpr float BACK = 1.70158f;
+constexpr float BACK_IN_OUT = BACK * 1.525f;
 
 // The in-out form of a power curve: the in curve on the first half, its mirror on the second.
 float InOutPower(float t, int power) {
@@ -39,15 +39,15 @@ float OutBounce(float t) {
 }
 
 float InElastic(float t) {
-    return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * (2.0f * kPi / 3.0f));
+    return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * (2.0f * PI / 3.0f));
 }
 
 float OutElastic(float t) {
-    return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * (2.0f * kPi / 3.0f)) + 1.0f;
+    return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * (2.0f * PI / 3.0f)) + 1.0f;
 }
 
 float InOutElastic(float t) {
-    const float wave = std::sin((20.0f * t - 11.125f) * (2.0f * kPi / 4.5f));
+    const float wave = std::sin((20.0f * t - 11.125f) * (2.0f * PI / 4.5f));
     if (t < 0.5f) {
         return -0.5f * std::exp2(20.0f * t - 10.0f) * wave;
     }
@@ -60,11 +60,11 @@ float Curve(Ease ease, float t) {
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1.0f - std::cos(t * kPi / 2.0f);
+            return 1.0f - std::cos(t * PI / 2.0f);
         case Ease::OutSine:
-            return std::sin(t * kPi / 2.0f);
+            return std::sin(t * PI / 2.0f);
         case Ease::InOutSine:
-            return 0.5f * (1.0f - std::cos(kPi * t));
+            return 0.5f * (1.0f - std::cos(PI * t));
         case Ease::InQuad:
             return t * t;
         case Ease::OutQuad:
@@ -104,14 +104,14 @@ float Curve(Ease ease, float t) {
             return t < 0.5f ? 0.5f * (1.0f - std::sqrt(1.0f - 4.0f * t * t))
                             : 0.5f * (1.0f + std::sqrt(1.0f - 4.0f * u * u));
         case Ease::InBack:
-            return t * t * ((kBack + 1.0f) * t - kBack);
+            return t * t * ((BACK + 1.0f) * t - BACK);
         case Ease::OutBack:
-            return 1.0f - u * u * ((kBack + 1.0f) * u - kBack);
+            return 1.0f - u * u * ((BACK + 1.0f) * u - BACK);
         case Ease::InOutBack: {
             const float a = 2.0f * t;
             const float b = 2.0f * u;
-            return t < 0.5f ? 0.5f * a * a * ((kBackInOut + 1.0f) * a - kBackInOut)
-                            : 1.0f - 0.5f * b * b * ((kBackInOut + 1.0f) * b - kBackInOut);
+            return t < 0.5f ? 0.5f * a * a * ((BACK_IN_OUT + 1.0f) * a - BACK_IN_OUT)
+                            : 1.0f - 0.5f * b * b * ((BACK_IN_OUT + 1.0f) * b - BACK_IN_OUT);
         }
         case Ease::InElastic:
             return InElastic(t);

@@ -13,7 +13,7 @@ GEM_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, I
          InOutElastic, InBounce, OutBounce, InOutBounce)
 
 // The ease of every tween that is not given another: a quick start that settles softly.
-inline constexpr Ease kDefaultEase = Ease::OutQuad;
+inline constexpr Ease DEFAULT_EASE = Ease::OutQuad;
 
 // The eased share at progress t in [0, 1]. Every curve gives exactly 0 at 0 and 1 at 1; back and
 // elastic curves leave [0, 1] in between.

@@ -27,7 +27,7 @@ public:
     Tween() = default;
 
     // Settings, chainable right after the tween is made: runner.LocalMove(t, p, 1).SetEase(e).
-    // The ease defaults to kDefaultEase. SetLoops(-1, type) loops for ever; a count of 1 (the
+    // The ease defaults to DEFAULT_EASE. SetLoops(-1, type) loops for ever; a count of 1 (the
     // default) plays once. SetSpeedBased reads the number given as the duration as a speed, in
     // units (degrees for rotations) per second: the duration becomes distance / speed, worked out
     // now and again whenever the end value changes; a speed of 0 or less never leaves the start.

@@ -19,7 +19,7 @@ TweenRunner::TweenRunner() : serial_(++runnersMade) {}
 TweenRunner::~TweenRunner() = default;
 
 TweenState* TweenRunner::Find(std::uint32_t index, std::uint32_t generation) {
-    if (index >= chunks_.size() * kChunkSize) {
+    if (index >= chunks_.size() * CHUNK_SIZE) {
         return nullptr;
     }
     TweenState& s = Slot(index);
@@ -30,12 +30,12 @@ TweenState* TweenRunner::Find(std::uint32_t index, std::uint32_t generation) {
 
 std::uint32_t TweenRunner::Open(TweenProperty property, Transform* transform, SceneObject* target) {
     if (free_.empty()) {
-        const auto first = static_cast<std::uint32_t>(chunks_.size() * kChunkSize);
+        const auto first = static_cast<std::uint32_t>(chunks_.size() * CHUNK_SIZE);
         chunks_.push_back(std::make_unique<Chunk>());
         // Room for every slot up front, so that freeing and ordering never allocate in a step.
-        free_.reserve(chunks_.size() * kChunkSize);
-        order_.reserve(chunks_.size() * kChunkSize);
-        for (std::uint32_t i = kChunkSize; i-- > 0;) {
+        free_.reserve(chunks_.size() * CHUNK_SIZE);
+        order_.reserve(chunks_.size() * CHUNK_SIZE);
+        for (std::uint32_t i = CHUNK_SIZE; i-- > 0;) {
             free_.push_back(first + i);
         }
     }

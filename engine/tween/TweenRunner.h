@@ -73,11 +73,11 @@ public:
 
 private:
     friend class Tween;
-    static constexpr std::size_t kChunkSize = 64;
-    using Chunk = std::array<TweenState, kChunkSize>;
+    static constexpr std::size_t CHUNK_SIZE = 64;
+    using Chunk = std::array<TweenState, CHUNK_SIZE>;
 
     TweenState& Slot(std::uint32_t index) {
-        return (*chunks_[index / kChunkSize])[index % kChunkSize];
+        return (*chunks_[index / CHUNK_SIZE])[index % CHUNK_SIZE];
     }
     // The live tween a handle names, or null.
     TweenState* Find(std::uint32_t index, std::uint32_t generation);

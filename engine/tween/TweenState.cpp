@@ -23,13 +23,13 @@ glm::vec4 AsVec4(const glm::quat& q) {
 // the start value, so a count from 5 down to 0 shows 5 until a whole second has passed and reaches
 // 0 only at the end. A value within this much of a whole number counts as reached, so that frame
 // times that add up to a hair under a second still tick on that frame.
-constexpr double kWholeTolerance = 1e-4;
+constexpr double WHOLE_TOLERANCE = 1e-4;
 
 int WholeStepsValue(int from, int to, float eased) {
     const double covered = (static_cast<double>(to) - static_cast<double>(from)) * eased;
     const double nearest = std::round(covered);
     const double steps =
-        std::abs(covered - nearest) < kWholeTolerance ? nearest : std::trunc(covered);
+        std::abs(covered - nearest) < WHOLE_TOLERANCE ? nearest : std::trunc(covered);
     return static_cast<int>(static_cast<double>(from) + steps);
 }
 

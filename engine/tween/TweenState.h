@@ -63,7 +63,7 @@ struct TweenState {
 
     TweenStatus status = TweenStatus::Free;
     TweenProperty property = TweenProperty::Float;
-    Ease ease = kDefaultEase;
+    Ease ease = DEFAULT_EASE;
     LoopType loopType = LoopType::Restart;
     bool speedBased = false;
     bool unscaledTime = false;

@@ -19,16 +19,16 @@ using engine::audio::WhiteNoise;
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double TWO_PI = 2.0 * std::numbers::pi;
 
 float Sine(double frequency, double t) {
-    return static_cast<float>(std::sin(kTwoPi * frequency * t));
+    return static_cast<float>(std::sin(TWO_PI * frequency * t));
 }
 
 // A two-operator FM tone: inharmonic ratios give metal, whole ratios give bells.
 float Fm(double carrier, double ratio, double index, double t) {
     return static_cast<float>(
-        std::sin(kTwoPi * carrier * t + index * std::sin(kTwoPi * carrier * ratio * t)));
+        std::sin(TWO_PI * carrier * t + index * std::sin(TWO_PI * carrier * ratio * t)));
 }
 
 // A struck bell: a few partials whose higher members die away sooner. Each partial turns a
@@ -37,18 +37,18 @@ float Fm(double carrier, double ratio, double index, double t) {
 class Bell {
 public:
     Bell(double frequency, double decay) {
-        constexpr double kRatio[kPartials] = {1.0, 2.0, 3.0, 4.2};
-        constexpr double kLevel[kPartials] = {1.0, 0.45, 0.2, 0.08};
-        constexpr double kDecay[kPartials] = {1.0, 0.5, 0.3, 0.2};
-        constexpr double kAttack[kPartials] = {0.003, 0.002, 0.001, 0.001};
-        for (int k = 0; k < kPartials; ++k) {
-            const double w = kTwoPi * frequency * kRatio[k] / SoundClip::SAMPLE_RATE;
+        constexpr double RATIO[PARTIALS] = {1.0, 2.0, 3.0, 4.2};
+        constexpr double LEVEL[PARTIALS] = {1.0, 0.45, 0.2, 0.08};
+        constexpr double DECAY[PARTIALS] = {1.0, 0.5, 0.3, 0.2};
+        constexpr double ATTACK[PARTIALS] = {0.003, 0.002, 0.001, 0.001};
+        for (int k = 0; k < PARTIALS; ++k) {
+            const double w = TWO_PI * frequency * RATIO[k] / SoundClip::SAMPLE_RATE;
             Partial& p = partials_[k];
             p.turnCos = std::cos(w);
             p.turnSin = std::sin(w);
-            p.level = kLevel[k];
-            p.fall = std::exp(-1.0 / (decay * kDecay[k] * SoundClip::SAMPLE_RATE));
-            p.attackSamples = kAttack[k] * SoundClip::SAMPLE_RATE;
+            p.level = LEVEL[k];
+            p.fall = std::exp(-1.0 / (decay * DECAY[k] * SoundClip::SAMPLE_RATE));
+            p.attackSamples = ATTACK[k] * SoundClip::SAMPLE_RATE;
         }
     }
     float operator()(double) {
@@ -68,13 +68,13 @@ public:
     }
 
 private:
-    static constexpr int kPartials = 4;
+    static constexpr int PARTIALS = 4;
     struct Partial {
         double cos = 1.0, sin = 0.0, turnCos = 1.0, turnSin = 0.0;
         double level = 0.0, loudness = 1.0, fall = 1.0;
         double attackSamples = 1.0, age = 0.0;
     };
-    Partial partials_[kPartials];
+    Partial partials_[PARTIALS];
 };
 
 // A sine whose pitch glides exponentially from `from` to `to` over `glide` seconds; the phase is
@@ -84,7 +84,7 @@ public:
     Glide(double from, double to, double glide) : from_(from), to_(to), glide_(glide) {}
     float operator()(double t) {
         const double x = std::min(t / glide_, 1.0);
-        phase_ += kTwoPi * from_ * std::pow(to_ / from_, x) / SoundClip::SAMPLE_RATE;
+        phase_ += TWO_PI * from_ * std::pow(to_ / from_, x) / SoundClip::SAMPLE_RATE;
         return static_cast<float>(std::sin(phase_));
     }
 
@@ -165,12 +165,12 @@ SoundClip GameSounds::Hit1() {
 }
 
 SoundClip GameSounds::Swing() {
-    constexpr double kLength = 0.32;
-    SynthBuffer buffer(kLength, false);
+    constexpr double LENGTH = 0.32;
+    SynthBuffer buffer(LENGTH, false);
     WhiteNoise noise(303);
     Biquad band(Biquad::Shape::BandPass, 400.0, 2.0);
-    buffer.Add(0.0, kLength, [&](double t) {
-        const float swell = Envelope::Swell(t, kLength, 0.4);
+    buffer.Add(0.0, LENGTH, [&](double t) {
+        const float swell = Envelope::Swell(t, LENGTH, 0.4);
         band.Tune(350.0 + 1500.0 * swell, 2.0);
         return swell * band.Process(noise.Next());
     });

@@ -56,7 +56,7 @@ private:
     std::string bgOff;
     float handleEnabledXPos = 40.0f;
     float toggleAnimationDuration = 0.2f;
-    engine::tween::Ease toggleAnimationEase = engine::tween::kDefaultEase;
+    engine::tween::Ease toggleAnimationEase = engine::tween::DEFAULT_EASE;
 
     Tessel::uiFlowController::controller::UIFlowController* uIFlowController = nullptr;
     SettingsSO* settingsSO = nullptr;

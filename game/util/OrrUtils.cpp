@@ -123,17 +123,17 @@ void OrrUtils::ResetTransform(engine::Transform& transform) {
 }
 
 void OrrUtils::DestroyChildren(engine::Transform& parent, bool immediately) {
-    constexpr std::size_t kLimit = 50;
+    constexpr std::size_t LIMIT = 50;
     const std::vector<engine::Transform*> children = parent.children();
     engine::Scene& scene = parent.gameObject().scene();
-    for (std::size_t i = 0; i < children.size() && i < kLimit; ++i) {
+    for (std::size_t i = 0; i < children.size() && i < LIMIT; ++i) {
         if (immediately) {
             scene.DestroyImmediate(children[i]->gameObject());
         } else {
             scene.Destroy(children[i]->gameObject());
         }
     }
-    if (children.size() > kLimit) {
+    if (children.size() > LIMIT) {
         throw std::runtime_error("parent has more than 50 children!!\ndeleted the first 50");
     }
 }

@@ -13,14 +13,14 @@ namespace testing_support {
 // A runtime on a registry of the test's choosing, stepping fixed frames of 1/60 s.
 class RuntimeFixture {
 public:
-    static constexpr double kStep = 1.0 / 60.0;
+    static constexpr double STEP = 1.0 / 60.0;
 
     explicit RuntimeFixture(const engine::scene::Registry& registry);
     ~RuntimeFixture();
 
     void Load(std::string_view sceneJson);
-    void Frames(int count, double step = kStep);
-    void Seconds(double seconds, double step = kStep);
+    void Frames(int count, double step = STEP);
+    void Seconds(double seconds, double step = STEP);
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::World& world() { return runtime_->world(); }

@@ -30,7 +30,7 @@ const engine::scene::Registry& Registry() {
     return registry;
 }
 
-constexpr const char* kMiner = R"({
+constexpr const char* MINER = R"({
   "records": {
     "idle": {"type": "AnimationClip", "length": 1, "tracks": [
       {"target": "./Arm", "property": "localEulerAngles", "keys": [{"time": 0, "value": [0, 0, 0]}]}]},
@@ -59,7 +59,7 @@ constexpr const char* kMiner = R"({
 
 class AnimatorRun : public ::testing::Test {
 protected:
-    void SetUp() override { fixture.Load(kMiner); }
+    void SetUp() override { fixture.Load(MINER); }
     RuntimeFixture fixture{Registry()};
     engine::Animator& animator() { return fixture.Get<engine::Animator>("Miner"); }
     engine::Transform& arm() { return fixture.Object("Miner/Arm").transform(); }
@@ -81,7 +81,7 @@ TEST_F(AnimatorRun, ParametersDriveTheStates) {
 TEST_F(AnimatorRun, ClipsMoveTheirTargetAndEventsFireOncePerPass) {
     animator().SetBool("IsHitting", true);
     fixture.Frames(1);
-    fixture.Seconds(0.25 - RuntimeFixture::kStep);  // a quarter of the swing in
+    fixture.Seconds(0.25 - RuntimeFixture::STEP);  // a quarter of the swing in
     EXPECT_NEAR(arm().localPosition().z, 2.0f, 0.3f);
     EXPECT_EQ(fixture.Get<EventCounter>("Miner").heard, std::vector<std::string>{"PlaySwingAudio"});
     fixture.Seconds(1.0);  // two more passes of the looping clip

@@ -49,7 +49,7 @@ public:
     }
 };
 
-constexpr double kQuarter = 0.25;
+constexpr double QUARTER = 0.25;
 
 class SoundSourceTest : public ::testing::Test {
 protected:
@@ -74,9 +74,9 @@ TEST_F(SoundSourceTest, PlaysForTheClipsLengthOnRealTime) {
     EXPECT_TRUE(once.isPlaying());
     // The time scale stops game time, not sound.
     fixture.world().time().SetTimeScale(0.0f);
-    fixture.Frames(1, kQuarter);
+    fixture.Frames(1, QUARTER);
     EXPECT_TRUE(once.isPlaying());
-    fixture.Frames(1, kQuarter);
+    fixture.Frames(1, QUARTER);
     EXPECT_FALSE(once.isPlaying());
     EXPECT_EQ(device, std::vector<std::string>{"Once play test.half 50"});
 }
@@ -84,12 +84,12 @@ TEST_F(SoundSourceTest, PlaysForTheClipsLengthOnRealTime) {
 TEST_F(SoundSourceTest, PlayingAgainRestartsFromTheBeginning) {
     SoundSource& once = Source("Once");
     once.Play();
-    fixture.Frames(1, kQuarter);
+    fixture.Frames(1, QUARTER);
     once.Play();
-    fixture.Frames(1, kQuarter);
+    fixture.Frames(1, QUARTER);
     EXPECT_TRUE(
         once.isPlaying());  // half a second after the first start, a quarter after the second
-    fixture.Frames(1, kQuarter);
+    fixture.Frames(1, QUARTER);
     EXPECT_FALSE(once.isPlaying());
     EXPECT_EQ(device.size(), 2u);
 }
@@ -97,7 +97,7 @@ TEST_F(SoundSourceTest, PlayingAgainRestartsFromTheBeginning) {
 TEST_F(SoundSourceTest, LoopPlaysUntilStopped) {
     SoundSource& loop = Source("Loop");
     loop.Play();
-    fixture.Frames(40, kQuarter);
+    fixture.Frames(40, QUARTER);
     EXPECT_TRUE(loop.isPlaying());
     loop.Stop();
     EXPECT_FALSE(loop.isPlaying());

@@ -11,13 +11,13 @@ namespace {
 using engine::audio::SoundClip;
 using engine::audio::SynthBuffer;
 
-constexpr double kSample = 1.0 / SoundClip::SAMPLE_RATE;
+constexpr double SAMPLE = 1.0 / SoundClip::SAMPLE_RATE;
 
 // A voice that runs past the end of a loop comes back at its start; a one-shot drops it.
 TEST(SynthBuffer, LoopWrapsWhatRunsPastTheEnd) {
     for (bool loops : {true, false}) {
-        SynthBuffer buffer(100 * kSample, loops);
-        buffer.Add(50 * kSample, 100 * kSample, [](double) { return 0.5f; });
+        SynthBuffer buffer(100 * SAMPLE, loops);
+        buffer.Add(50 * SAMPLE, 100 * SAMPLE, [](double) { return 0.5f; });
         const SoundClip clip = buffer.Finish("x", 0.8f);
         ASSERT_EQ(clip.samples().size(), 100u);
         const auto& s = clip.samples();

@@ -11,7 +11,7 @@ using testing_support::Listener;
 using testing_support::RuntimeFixture;
 using testing_support::TestRegistry;
 
-constexpr const char* kStartupScene = R"({
+constexpr const char* STARTUP_SCENE = R"({
   "objects": [
     {"name": "Setup", "components": [
       {"type": "TestInstaller", "announcer": "Speaker", "initialized": "Init"}]},
@@ -27,7 +27,7 @@ class StartupOrder : public ::testing::Test {
 protected:
     void SetUp() override {
         Journal::Clear();
-        fixture.Load(kStartupScene);
+        fixture.Load(STARTUP_SCENE);
     }
     RuntimeFixture fixture{TestRegistry()};
 };

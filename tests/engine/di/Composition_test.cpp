@@ -41,7 +41,7 @@ TEST(Composition, TypeRegisteredTwiceAtOneLevelIsAnError) {
                           "testing_support::Announcer, but scope 'scene' registers it 2 times"));
 }
 
-constexpr const char* kScopedScene = R"({"objects": [
+constexpr const char* SCOPED_SCENE = R"({"objects": [
     {"name": "Outer", "components": [{"type": "Announcer", "startValue": 1},
                                      {"type": "TestInstaller", "announcer": "Outer"}]},
     {"name": "Rock1", "scope": {"export": ["Announcer"]}, "components": [
@@ -55,7 +55,7 @@ constexpr const char* kScopedScene = R"({"objects": [
 
 TEST(Composition, NearestScopeWinsAndExportsReachTheEnclosingList) {
     RuntimeFixture fixture(TestRegistry());
-    fixture.Load(kScopedScene);
+    fixture.Load(SCOPED_SCENE);
     auto* outer = &fixture.Get<Announcer>("Outer");
     auto* voice = &fixture.Get<Announcer>("Rock1/Voice");
     auto* hidden = &fixture.Get<Announcer>("Rock2/Hidden");

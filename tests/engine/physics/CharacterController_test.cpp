@@ -17,7 +17,7 @@ using testing_support::RuntimeFixture;
 // A floor with its top at y 0, a wall whose face is at x 2, a trigger across the way at z 3 just
 // clear of the floor, a 0.2 step and a 0.5 ledge further along -x; the miner stands at the origin,
 // a capsule 2 high of radius 0.5 with its feet at the object's origin.
-constexpr const char* kYard = R"({"objects": [
+constexpr const char* YARD = R"({"objects": [
   {"name": "Floor", "position": [0, -0.5, 0], "components": [
     {"type": "BoxCollider", "size": [60, 1, 60]}]},
   {"name": "Wall", "position": [2.5, 2, 0], "components": [
@@ -36,7 +36,7 @@ constexpr const char* kYard = R"({"objects": [
 class Yard : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixture.Load(kYard);
+        fixture.Load(YARD);
         Heard().clear();
     }
     void Walk(const glm::vec3& velocity, double seconds) {

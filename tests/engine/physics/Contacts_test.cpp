@@ -66,8 +66,8 @@ TEST_P(ContactPairing, EveryStartHasExactlyOneEnd) {
     EXPECT_EQ(Heard(), GetParam().heard);
 }
 
-const std::vector<std::string> kBothStart = {"Area+Probe", "Probe+Area"};
-const std::vector<std::string> kBothEnd = {"Area-Probe", "Probe-Area"};
+const std::vector<std::string> BOTH_START = {"Area+Probe", "Probe+Area"};
+const std::vector<std::string> BOTH_END = {"Area-Probe", "Probe-Area"};
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                         w.MoveProbeTo(10);
                         w.Frame();
                     },
-                    Join({kBothStart, kBothEnd})},
+                    Join({BOTH_START, BOTH_END})},
         ContactCase{"object_deactivated_inside_then_back", "",
                     [](ContactWorld& w) {
                         w.MoveProbeTo(0);
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                         w.Frame();
                     },
                     // Probe's own handler is inactive when its contact ends.
-                    Join({kBothStart, {"Area-Probe"}, kBothStart})},
+                    Join({BOTH_START, {"Area-Probe"}, BOTH_START})},
         ContactCase{"collider_disabled_inside", "",
                     [](ContactWorld& w) {
                         w.MoveProbeTo(0);
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                         w.Object("Probe").GetComponent<engine::SphereCollider>()->SetEnabled(false);
                         w.Frame();
                     },
-                    Join({kBothStart, kBothEnd})},
+                    Join({BOTH_START, BOTH_END})},
         ContactCase{"area_deactivated_while_probe_inside", "",
                     [](ContactWorld& w) {
                         w.MoveProbeTo(0);
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                         w.Object("Area").SetActive(false);
                         w.Frame();
                     },
-                    Join({kBothStart, {"Probe-Area"}})},
+                    Join({BOTH_START, {"Probe-Area"}})},
         ContactCase{"destroyed_inside_at_end_of_frame", "",
                     [](ContactWorld& w) {
                         w.MoveProbeTo(0);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                         w.scene().Destroy(w.Object("Probe"));
                         w.Frame(3);
                     },
-                    Join({kBothStart, {"Area-Probe(destroyed)"}})},
+                    Join({BOTH_START, {"Area-Probe(destroyed)"}})},
         ContactCase{"deactivated_by_a_handler_during_delivery",
                     R"(, "deactivateOnEnter": "Probe")",
                     [](ContactWorld& w) {
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Heard().push_back("next frame");
                         w.Frame();
                     },
-                    Join({kBothStart, {"next frame"}, kBothEnd})},
+                    Join({BOTH_START, {"next frame"}, BOTH_END})},
         ContactCase{"two_overlapping_areas", "",
                     [](ContactWorld& w) {
                         w.MoveProbeTo(1.05f);  // in both
@@ -156,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                         w.MoveProbeTo(10);
                         w.Frame();
                     },
-                    Join({kBothStart,
+                    Join({BOTH_START,
                           {"Area2+Probe", "Probe+Area2"},
-                          kBothEnd,
+                          BOTH_END,
                           {"Area2-Probe", "Probe-Area2"}})},
         ContactCase{"mask_that_leaves_out_the_area_ends_the_contact", "",
                     [](ContactWorld& w) {
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                             ~1;  // every layer but the areas' layer 0
                         w.Frame(2);
                     },
-                    Join({kBothStart, kBothEnd})},
+                    Join({BOTH_START, BOTH_END})},
         ContactCase{"solid_colliders_are_not_contacts",
                     "",
                     [](ContactWorld& w) {

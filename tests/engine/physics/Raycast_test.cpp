@@ -13,7 +13,7 @@ using testing_support::RuntimeFixture;
 
 // Along +x from the origin: a trigger on layer 3 (x 1..2), a solid box on layer 0 (face at 2.5),
 // a solid box on layer 3 (face at 5.5).
-constexpr const char* kRayScene = R"({"objects": [
+constexpr const char* RAY_SCENE = R"({"objects": [
   {"name": "Ghost", "layer": 3, "position": [1.5, 0, 0], "components": [
     {"type": "BoxCollider", "isTrigger": true}]},
   {"name": "Near", "position": [3, 0, 0], "components": [{"type": "BoxCollider"}]},
@@ -36,7 +36,7 @@ void PrintTo(const RayCase& c, std::ostream* os) {
 class Rays : public ::testing::TestWithParam<RayCase> {
 protected:
     void SetUp() override {
-        fixture.Load(kRayScene);
+        fixture.Load(RAY_SCENE);
         fixture.Frames(1);
     }
     RuntimeFixture fixture{physics_testing::PhysicsRegistry()};

@@ -21,7 +21,7 @@ struct EaseCase {
 };
 
 // Values worked out independently from the textbook formulas of each curve.
-const EaseCase kCases[] = {
+const EaseCase CASES[] = {
     {Ease::Linear, 0.25f, 0.5f, 0.75f, 0.95f},
     {Ease::InSine, 0.07612047f, 0.2928932f, 0.6173166f, 0.9215409f},
     {Ease::OutSine, 0.3826834f, 0.7071068f, 0.9238795f, 0.9969173f},
@@ -57,7 +57,7 @@ const EaseCase kCases[] = {
 
 TEST(Ease, EveryCurveAtItsEndsAndFourPointsBetween) {
     std::set<Ease> seen;
-    for (const EaseCase& c : kCases) {
+    for (const EaseCase& c : CASES) {
         SCOPED_TRACE(std::string(engine::EnumName(c.ease)));
         seen.insert(c.ease);
         EXPECT_EQ(Evaluate(c.ease, 0.0f), 0.0f);

@@ -24,11 +24,11 @@ using ::testing::ElementsAre;
 // A world whose tweens phase steps a runner; frames of a quarter second keep the sums exact.
 class TweenRunnerTest : public ::testing::Test {
 protected:
-    static constexpr double kQuarter = 0.25;
+    static constexpr double QUARTER = 0.25;
 
     TweenRunnerTest() { world.AddSystem(engine::FramePhase::Tweens, runner); }
 
-    void Frames(int count, double step = kQuarter) {
+    void Frames(int count, double step = QUARTER) {
         for (int i = 0; i < count; ++i) {
             world.Step(step);
         }

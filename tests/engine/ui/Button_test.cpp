@@ -20,7 +20,7 @@ using ui_testing::ClickTarget;
 // after it) covers its left half; "Blocker" is an image that takes the pointer over the right
 // quarter; "Icon" is a pointer-taking image inside "Front". A second canvas with a lower sorting
 // order has a button over everything, drawn first and so beneath.
-constexpr const char* kScene = R"({"objects": [
+constexpr const char* SCENE = R"({"objects": [
   {"name": "Game", "components": [{"type": "ClickTarget"}, {"type": "Joystick"}]},
   {"name": "HUD", "components": [{"type": "Canvas", "sortingOrder": 1}], "children": [
     {"name": "Back", "components": [
@@ -49,7 +49,7 @@ constexpr const char* kScene = R"({"objects": [
 
 class ButtonPress : public ::testing::Test {
 protected:
-    void SetUp() override { fixture.Load(kScene); }
+    void SetUp() override { fixture.Load(SCENE); }
     engine::ui::UISystem& ui() { return fixture.runtime().ui(); }
     std::string HitPath(glm::vec2 p) {
         const auto hit = ui().HitTest(p);

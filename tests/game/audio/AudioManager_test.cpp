@@ -26,7 +26,7 @@ using engine::audio::SoundSource;
 using testing_support::RuntimeFixture;
 
 // The exchange source plays the long win clip once, so that a restart shows in how long it lasts.
-constexpr const char* kAudioScene = R"({"objects": [
+constexpr const char* AUDIO_SCENE = R"({"objects": [
   {"name": "Settings", "components": [{"type": "ExternalSettings"}]},
   {"name": "Audio", "components": [
     {"type": "AudioManager",
@@ -88,7 +88,7 @@ const engine::audio::SoundClip* Clip(const char* name) {
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixture.Load(kAudioScene);
+        fixture.Load(AUDIO_SCENE);
         audio = &fixture.Get<AudioManager>("Audio");
     }
     SoundSource& Source(const std::string& name) {

@@ -21,7 +21,7 @@ struct Clicks {
     void Space() { seen.push_back("space"); }
 };
 
-constexpr const char* kScene = R"({
+constexpr const char* SCENE = R"({
   "templates": {"InputGetter": {"name": "InputGetter", "components": [
       {"type": "InputGetter", "mousePos3DMask": 1}]}},
   "objects": [
@@ -32,7 +32,7 @@ constexpr const char* kScene = R"({
 
 TEST(InputGetter, IsMadeOnFirstUseFromItsTemplateAndStaysTheOnlyOne) {
     RuntimeFixture fixture(GameRegistry());
-    fixture.Load(kScene);
+    fixture.Load(SCENE);
     InputGetter* first = InputGetter::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(InputGetter::Instance(), first);
@@ -82,7 +82,7 @@ namespace {
 TEST(InputGetter, EachRunOfTheGameMakesItsOwn) {
     for (int run = 0; run < 2; ++run) {
         RuntimeFixture fixture(GameRegistry());
-        fixture.Load(kScene);
+        fixture.Load(SCENE);
         const InputGetter* instance = InputGetter::Instance();
         // One of this run's components, found by address only: one left from the run before
         // would dangle, and is never read.

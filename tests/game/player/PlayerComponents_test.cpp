@@ -11,7 +11,7 @@ namespace {
 
 using testing_support::RuntimeFixture;
 
-constexpr const char* kScene = R"({"objects": [
+constexpr const char* SCENE = R"({"objects": [
     {"name": "Stick", "components": [{"type": "Joystick", "radius": 90}]},
     {"name": "Visual"},
     {"name": "Mover", "components": [
@@ -22,7 +22,7 @@ constexpr const char* kScene = R"({"objects": [
 
 TEST(PlayerComponents, PlayerStepsByTheStickTimesItsSpeedWithoutTurning) {
     RuntimeFixture fixture(GameRegistry());
-    fixture.Load(kScene);
+    fixture.Load(SCENE);
     fixture.input().SetStick({0.6f, -0.8f});
     fixture.Seconds(1.0);
     const auto& walker = fixture.Object("Walker").transform();
@@ -36,7 +36,7 @@ TEST(PlayerComponents, PlayerStepsByTheStickTimesItsSpeedWithoutTurning) {
 
 TEST(PlayerComponents, JoystickMoverPutsTheJoystickWhereThePointerWentDown) {
     RuntimeFixture fixture(GameRegistry());
-    fixture.Load(kScene);
+    fixture.Load(SCENE);
     auto& mover = fixture.Get<JoystickMover>("Mover");
     auto& stick = fixture.Get<engine::ui::Joystick>("Stick");
     mover.OnPointerDown(engine::PointerEvent{{120.0f, 80.0f}});

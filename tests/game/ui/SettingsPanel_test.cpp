@@ -11,7 +11,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr const char* kScript = R"([
+constexpr const char* SCRIPT = R"([
   {"at": 0.5, "press": "HUD/Settings Button"},
   {"at": 1.0, "press": "HUD/Settings Panel/Sound/Switch"},
   {"at": 1.5, "press": "HUD/Settings Panel/Joystick/Switch"},
@@ -26,7 +26,7 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "data");
-        std::ofstream(dir / "script.json") << kScript;
+        std::ofstream(dir / "script.json") << SCRIPT;
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     // One run of the game (its own process, as a restart is) on the default scene with the

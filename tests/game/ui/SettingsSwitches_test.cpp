@@ -18,10 +18,10 @@ namespace {
 
 // The shipped scene's switches: the knob slides to +50 when on and -50 when off
 // (handleEnabledXPos) over 0.18 s, the picture is "switchOn" or "switchOff".
-constexpr float kOn = 50.0f;
-constexpr double kSlide = 0.18;
-constexpr const char* kSound = "HUD/Settings Panel/Sound/Switch";
-constexpr const char* kJoystick = "HUD/Settings Panel/Joystick/Switch";
+constexpr float ON = 50.0f;
+constexpr double SLIDE = 0.18;
+constexpr const char* SOUND = "HUD/Settings Panel/Sound/Switch";
+constexpr const char* JOYSTICK = "HUD/Settings Panel/Joystick/Switch";
 
 // The default scene in a data directory of its own; each Start is a new start of the game.
 class SettingsSwitches : public ::testing::Test {
@@ -62,35 +62,35 @@ private:
 
 TEST_F(SettingsSwitches, KnobAndPictureFollowTheStateAtStartAndOnAPress) {
     Start();  // a fresh install: both on
-    game->Seconds(kSlide + 0.05);
-    for (const char* path : {kSound, kJoystick}) {
+    game->Seconds(SLIDE + 0.05);
+    for (const char* path : {SOUND, JOYSTICK}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(Picture(path), "switchOn");
-        EXPECT_FLOAT_EQ(KnobX(path), kOn);
+        EXPECT_FLOAT_EQ(KnobX(path), ON);
     }
     EXPECT_TRUE(record().IsSFXOn);
     EXPECT_TRUE(record().IsAnalogOn);
 
     // The picture changes at once; the knob slides, neither jumping nor stopping short.
-    Press(kSound);
-    EXPECT_EQ(Picture(kSound), "switchOff");
-    game->Seconds(kSlide / 2);
-    EXPECT_LT(KnobX(kSound), kOn);
-    EXPECT_GT(KnobX(kSound), -kOn);
-    game->Seconds(kSlide);
-    EXPECT_FLOAT_EQ(KnobX(kSound), -kOn);
+    Press(SOUND);
+    EXPECT_EQ(Picture(SOUND), "switchOff");
+    game->Seconds(SLIDE / 2);
+    EXPECT_LT(KnobX(SOUND), ON);
+    EXPECT_GT(KnobX(SOUND), -ON);
+    game->Seconds(SLIDE);
+    EXPECT_FLOAT_EQ(KnobX(SOUND), -ON);
     EXPECT_FALSE(record().IsSFXOn);
     EXPECT_TRUE(record().IsAnalogOn);
-    EXPECT_EQ(Picture(kJoystick), "switchOn");
+    EXPECT_EQ(Picture(JOYSTICK), "switchOn");
     manager().ClickOnClose();
 
     // The next start shows the saved state: the sound switch off, its knob sliding to -50.
     Start();
-    EXPECT_EQ(Picture(kSound), "switchOff");
-    EXPECT_EQ(Picture(kJoystick), "switchOn");
-    game->Seconds(kSlide + 0.05);
-    EXPECT_FLOAT_EQ(KnobX(kSound), -kOn);
-    EXPECT_FLOAT_EQ(KnobX(kJoystick), kOn);
+    EXPECT_EQ(Picture(SOUND), "switchOff");
+    EXPECT_EQ(Picture(JOYSTICK), "switchOn");
+    game->Seconds(SLIDE + 0.05);
+    EXPECT_FLOAT_EQ(KnobX(SOUND), -ON);
+    EXPECT_FLOAT_EQ(KnobX(JOYSTICK), ON);
     EXPECT_FALSE(record().IsSFXOn);
     EXPECT_TRUE(record().IsAnalogOn);
 }
@@ -105,13 +105,13 @@ TEST_F(SettingsSwitches, TheJoystickSwitchPressedTwiceAnnouncesBothAndSavesNothi
     const std::string saved = storetest::ReadBytes(dir.StoreFile());
     Heard heard;
     manager().OnAnalogSettingsChanged.Add<&Heard::Changed>(&heard);
-    Press(kJoystick);
+    Press(JOYSTICK);
     game->Frames(1);
-    Press(kJoystick);
-    game->Seconds(kSlide + 0.05);
+    Press(JOYSTICK);
+    game->Seconds(SLIDE + 0.05);
     EXPECT_EQ(heard.states, (std::vector<bool>{false, true}));
     EXPECT_TRUE(record().IsAnalogOn);
-    EXPECT_FLOAT_EQ(KnobX(kJoystick), kOn);
+    EXPECT_FLOAT_EQ(KnobX(JOYSTICK), ON);
     EXPECT_EQ(storetest::ReadBytes(dir.StoreFile()), saved);
     manager().OnAnalogSettingsChanged.Remove<&Heard::Changed>(&heard);
 }

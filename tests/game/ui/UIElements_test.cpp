@@ -14,7 +14,7 @@ namespace {
 
 using ui_game_testing::UIProbe;
 
-constexpr const char* kScene = R"({"objects": [
+constexpr const char* SCENE = R"({"objects": [
   {"name": "UI", "components": [
     {"type": "UICollection"},
     {"type": "UIFlowControllerInstaller", "_uiCollection": "UI"},
@@ -33,7 +33,7 @@ constexpr const char* kScene = R"({"objects": [
 class ElementBinding : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixture.Load(kScene);
+        fixture.Load(SCENE);
         ui = fixture.Get<UIProbe>("Probe").uIElementController;
     }
     const std::string& Text(const char* path) { return fixture.Get<engine::ui::Text>(path).text(); }

@@ -28,7 +28,7 @@ std::string Scene(const std::string& datas) {
       {"name": "Probe", "components": [{"type": "UIProbe"}]}]})";
 }
 
-constexpr const char* kOnePerType = R"([{"UIType": "shop", "UIGO": "UI/Shop"},
+constexpr const char* ONE_PER_TYPE = R"([{"UIType": "shop", "UIGO": "UI/Shop"},
     {"UIType": "settings", "UIGO": "UI/Settings"}, {"UIType": "win", "UIGO": "UI/Extra"}])";
 
 class PanelFlow : public ::testing::Test {
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(PanelFlow, ShowAndHideAreImmediateAndAlwaysAnnounced) {
-    Load(kOnePerType);
+    Load(ONE_PER_TYPE);
     ui_testing::TraceRecorder trace({"event"});
     probe->uIFlowController->Show(UIType::shop);
     EXPECT_TRUE(Shown("UI/Shop"));
@@ -64,7 +64,7 @@ TEST_F(PanelFlow, ShowAndHideAreImmediateAndAlwaysAnnounced) {
 }
 
 TEST_F(PanelFlow, TheUseCaseLayerChangesPanelsWithoutEvents) {
-    Load(kOnePerType);
+    Load(ONE_PER_TYPE);
     ui_testing::TraceRecorder trace;
     probe->uIFlowManager->Show(UIType::shop);
     probe->uIFlowManager->Hide(UIType::win);

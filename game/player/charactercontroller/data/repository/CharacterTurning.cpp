@@ -15,8 +15,8 @@ void CharacterTurning::Turn(const glm::vec3& direction, engine::Transform& rotTr
     if (glm::length(dir) < 0.1f) {
         return;
     }
-    constexpr float kRadToDeg = 57.29578f;
-    targetAngle = std::atan2(dir.x, dir.z) * kRadToDeg;
+    constexpr float RAD_TO_DEG = 57.29578f;
+    targetAngle = std::atan2(dir.x, dir.z) * RAD_TO_DEG;
     // A rotate speed of 0 gives an endless smoothing time: the character never turns.
     const float smoothTime = rotSpeed != 0.0f ? 1.0f / rotSpeed : INFINITY;
     smoothAngle = engine::SmoothDampAngle(rotTrans.eulerAngles().y, targetAngle, turnSmoothVelocity,
