@@ -78,9 +78,8 @@ struct World {
 };
 
 void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/iter"] =
-        static_cast<double>(bench_support::Allocations() - before) /
-        static_cast<double>(state.iterations());
+    state.counters["allocs/iter"] = static_cast<double>(bench_support::Allocations() - before) /
+                                    static_cast<double>(state.iterations());
 }
 
 // The CPU side of a drawn frame: the renderer's collection of what the main camera sees, the UI
@@ -96,15 +95,17 @@ void BM_DrawnFrameCpu(benchmark::State& state) {
                              .center();
     engine::Scene& scene = world.runtime.world().scene();
     engine::Camera& camera = *engine::Camera::FindMain(scene);
-    const glm::mat4 viewProjection = camera.ProjectionMatrix(1280.0f / 720.0f) * camera.ViewMatrix();
+    const glm::mat4 viewProjection =
+        camera.ProjectionMatrix(1280.0f / 720.0f) * camera.ViewMatrix();
     engine::DrawList drawList;
     drawList.Collect(scene, viewProjection);
     painter.Step(world.runtime.world());
     world.overlay.Clear();
     const long before = bench_support::Allocations();
     for (auto _ : state) {
-        drawList.Collect(scene, engine::Camera::FindMain(scene)->ProjectionMatrix(1280.0f / 720.0f) *
-                                    camera.ViewMatrix());
+        drawList.Collect(scene,
+                         engine::Camera::FindMain(scene)->ProjectionMatrix(1280.0f / 720.0f) *
+                             camera.ViewMatrix());
         painter.Step(world.runtime.world());
         benchmark::DoNotOptimize(world.runtime.ui().HitTest(at).button);
         world.overlay.Clear();
@@ -113,21 +114,19 @@ void BM_DrawnFrameCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnFrameCpu)->Arg(13)->Arg(500)->Arg(2000);
 
-// One copy of the three-object stone template, made under the pool and destroyed at once.
+// One copy of the three-object stone template, made under the pool and put away inactive, as the
+// pool fills up. Copies stay (the pool keeps its objects), so the run is a fixed number of them.
 void BM_TemplateCopy(benchmark::State& state) {
     World world(HudOver(static_cast<int>(state.range(0)) - 13));
     const auto* stone = world.runtime.sceneDocument()->FindTemplate("stone");
     engine::Transform* pool = &world.runtime.world().scene().Find("Pool")->transform();
     const long before = bench_support::Allocations();
     for (auto _ : state) {
-        engine::SceneObject& copy = stone->Instantiate(pool);
-        state.PauseTiming();
-        world.runtime.world().scene().DestroyImmediate(copy);
-        state.ResumeTiming();
+        stone->Instantiate(pool).SetActive(false);
     }
     ReportAllocations(state, before);
 }
-BENCHMARK(BM_TemplateCopy)->Arg(13)->Arg(500)->Arg(2000);
+BENCHMARK(BM_TemplateCopy)->Arg(13)->Arg(500)->Arg(2000)->Iterations(20000);
 
 // A pooled stone taken (activated) and returned (deactivated), as the pool does many times a
 // second.
@@ -146,9 +145,10 @@ void BM_PoolTakeAndReturn(benchmark::State& state) {
 }
 BENCHMARK(BM_PoolTakeAndReturn)->Arg(13)->Arg(500)->Arg(2000);
 
-// A label over each of `labels` rocks in front of the camera, painted for one frame, in a world
-// of 2,000 objects.
-std::string LabelledRocks(int labels) {
+// A label over each of `labels` rocks in a world of 2,000 objects: all of them in front of the
+// camera (islands = 1), or spread over `islands` islands 60 units apart of which the camera sees
+// the first, as in the game.
+std::string LabelledRocks(int labels, int islands) {
     json scene = json::parse(HudOver(2000 - labels));
     // Only the world's labels are measured here.
     json objects = json::array();
@@ -159,9 +159,11 @@ std::string LabelledRocks(int labels) {
     }
     scene["objects"] = objects;
     const int columns = 25;
+    const int perIsland = labels / islands;
     for (int i = 0; i < labels; ++i) {
-        const float x = static_cast<float>(i % columns) - columns / 2.0f;
-        const float z = 4.0f + static_cast<float>(i / columns);
+        const int k = i % perIsland;
+        const float x = static_cast<float>(k % columns) - columns / 2.0f + 60.0f * (i / perIsland);
+        const float z = 4.0f + static_cast<float>(k / columns);
         scene["objects"].push_back(
             {{"name", "Rock " + std::to_string(i)},
              {"position", {x, 0, z}},
@@ -174,7 +176,7 @@ std::string LabelledRocks(int labels) {
 }
 
 void BM_WorldLabels(benchmark::State& state) {
-    World world(LabelledRocks(static_cast<int>(state.range(0))));
+    World world(LabelledRocks(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     engine::ui::UIPainter painter(world.runtime.ui());
     std::size_t vertices = 0;
     painter.Step(world.runtime.world());
@@ -188,6 +190,6 @@ void BM_WorldLabels(benchmark::State& state) {
     ReportAllocations(state, before);
     state.counters["vertices"] = static_cast<double>(vertices);
 }
-BENCHMARK(BM_WorldLabels)->Arg(500);
+BENCHMARK(BM_WorldLabels)->Args({500, 1})->Args({500, 5});
 
 }  // namespace
