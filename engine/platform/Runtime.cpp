@@ -23,6 +23,7 @@ Runtime::Runtime(const scene::Registry& registry)
         [this](const Component& c) { return registry_.StartOrderOf(c); });
     world_.AddSystem(FramePhase::Tweens, tweens_);
     world_.Provide<tween::TweenRunner>(&tweens_);
+    world_.AddSystem(FramePhase::Tweens, particles_);
     world_.Provide<Runtime>(this);
 }
 

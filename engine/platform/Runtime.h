@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/ParticleStepper.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
 
@@ -89,6 +90,7 @@ private:
     Input input_;
     World world_;
     tween::TweenRunner tweens_;
+    ParticleStepper particles_;
     ui::UISystem ui_{world_, input_};
     std::filesystem::path projectFile_;
     std::unique_ptr<scene::SceneDocument> project_;

@@ -1,46 +1,18 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
-namespace {
-
-// The six planes of the view's frustum, each (normal, distance) with the inside positive, from
-// the rows of the view-projection matrix.
-using Frustum = std::array<glm::vec4, 6>;
-
-Frustum FrustumOf(const glm::mat4& m) {
-    const glm::vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
-    const glm::vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
-    const glm::vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
-    const glm::vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
-    Frustum planes{row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
-    for (glm::vec4& p : planes) {
-        p /= glm::length(glm::vec3(p));
-    }
-    return planes;
-}
-
-bool SphereInView(const Frustum& planes, const glm::vec3& centre, float radius) {
-    for (const glm::vec4& p : planes) {
-        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
 
 DrawList::Batch& DrawList::BatchOf(const Mesh& mesh) {
     if (auto it = batchOfMesh_.find(&mesh); it != batchOfMesh_.end()) {
@@ -70,7 +42,7 @@ void DrawList::Collect(Scene& scene, const glm::mat4& viewProjection) {
         batch.instances.clear();
     }
     culled_ = 0;
-    const Frustum frustum = FrustumOf(viewProjection);
+    const Frustum frustum(viewProjection);
     for (MeshRenderer* renderer : scene.Active<MeshRenderer>()) {
         const MeshFilter* filter = renderer->filter();
         if (filter == nullptr) {
@@ -84,7 +56,7 @@ void DrawList::Collect(Scene& scene, const glm::mat4& viewProjection) {
                                 glm::dot(model[2], model[2])}));
         // Waves lift the surface in world units, whatever the scale.
         const float radius = batch.radius * scale + std::abs(renderer->waveHeight);
-        if (!SphereInView(frustum, centre, radius)) {
+        if (!frustum.SphereInView(centre, radius)) {
             ++culled_;
             continue;
         }

@@ -1,9 +1,11 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/render/BurstRepeater.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ void RegisterRenderTypes(scene::Registry& r) {
     r.Component<MeshFilter>("MeshFilter");
     r.Component<MeshRenderer>("MeshRenderer");
     r.Component<DirectionalLight>("DirectionalLight");
+    r.Component<ParticleSystem>("ParticleSystem");
+    r.Component<BurstRepeater>("BurstRepeater");
 }
 
 }  // namespace engine

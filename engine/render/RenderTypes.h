@@ -6,8 +6,8 @@ class Registry;
 
 namespace engine {
 
-// Registers the scene components of drawing: Camera, MeshFilter, MeshRenderer and
-// DirectionalLight.
+// Registers the scene components of drawing: Camera, MeshFilter, MeshRenderer, DirectionalLight
+// and ParticleSystem, with BurstRepeater, which replays a burst for samples.
 void RegisterRenderTypes(scene::Registry& registry);
 
 }  // namespace engine

@@ -109,7 +109,8 @@ void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay
         const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
         const glm::mat4 viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
         drawList_.Collect(world.scene(), viewProjection);
-        stats_.culled = drawList_.culled();
+        particleDrawList_.Collect(world.scene(), viewProjection);
+        stats_.culled = drawList_.culled() + particleDrawList_.culled();
         gl::Enable(GL_DEPTH_TEST);
         gl::DepthFunc(GL_LESS);
         gl::Enable(GL_CULL_FACE);
@@ -141,11 +142,28 @@ void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay
                 stats_.instances += static_cast<int>(batch.instances.size());
             }
         }
+        DrawParticles();
     }
     if (overlay != nullptr) {
         overlayPass_.Draw(*overlay, size);
         overlay->Clear();
     }
+}
+
+// After the opaque meshes, so fading particles show what lies behind them; the framebuffer's own
+// alpha is kept, so screenshots stay opaque.
+void SceneRenderer::DrawParticles() {
+    if (particleDrawList_.batches().empty()) {
+        return;
+    }
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    for (const ParticleDrawList::Batch& batch : particleDrawList_.batches()) {
+        GpuOf(*batch.mesh).Draw(batch.instances);
+        ++stats_.drawCalls;
+        stats_.instances += static_cast<int>(batch.instances.size());
+    }
+    gl::Disable(GL_BLEND);
 }
 
 Image SceneRenderer::ReadPixels(glm::ivec2 size) {

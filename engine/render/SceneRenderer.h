@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/Image.h"
+#include "engine/render/ParticleDrawList.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -20,17 +21,18 @@ struct Mesh;
 
 // Draws a world through its main camera on the current GL context: every active MeshRenderer
 // with a MeshFilter whose bounds meet the camera's view (see DrawList), grouped by mesh and drawn
-// instanced, flat-shaded and lit by the first directional light plus ambient; then the screen
-// overlay on top, its glyphs from the renderer's font atlas. Construct it with the context current
-// and destroy it before the context; it throws std::runtime_error when the font or a shader cannot
-// be loaded.
+// instanced, flat-shaded and lit by the first directional light plus ambient; then every playing
+// particle system in view, one instanced call each, blended by its particles' alpha (see
+// ParticleDrawList); then the screen overlay on top, its glyphs from the renderer's font atlas.
+// Construct it with the context current and destroy it before the context; it throws
+// std::runtime_error when the font or a shader cannot be loaded.
 class SceneRenderer {
 public:
     // What the last frame drew.
     struct Stats {
         int drawCalls = 0;
         int instances = 0;
-        // Renderers left out because they were outside the camera's view.
+        // Renderers and particle systems left out because they were outside the camera's view.
         int culled = 0;
     };
 
@@ -51,6 +53,8 @@ public:
 
 private:
     gl::GpuMesh& GpuOf(const Mesh& mesh);
+    // Draws this frame's particle batches; the mesh program is in use.
+    void DrawParticles();
 
     gl::ShaderProgram program_;
     GLint viewProjection_;
@@ -65,6 +69,7 @@ private:
     FontAtlas font_;
     gl::OverlayPass overlayPass_;
     DrawList drawList_;
+    ParticleDrawList particleDrawList_;
     std::unordered_map<const Mesh*, std::unique_ptr<gl::GpuMesh>> gpuMeshes_;
     Stats stats_;
 };

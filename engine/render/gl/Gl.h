@@ -15,6 +15,7 @@
     X(BindTexture, PFNGLBINDTEXTUREPROC)                         \
     X(BindVertexArray, PFNGLBINDVERTEXARRAYPROC)                 \
     X(BlendFunc, PFNGLBLENDFUNCPROC)                             \
+    X(BlendFuncSeparate, PFNGLBLENDFUNCSEPARATEPROC)             \
     X(BufferData, PFNGLBUFFERDATAPROC)                           \
     X(BufferSubData, PFNGLBUFFERSUBDATAPROC)                     \
     X(Clear, PFNGLCLEARPROC)                                     \
