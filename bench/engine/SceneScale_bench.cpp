@@ -46,10 +46,9 @@ json StoneTemplate() {
                {"components", mesh("box", {0.4, 0.02, 0.4})}}}}};
 }
 
-// The sample HUD scene with about `objects` more that are not drawn: half of them stones lying
+// About `objects` objects that are not drawn, added to `scene`: half of them stones lying
 // inactive in a pool (at least one), half empty objects as a world's logic holds them.
-std::string HudOver(int objects) {
-    json scene = Sample("ui-panel.json");
+void AddPoolAndLogic(json& scene, int objects) {
     scene["templates"] = {{"stone", StoneTemplate()}};
     json pool = {{"name", "Pool"}, {"children", json::array()}};
     const int stones = std::max(1, objects / 2);
@@ -61,6 +60,12 @@ std::string HudOver(int objects) {
     for (int i = 0; i < objects - stones; ++i) {
         scene["objects"].push_back({{"name", "Logic " + std::to_string(i)}});
     }
+}
+
+// The sample HUD scene with about `objects` more that are not drawn.
+std::string HudOver(int objects) {
+    json scene = Sample("ui-panel.json");
+    AddPoolAndLogic(scene, objects);
     return scene.dump();
 }
 
@@ -78,9 +83,8 @@ struct World {
 };
 
 void ReportAllocations(benchmark::State& state, long before) {
-    state.counters["allocs/iter"] =
-        static_cast<double>(bench_support::Allocations() - before) /
-        static_cast<double>(state.iterations());
+    state.counters["allocs/iter"] = static_cast<double>(bench_support::Allocations() - before) /
+                                    static_cast<double>(state.iterations());
 }
 
 // The CPU side of a drawn frame: the renderer's collection of what the main camera sees, the UI
@@ -96,15 +100,17 @@ void BM_DrawnFrameCpu(benchmark::State& state) {
                              .center();
     engine::Scene& scene = world.runtime.world().scene();
     engine::Camera& camera = *engine::Camera::FindMain(scene);
-    const glm::mat4 viewProjection = camera.ProjectionMatrix(1280.0f / 720.0f) * camera.ViewMatrix();
+    const glm::mat4 viewProjection =
+        camera.ProjectionMatrix(1280.0f / 720.0f) * camera.ViewMatrix();
     engine::DrawList drawList;
     drawList.Collect(scene, viewProjection);
     painter.Step(world.runtime.world());
     world.overlay.Clear();
     const long before = bench_support::Allocations();
     for (auto _ : state) {
-        drawList.Collect(scene, engine::Camera::FindMain(scene)->ProjectionMatrix(1280.0f / 720.0f) *
-                                    camera.ViewMatrix());
+        drawList.Collect(scene,
+                         engine::Camera::FindMain(scene)->ProjectionMatrix(1280.0f / 720.0f) *
+                             camera.ViewMatrix());
         painter.Step(world.runtime.world());
         benchmark::DoNotOptimize(world.runtime.ui().HitTest(at).button);
         world.overlay.Clear();
@@ -145,6 +151,38 @@ void BM_PoolTakeAndReturn(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_PoolTakeAndReturn)->Arg(13)->Arg(500)->Arg(2000);
+
+// The pool's cycle as the game runs it, in a world of `objects` objects without a HUD (so that the
+// frame is mostly the pool's and the contacts' work): a stone taken and dropped onto the ground (a
+// solid box its trigger touches), a frame, the stone returned, another frame. The stone lands at
+// one of two spots in turn, so each take both moves and re-activates its collider.
+void BM_PoolCycleWithFrames(benchmark::State& state) {
+    json scene = {{"objects",
+                   {{{"name", "Ground"},
+                     {"position", {0, -0.4, 0}},
+                     {"components", {{{"type", "BoxCollider"}, {"size", {40, 1, 40}}}}}}}}};
+    AddPoolAndLogic(scene, static_cast<int>(state.range(0)) - 1);
+    World world(scene.dump());
+    engine::SceneObject& stone = *world.runtime.world().scene().Find("Pool/Stone 0");
+    const glm::vec3 spots[] = {{2, 0, 3}, {-3, 0, 1}};
+    auto cycle = [&](int i) {
+        stone.SetActive(true);
+        stone.transform().SetPosition(spots[i % 2]);
+        world.runtime.Step(1.0 / 60.0);
+        stone.SetActive(false);
+        world.runtime.Step(1.0 / 60.0);
+    };
+    for (int i = 0; i < 4; ++i) {
+        cycle(i);
+    }
+    const long before = bench_support::Allocations();
+    int i = 0;
+    for (auto _ : state) {
+        cycle(i++);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_PoolCycleWithFrames)->Arg(500)->Arg(2000);
 
 // A label over each of `labels` rocks in front of the camera, painted for one frame, in a world
 // of 2,000 objects.
