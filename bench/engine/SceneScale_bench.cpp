@@ -154,8 +154,9 @@ BENCHMARK(BM_PoolTakeAndReturn)->Arg(13)->Arg(500)->Arg(2000);
 
 // The pool's cycle as the game runs it, in a world of `objects` objects without a HUD (so that the
 // frame is mostly the pool's and the contacts' work): a stone taken and dropped onto the ground (a
-// solid box its trigger touches), a frame, the stone returned, another frame. The stone lands at
-// one of two spots in turn, so each take both moves and re-activates its collider.
+// solid box its trigger touches), a frame, the stone returned, another frame. With a second
+// argument of 1 the stone lands at one of two spots in turn, so each take both moves and
+// re-activates its collider; with 0 it is taken where it was returned.
 void BM_PoolCycleWithFrames(benchmark::State& state) {
     json scene = {{"objects",
                    {{{"name", "Ground"},
@@ -165,9 +166,13 @@ void BM_PoolCycleWithFrames(benchmark::State& state) {
     World world(scene.dump());
     engine::SceneObject& stone = *world.runtime.world().scene().Find("Pool/Stone 0");
     const glm::vec3 spots[] = {{2, 0, 3}, {-3, 0, 1}};
+    const bool moves = state.range(1) != 0;
+    stone.transform().SetPosition(spots[0]);
     auto cycle = [&](int i) {
         stone.SetActive(true);
-        stone.transform().SetPosition(spots[i % 2]);
+        if (moves) {
+            stone.transform().SetPosition(spots[i % 2]);
+        }
         world.runtime.Step(1.0 / 60.0);
         stone.SetActive(false);
         world.runtime.Step(1.0 / 60.0);
@@ -182,7 +187,7 @@ void BM_PoolCycleWithFrames(benchmark::State& state) {
     }
     ReportAllocations(state, before);
 }
-BENCHMARK(BM_PoolCycleWithFrames)->Arg(500)->Arg(2000);
+BENCHMARK(BM_PoolCycleWithFrames)->Args({500, 1})->Args({2000, 1})->Args({2000, 0});
 
 // A label over each of `labels` rocks in front of the camera, painted for one frame, in a world
 // of 2,000 objects.

@@ -55,6 +55,7 @@ public:
     void Frame(int count = 1) { fixture.Frames(count); }
     engine::SceneObject& Object(const char* path) { return fixture.Object(path); }
     engine::Scene& scene() { return fixture.world().scene(); }
+    engine::PhysicsWorld& physics() { return *fixture.world().Find<engine::PhysicsWorld>(); }
 
     RuntimeFixture fixture{physics_testing::PhysicsRegistry()};
 };
@@ -203,6 +204,18 @@ INSTANTIATE_TEST_SUITE_P(
                         w.Frame();
                         w.MoveProbeTo(0);
                         w.Frame(2);
+                        w.SetActive("Probe", true);
+                        w.Frame();
+                    },
+                    kBothStart},
+        ContactCase{"activated_where_a_trigger_came_while_it_was_inactive", "",
+                    [](ContactWorld& w) {
+                        w.MoveProbeTo(12);
+                        w.Frame();
+                        w.SetActive("Probe", false);
+                        // Brought up to date at once, as a character controller is by its moves.
+                        w.MoveTo("Area", 12);
+                        w.physics().Refresh(*w.Object("Area").GetComponent<engine::Collider>());
                         w.SetActive("Probe", true);
                         w.Frame();
                     },
