@@ -46,10 +46,9 @@ json StoneTemplate() {
                {"components", mesh("box", {0.4, 0.02, 0.4})}}}}};
 }
 
-// The sample HUD scene with about `objects` more that are not drawn: half of them stones lying
+// About `objects` objects that are not drawn, added to `scene`: half of them stones lying
 // inactive in a pool (at least one), half empty objects as a world's logic holds them.
-std::string HudOver(int objects) {
-    json scene = Sample("ui-panel.json");
+void AddPoolAndLogic(json& scene, int objects) {
     scene["templates"] = {{"stone", StoneTemplate()}};
     json pool = {{"name", "Pool"}, {"children", json::array()}};
     const int stones = std::max(1, objects / 2);
@@ -61,6 +60,12 @@ std::string HudOver(int objects) {
     for (int i = 0; i < objects - stones; ++i) {
         scene["objects"].push_back({{"name", "Logic " + std::to_string(i)}});
     }
+}
+
+// The sample HUD scene with about `objects` more that are not drawn.
+std::string HudOver(int objects) {
+    json scene = Sample("ui-panel.json");
+    AddPoolAndLogic(scene, objects);
     return scene.dump();
 }
 
@@ -144,6 +149,43 @@ void BM_PoolTakeAndReturn(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_PoolTakeAndReturn)->Arg(13)->Arg(500)->Arg(2000);
+
+// The pool's cycle as the game runs it, in a world of `objects` objects without a HUD (so that the
+// frame is mostly the pool's and the contacts' work): a stone taken and dropped onto the ground (a
+// solid box its trigger touches), a frame, the stone returned, another frame. With a second
+// argument of 1 the stone lands at one of two spots in turn, so each take both moves and
+// re-activates its collider; with 0 it is taken where it was returned.
+void BM_PoolCycleWithFrames(benchmark::State& state) {
+    json scene = {{"objects",
+                   {{{"name", "Ground"},
+                     {"position", {0, -0.4, 0}},
+                     {"components", {{{"type", "BoxCollider"}, {"size", {40, 1, 40}}}}}}}}};
+    AddPoolAndLogic(scene, static_cast<int>(state.range(0)) - 1);
+    World world(scene.dump());
+    engine::SceneObject& stone = *world.runtime.world().scene().Find("Pool/Stone 0");
+    const glm::vec3 spots[] = {{2, 0, 3}, {-3, 0, 1}};
+    const bool moves = state.range(1) != 0;
+    stone.transform().SetPosition(spots[0]);
+    auto cycle = [&](int i) {
+        stone.SetActive(true);
+        if (moves) {
+            stone.transform().SetPosition(spots[i % 2]);
+        }
+        world.runtime.Step(1.0 / 60.0);
+        stone.SetActive(false);
+        world.runtime.Step(1.0 / 60.0);
+    };
+    for (int i = 0; i < 4; ++i) {
+        cycle(i);
+    }
+    const long before = bench_support::Allocations();
+    int i = 0;
+    for (auto _ : state) {
+        cycle(i++);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_PoolCycleWithFrames)->Args({500, 1})->Args({2000, 1})->Args({2000, 0});
 
 // A label over each of `labels` rocks in a world of 2,000 objects: all of them in front of the
 // camera (islands = 1), or spread over `islands` islands 60 units apart of which the camera sees

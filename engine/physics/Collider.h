@@ -87,10 +87,12 @@ private:
     int layer_ = -1;
     std::int32_t mask_ = 0;
     bool trigger_ = false;
-    // Bookkeeping of the world: registration order (stable across runs) and place in its list.
+    // Bookkeeping of the world: registration order (stable across runs), place in its list of
+    // active colliders and how many touching pairs name it.
     std::uint32_t serial_ = 0;
     bool registered_ = false;
     std::size_t index_ = 0;
+    int contactCount_ = 0;
 };
 
 template <class C>

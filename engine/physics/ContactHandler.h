@@ -8,8 +8,8 @@ class Collider;
 // calls it at the contacts step of the frame, never from inside collision detection, and only
 // while it is active. `other` is the collider on the other object; after an end it may belong to
 // an object that was deactivated or destroyed (its gameObject().destroyed() tells). A handler may
-// activate, deactivate or destroy objects and move colliders; such changes show in the next frame's
-// contacts, except that a collider leaving the world ends its contacts at once.
+// activate, deactivate or destroy objects and move colliders; every such change is told at the next
+// contacts step (the ends of a collider taken away included), never in the pass that is running.
 class ContactHandler {
 public:
     virtual ~ContactHandler() = default;

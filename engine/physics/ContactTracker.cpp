@@ -20,6 +20,11 @@ void ContactTracker::BeginDetection() {
     found_.clear();
 }
 
+void ContactTracker::Count(const Pair& pair, int change) {
+    pair.a->contactCount_ += change;
+    pair.b->contactCount_ += change;
+}
+
 void ContactTracker::AddTouching(Collider& a, Collider& b) {
     if (b.serial_ < a.serial_) {
         found_.push_back({&b, &a});
@@ -43,9 +48,11 @@ void ContactTracker::EndDetection() {
             if (old->started) {
                 queue_.push_back({Kind::End, old->a, old->b});
             }
+            Count(*old, -1);
             ++old;
         } else if (old == previous_.end() || Before(*now, *old)) {
             touching_.push_back(*now);
+            Count(*now, +1);
             queue_.push_back({Kind::Start, now->a, now->b});
             ++now;
         } else {
@@ -83,11 +90,13 @@ void ContactTracker::Tell(Kind kind, Collider& self, Collider& other) {
 }
 
 void ContactTracker::Deliver() {
+    // What the handlers cause (ends of colliders they take away) is queued behind and told at the
+    // next step, like every other change they make.
+    const std::size_t count = queue_.size();
     delivering_ = true;
     std::size_t i = 0;
     try {
-        // By index: handlers that take colliders out of the world queue more ends.
-        for (; i < queue_.size(); ++i) {
+        for (; i < count; ++i) {
             const Delivery d = queue_[i];
             if (d.a == nullptr) {
                 continue;  // a collider that was freed
@@ -108,11 +117,15 @@ void ContactTracker::Deliver() {
         delivering_ = false;
         throw;
     }
-    queue_.clear();
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
     delivering_ = false;
 }
 
 void ContactTracker::Left(const Collider& collider) {
+    // Pooled objects come and go many times a second, mostly touching nothing.
+    if (collider.contactCount_ == 0) {
+        return;
+    }
     std::erase_if(touching_, [&](const Pair& p) {
         if (p.a != &collider && p.b != &collider) {
             return false;
@@ -120,12 +133,21 @@ void ContactTracker::Left(const Collider& collider) {
         if (p.started) {
             queue_.push_back({Kind::End, p.a, p.b});
         }
+        Count(p, -1);
         return true;
     });
 }
 
 void ContactTracker::Forget(const Collider& collider) {
-    std::erase_if(touching_, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
+    if (collider.contactCount_ != 0) {
+        std::erase_if(touching_, [&](const Pair& p) {
+            if (p.a != &collider && p.b != &collider) {
+                return false;
+            }
+            Count(p, -1);
+            return true;
+        });
+    }
     for (Delivery& d : queue_) {
         if (d.a == &collider || d.b == &collider) {
             d.a = nullptr;

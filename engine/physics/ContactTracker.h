@@ -20,8 +20,8 @@ public:
     void EndDetection();
 
     // Tells every queued start and end to the active contact handlers on both objects. Handlers
-    // may change the scene; a collider that leaves the world meanwhile has its ends delivered in
-    // the same pass, and its starts not yet told are dropped.
+    // may change the scene; the ends of a collider that leaves the world meanwhile are told at the
+    // next step, and its starts not yet told are dropped.
     void Deliver();
 
     // A collider left the world: its contacts end (the ends of delivered starts are queued).
@@ -45,6 +45,8 @@ private:
     };
 
     static bool Before(const Pair& x, const Pair& y);
+    // Keeps each collider's count of the touching pairs that name it.
+    static void Count(const Pair& pair, int change);
     Pair* FindTouching(const Collider* a, const Collider* b);
     static void Tell(Kind kind, Collider& self, Collider& other);
 

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
@@ -190,6 +191,23 @@ private:
     btVector3 push_{0, 0, 0};
 };
 
+// Offers the pair cache every proxy whose box overlaps one leaf, as the broadphase does for a
+// proxy that moves; the cache's filter decides, and pairs it holds already stay as they are.
+class PairOffer : public btDbvt::ICollide {
+public:
+    explicit PairOffer(btOverlappingPairCache& pairs) : pairs_(pairs) {}
+
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        if (a != b) {
+            pairs_.addOverlappingPair(static_cast<btBroadphaseProxy*>(a->data),
+                                      static_cast<btBroadphaseProxy*>(b->data));
+        }
+    }
+
+private:
+    btOverlappingPairCache& pairs_;
+};
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -209,10 +227,14 @@ struct PhysicsWorld::Bullet {
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Collider* collider : colliders_) {
-        bullet_->world.removeCollisionObject(collider->body_.get());
-        collider->registered_ = false;
-        collider->physics_ = nullptr;
+    // Inactive colliders keep their Bullet objects too.
+    btCollisionObjectArray& bodies = bullet_->world.getCollisionObjectArray();
+    while (bodies.size() > 0) {
+        btCollisionObject* body = bodies[bodies.size() - 1];
+        Collider& collider = ColliderOf(body);
+        bullet_->world.removeCollisionObject(body);
+        collider.registered_ = false;
+        collider.physics_ = nullptr;
     }
 }
 
@@ -221,16 +243,46 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.serial_ == 0) {
         collider.serial_ = nextSerial_++;
     }
-    collider.SyncBody();
-    bullet_->world.addCollisionObject(collider.body_.get(), collider.filterGroup(),
-                                      collider.filterMask());
+    const Collider::Sync sync = collider.SyncBody();
+    btCollisionObject* body = collider.body_.get();
+    if (body->getBroadphaseHandle() == nullptr) {
+        bullet_->world.addCollisionObject(body, collider.filterGroup(), collider.filterMask());
+    } else if (sync == Collider::Sync::Refiltered) {
+        Rejoin(collider);
+    } else {
+        Wake(collider, sync == Collider::Sync::Moved);
+    }
     collider.registered_ = true;
     collider.index_ = colliders_.size();
     colliders_.push_back(&collider);
 }
 
-void PhysicsWorld::Unlink(Collider& collider) {
+void PhysicsWorld::Wake(Collider& collider, bool moved) {
+    btCollisionObject* body = collider.body_.get();
+    auto* proxy = static_cast<btDbvtProxy*>(body->getBroadphaseHandle());
+    proxy->m_collisionFilterGroup = collider.filterGroup();
+    proxy->m_collisionFilterMask = collider.filterMask();
+    // Any new box takes a resting proxy from the broadphase's tree of resting proxies into the
+    // tree of moving ones, which costs tree nodes; one that stayed put keeps its box.
+    if (moved) {
+        bullet_->world.updateSingleAabb(body);
+    }
+    // The broadphase pairs a proxy only when its box moves out of the room the tree left it, and a
+    // stone taken where it was returned has not moved at all: offer it what it overlaps now.
+    PairOffer offer(*bullet_->broadphase.getOverlappingPairCache());
+    for (btDbvt& tree : bullet_->broadphase.m_sets) {
+        tree.collideTTpersistentStack(tree.m_root, proxy->leaf, offer);
+    }
+}
+
+void PhysicsWorld::Rejoin(Collider& collider) {
+    // The pair cache filters pairs as they form; joining again re-forms them.
     bullet_->world.removeCollisionObject(collider.body_.get());
+    bullet_->world.addCollisionObject(collider.body_.get(), collider.filterGroup(),
+                                      collider.filterMask());
+}
+
+void PhysicsWorld::Unlist(Collider& collider) {
     Collider* last = colliders_.back();
     colliders_[collider.index_] = last;
     last->index_ = collider.index_;
@@ -240,14 +292,23 @@ void PhysicsWorld::Unlink(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
     if (collider.registered_) {
-        Unlink(collider);
+        Unlist(collider);
+        // Its Bullet object stays in the world, filtered out of every pair, ray and sweep, so that
+        // a pooled object comes back without allocating; the pairs the cache still holds for it
+        // are passed over at detection.
+        btBroadphaseProxy* proxy = collider.body_->getBroadphaseHandle();
+        proxy->m_collisionFilterGroup = 0;
+        proxy->m_collisionFilterMask = 0;
     }
     contacts_.Left(collider);
 }
 
 void PhysicsWorld::Forget(Collider& collider) {
     if (collider.registered_) {
-        Unlink(collider);
+        Unlist(collider);
+    }
+    if (collider.body_ && collider.body_->getBroadphaseHandle() != nullptr) {
+        bullet_->world.removeCollisionObject(collider.body_.get());
     }
     contacts_.Forget(collider);
 }
@@ -260,10 +321,7 @@ void PhysicsWorld::Apply(Collider& collider) {
             bullet_->world.updateSingleAabb(collider.body_.get());
             break;
         case Collider::Sync::Refiltered:
-            // The pair cache filters pairs as they form; joining again re-forms them.
-            bullet_->world.removeCollisionObject(collider.body_.get());
-            bullet_->world.addCollisionObject(collider.body_.get(), collider.filterGroup(),
-                                              collider.filterMask());
+            Rejoin(collider);
             break;
     }
 }
@@ -287,8 +345,10 @@ void PhysicsWorld::Step(World&) {
     for (int i = 0; i < pairs.size(); ++i) {
         const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-        if (ShapesOverlap(*a, *b)) {
-            contacts_.AddTouching(ColliderOf(a), ColliderOf(b));
+        Collider& first = ColliderOf(a);
+        Collider& second = ColliderOf(b);
+        if (first.registered_ && second.registered_ && ShapesOverlap(*a, *b)) {
+            contacts_.AddTouching(first, second);
         }
     }
     // Leave Bullet before any game code runs.

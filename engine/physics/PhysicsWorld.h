@@ -54,7 +54,8 @@ public:
     // Brings one collider up to date now, after its owner moved it.
     void Refresh(Collider& collider);
 
-    // Called by colliders as they become active, inactive and are freed.
+    // Called by colliders as they become active, inactive and are freed. An inactive collider
+    // keeps its Bullet object, filtered out, until it is freed.
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Forget(Collider& collider);
@@ -68,7 +69,12 @@ private:
     struct Bullet;
 
     void Apply(Collider& collider);
-    void Unlink(Collider& collider);
+    // An inactive collider's Bullet object taken back into contacts, rays and sweeps.
+    void Wake(Collider& collider, bool moved);
+    // Out of Bullet's world and in again, for a new layer, mask or trigger flag.
+    void Rejoin(Collider& collider);
+    // Off the list of active colliders.
+    void Unlist(Collider& collider);
 
     std::unique_ptr<Bullet> bullet_;
     std::vector<Collider*> colliders_;

@@ -16,7 +16,8 @@ using physics_testing::Heard;
 using testing_support::RuntimeFixture;
 
 // Area spans x -1..1 and Area2 1.1..2.1, both triggers; Probe is a solid ball of radius 0.25
-// that the cases move about; Block is a solid box far off.
+// that the cases move about; Block is a solid box far off; Sleeper is a solid ball inside Area,
+// inactive until a case wakes it.
 std::string ContactScene(const std::string& areaRecorderFields) {
     return R"({"objects": [
       {"name": "Area", "components": [
@@ -29,7 +30,9 @@ std::string ContactScene(const std::string& areaRecorderFields) {
       {"name": "Probe", "position": [10, 0, 0], "components": [
         {"type": "SphereCollider", "radius": 0.25}, {"type": "ContactRecorder"}]},
       {"name": "Block", "position": [20, 0, 0], "components": [
-        {"type": "BoxCollider", "size": [2, 2, 2]}, {"type": "ContactRecorder"}]}
+        {"type": "BoxCollider", "size": [2, 2, 2]}, {"type": "ContactRecorder"}]},
+      {"name": "Sleeper", "active": false, "position": [0.5, 0, 0], "components": [
+        {"type": "SphereCollider", "radius": 0.25}, {"type": "ContactRecorder"}]}
     ]})";
 }
 
@@ -39,10 +42,20 @@ public:
         fixture.Load(ContactScene(areaRecorderFields));
         Heard().clear();
     }
-    void MoveProbeTo(float x) { Object("Probe").transform().SetPosition({x, 0.0f, 0.0f}); }
+    void MoveProbeTo(float x) { MoveTo("Probe", x); }
+    void MoveTo(const char* path, float x) {
+        Object(path).transform().SetPosition({x, 0.0f, 0.0f});
+    }
+    void SetActive(const char* path, bool active) { Object(path).SetActive(active); }
+    // Marks where one frame's contacts end and the next one's begin.
+    void NextFrame() {
+        Heard().push_back("next frame");
+        Frame();
+    }
     void Frame(int count = 1) { fixture.Frames(count); }
     engine::SceneObject& Object(const char* path) { return fixture.Object(path); }
     engine::Scene& scene() { return fixture.world().scene(); }
+    engine::PhysicsWorld& physics() { return *fixture.world().Find<engine::PhysicsWorld>(); }
 
     RuntimeFixture fixture{physics_testing::PhysicsRegistry()};
 };
@@ -125,28 +138,119 @@ INSTANTIATE_TEST_SUITE_P(
                         w.Frame(3);
                     },
                     Join({BOTH_START, {"Area-Probe(destroyed)"}})},
-        ContactCase{"deactivated_by_a_handler_during_delivery",
+        ContactCase{"deactivated_by_a_handler_ends_at_the_next_step",
                     R"(, "deactivateOnEnter": "Probe")",
                     [](ContactWorld& w) {
                         w.MoveProbeTo(0);
-                        w.Frame(2);
+                        w.Frame();
+                        w.NextFrame();
                     },
-                    {"Area+Probe", "Area-Probe"}},
-        ContactCase{"destroyed_by_a_handler_during_delivery",
+                    {"Area+Probe", "next frame", "Area-Probe"}},
+        ContactCase{"destroyed_by_a_handler_ends_at_the_next_step",
                     R"(, "destroyOnEnter": "Probe")",
                     [](ContactWorld& w) {
                         w.MoveProbeTo(0);
-                        w.Frame(2);
+                        w.Frame();
+                        w.NextFrame();
                     },
-                    {"Area+Probe", "Area-Probe(destroyed)"}},
-        ContactCase{"moved_away_by_a_handler_ends_next_frame", R"(, "moveAwayOnEnter": "Probe")",
+                    {"Area+Probe", "next frame", "Area-Probe(destroyed)"}},
+        ContactCase{"moved_away_by_a_handler_ends_at_the_next_step",
+                    R"(, "moveAwayOnEnter": "Probe")",
                     [](ContactWorld& w) {
                         w.MoveProbeTo(0);
                         w.Frame();
-                        Heard().push_back("next frame");
-                        w.Frame();
+                        w.NextFrame();
                     },
                     Join({BOTH_START, {"next frame"}, BOTH_END})},
+        ContactCase{"activated_by_a_handler_starts_at_the_next_step",
+                    R"(, "activateOnEnter": "Sleeper")",
+                    [](ContactWorld& w) {
+                        w.MoveProbeTo(0);
+                        w.Frame();
+                        w.NextFrame();
+                    },
+                    Join({BOTH_START, {"next frame", "Area+Sleeper", "Sleeper+Area"}})},
+        ContactCase{"a_start_not_yet_told_is_dropped_when_a_handler_takes_the_collider_away",
+                    R"(, "deactivateOnEnter": "Probe")",
+                    [](ContactWorld& w) {
+                        w.MoveProbeTo(1.05f);  // in both areas: Area's start is told first
+                        w.Frame();
+                        w.NextFrame();
+                    },
+                    {"Area+Probe", "next frame", "Area-Probe"}},
+        ContactCase{"trigger_moved_far_away_and_back", "",
+                    [](ContactWorld& w) {
+                        w.MoveProbeTo(0);
+                        w.Frame(3);  // long enough for the broadphase to settle the area
+                        w.MoveTo("Area", 5000);
+                        w.Frame(3);
+                        w.MoveTo("Area", 0);
+                        w.Frame();
+                    },
+                    Join({BOTH_START, BOTH_END, BOTH_START})},
+        ContactCase{"activated_inside_a_trigger_then_deactivated",
+                    "",
+                    [](ContactWorld& w) {
+                        w.Frame(2);
+                        w.SetActive("Sleeper", true);
+                        w.Frame();
+                        w.SetActive("Sleeper", false);
+                        w.Frame();
+                    },
+                    {"Area+Sleeper", "Sleeper+Area", "Area-Sleeper"}},
+        ContactCase{"moved_in_while_inactive_starts_when_activated", "",
+                    [](ContactWorld& w) {
+                        w.SetActive("Probe", false);
+                        w.Frame();
+                        w.MoveProbeTo(0);
+                        w.Frame(2);
+                        w.SetActive("Probe", true);
+                        w.Frame();
+                    },
+                    BOTH_START},
+        ContactCase{"activated_where_a_trigger_came_while_it_was_inactive", "",
+                    [](ContactWorld& w) {
+                        w.MoveProbeTo(12);
+                        w.Frame();
+                        w.SetActive("Probe", false);
+                        // Brought up to date at once, as a character controller is by its moves.
+                        w.MoveTo("Area", 12);
+                        w.physics().Refresh(*w.Object("Area").GetComponent<engine::Collider>());
+                        w.SetActive("Probe", true);
+                        w.Frame();
+                    },
+                    BOTH_START},
+        ContactCase{"moved_out_while_inactive_ends_without_a_new_start", "",
+                    [](ContactWorld& w) {
+                        w.MoveProbeTo(0);
+                        w.Frame();
+                        w.SetActive("Probe", false);
+                        w.MoveProbeTo(10);
+                        w.SetActive("Probe", true);
+                        w.Frame(2);
+                    },
+                    Join({BOTH_START, BOTH_END})},
+        ContactCase{"returned_and_taken_again_in_one_frame", "",
+                    [](ContactWorld& w) {
+                        w.MoveProbeTo(0);
+                        w.Frame();
+                        w.SetActive("Probe", false);
+                        w.SetActive("Probe", true);
+                        w.Frame();
+                    },
+                    Join({BOTH_START, BOTH_END, BOTH_START})},
+        ContactCase{"mask_changed_while_inactive_holds_when_activated", "",
+                    [](ContactWorld& w) {
+                        w.MoveProbeTo(0);
+                        w.Frame();
+                        w.SetActive("Probe", false);
+                        w.Frame();
+                        w.Object("Probe").GetComponent<engine::SphereCollider>()->collisionMask =
+                            ~1;  // every layer but the areas' layer 0
+                        w.SetActive("Probe", true);
+                        w.Frame(2);
+                    },
+                    Join({BOTH_START, {"Area-Probe"}})},
         ContactCase{"two_overlapping_areas", "",
                     [](ContactWorld& w) {
                         w.MoveProbeTo(1.05f);  // in both

@@ -25,12 +25,16 @@ inline std::vector<std::string>& Heard() {
 
 class ContactRecorder : public engine::Component, public engine::ContactHandler {
 public:
+    engine::SceneObject* activateOnEnter = nullptr;
     engine::SceneObject* deactivateOnEnter = nullptr;
     engine::SceneObject* destroyOnEnter = nullptr;
     engine::SceneObject* moveAwayOnEnter = nullptr;
 
     void OnContactEnter(engine::Collider& other) override {
         Write('+', other);
+        if (activateOnEnter != nullptr) {
+            activateOnEnter->SetActive(true);
+        }
         if (deactivateOnEnter != nullptr) {
             deactivateOnEnter->SetActive(false);
         }
@@ -44,7 +48,8 @@ public:
     void OnContactExit(engine::Collider& other) override { Write('-', other); }
 
     static void Describe(engine::scene::FieldsOf<ContactRecorder>& f) {
-        f.Field("deactivateOnEnter", &ContactRecorder::deactivateOnEnter)
+        f.Field("activateOnEnter", &ContactRecorder::activateOnEnter)
+            .Field("deactivateOnEnter", &ContactRecorder::deactivateOnEnter)
             .Field("destroyOnEnter", &ContactRecorder::destroyOnEnter)
             .Field("moveAwayOnEnter", &ContactRecorder::moveAwayOnEnter);
     }

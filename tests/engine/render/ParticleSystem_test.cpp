@@ -28,7 +28,7 @@ std::string BurstScene(const std::string& fields, const std::string& extra = "")
 }
 
 // A step that adds up exactly in floats, so that ages land on the expected times.
-constexpr double kExactStep = 0.125;
+constexpr double EXACT_STEP = 0.125;
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
     EXPECT_LT(glm::length(actual - expected), tolerance)
@@ -44,12 +44,12 @@ TEST(ParticleSystem, ABurstLivesItsLifetimeOnGameTimeThenEnds) {
     EXPECT_EQ(system.particleCount(), 8u);
     EXPECT_EQ(system.age(), 0.0f);
 
-    fixture.Frames(7, kExactStep);
+    fixture.Frames(7, EXACT_STEP);
     EXPECT_TRUE(system.isPlaying());
     EXPECT_EQ(system.particleCount(), 8u);
     EXPECT_FLOAT_EQ(system.age(), 0.875f);
 
-    fixture.Frames(1, kExactStep);
+    fixture.Frames(1, EXACT_STEP);
     EXPECT_FALSE(system.isPlaying());
     EXPECT_EQ(system.particleCount(), 0u);
 }
@@ -76,7 +76,7 @@ TEST(ParticleSystem, ParticlesFlyUpTheObjectsAxisAndFallByGravity) {
                             "playOnAwake": true}]}]})");
     auto& system = fixture.Get<ParticleSystem>("Burst");
     const glm::vec3 up = system.transform().up();
-    fixture.Frames(4, kExactStep);
+    fixture.Frames(4, EXACT_STEP);
     const float t = 0.5f;
     const glm::vec3 expected = glm::vec3(1, 2, 3) + up * 4.0f * t + glm::vec3(0, -5.0f * t * t, 0);
     for (std::size_t i = 0; i < system.particleCount(); ++i) {
@@ -104,7 +104,7 @@ TEST_P(ParticleSpread, DirectionsStayInsideTheConeAtTheStartSpeed) {
                             std::to_string(GetParam().angle)));
     auto& system = fixture.Get<ParticleSystem>("Burst");
     system.Play();
-    fixture.Frames(2, kExactStep);
+    fixture.Frames(2, EXACT_STEP);
     const float t = 0.25f;
     const float cosLimit = std::cos(glm::radians(GetParam().angle));
     bool wentDown = false;
@@ -130,14 +130,14 @@ TEST(ParticleSystem, SizeAndColourGoLinearlyOverLife) {
                                "playOnAwake": true)"));
     auto& system = fixture.Get<ParticleSystem>("Burst");
     struct Moment {
-        int frames;  // of kExactStep since the last check
+        int frames;  // of EXACT_STEP since the last check
         float size;
         glm::vec4 color;
     };
     for (const Moment& m :
          {Moment{0, 1.0f, {1, 0, 0, 1}}, Moment{4, 0.8f, {0.75f, 0, 0.25f, 0.75f}},
           Moment{8, 0.4f, {0.25f, 0, 0.75f, 0.25f}}}) {
-        fixture.Frames(m.frames, kExactStep);
+        fixture.Frames(m.frames, EXACT_STEP);
         SCOPED_TRACE(system.age());
         const ParticleSystem::Particle p = system.ParticleAt(1);
         EXPECT_NEAR(p.size, m.size, 1e-5f);
@@ -152,7 +152,7 @@ TEST(ParticleSystem, PlayRestartsTheBurstFromWhereTheObjectIsNow) {
     fixture.Load(
         BurstScene(R"("burstCount": 6, "lifetime": 1, "gravity": 0, "playOnAwake": true)"));
     auto& system = fixture.Get<ParticleSystem>("Burst");
-    fixture.Frames(6, kExactStep);
+    fixture.Frames(6, EXACT_STEP);
     // Particles fly in world space: moving the object does not carry them.
     const glm::vec3 before = system.ParticleAt(0).position;
     system.transform().SetPosition({10, 0, -4});
@@ -164,7 +164,7 @@ TEST(ParticleSystem, PlayRestartsTheBurstFromWhereTheObjectIsNow) {
         ExpectNear(system.ParticleAt(i).position, {10, 0, -4});
     }
     // A burst that has ended plays again in full.
-    fixture.Frames(10, kExactStep);
+    fixture.Frames(10, EXACT_STEP);
     ASSERT_FALSE(system.isPlaying());
     system.Play();
     EXPECT_EQ(system.particleCount(), 6u);
@@ -176,7 +176,7 @@ TEST(ParticleSystem, ASeededRunGivesTheSameBurst) {
     auto& system = fixture.Get<ParticleSystem>("Burst");
     const auto burst = [&] {
         system.Play();
-        fixture.Frames(1, kExactStep);
+        fixture.Frames(1, EXACT_STEP);
         std::vector<glm::vec3> positions;
         for (std::size_t i = 0; i < system.particleCount(); ++i) {
             positions.push_back(system.ParticleAt(i).position);
@@ -206,10 +206,10 @@ TEST_P(ParticleFreeze, TheBurstStandsStill) {
     RuntimeFixture fixture(engine::EngineRegistry());
     fixture.Load(BurstScene(R"("burstCount": 4, "lifetime": 1, "playOnAwake": true)"));
     auto& system = fixture.Get<ParticleSystem>("Burst");
-    fixture.Frames(2, kExactStep);
+    fixture.Frames(2, EXACT_STEP);
     const glm::vec3 before = system.ParticleAt(3).position;
     GetParam().apply(fixture);
-    fixture.Frames(20, kExactStep);
+    fixture.Frames(20, EXACT_STEP);
     EXPECT_FLOAT_EQ(system.age(), 0.25f);
     EXPECT_TRUE(system.isPlaying());
     EXPECT_EQ(system.ParticleAt(3).position, before);
@@ -246,9 +246,9 @@ TEST(BurstRepeater, PlaysTheBurstAgainEveryInterval) {
                             R"(, {"type": "BurstRepeater", "interval": 0.5})"));
     auto& system = fixture.Get<ParticleSystem>("Burst");
     EXPECT_TRUE(system.isPlaying());
-    fixture.Frames(3, kExactStep);
+    fixture.Frames(3, EXACT_STEP);
     EXPECT_FLOAT_EQ(system.age(), 0.375f);
-    fixture.Frames(2, kExactStep);
+    fixture.Frames(2, EXACT_STEP);
     EXPECT_FLOAT_EQ(system.age(), 0.125f);
 }
 
