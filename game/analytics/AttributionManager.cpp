@@ -24,8 +24,8 @@ void AttributionManager::Describe(engine::scene::FieldsOf<AttributionManager>& f
 
 void AttributionManager::Start() {
     const char* fromEnvironment = std::getenv(DEVKEY_VARIABLE);
-    const std::string_view key =
-        fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : devkey;
+    const bool overridden = fromEnvironment != nullptr && *fromEnvironment != '\0';
+    const std::string_view key = overridden ? std::string_view(fromEnvironment) : devkey;
     IAttributionService& attribution = OutsideServices::Attribution();
     attribution.SetIsDebug(debugLog);
     attribution.InitSDK(key, std::nullopt, this);
