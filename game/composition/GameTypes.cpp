@@ -2,6 +2,7 @@
 
 #include "engine/platform/EngineTypes.h"
 #include "engine/scene/Registry.h"
+#include "game/analytics/AnalyticsTypes.h"
 #include "game/audio/AudioTypes.h"
 #include "game/composition/ManagersMonoInstaller.h"
 #include "game/composition/PlayerLevelInstaller.h"
@@ -82,6 +83,7 @@ void RegisterGameTypes(engine::scene::Registry& r) {
     RegisterGameUITypes(r);
     RegisterPersistenceTypes(r);
     RegisterAudioTypes(r);
+    RegisterAnalyticsTypes(r);
 
     // Ambient motion.
     r.Component<ObjectFollower>("ObjectFollower");

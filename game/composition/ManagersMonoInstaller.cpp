@@ -5,6 +5,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Joystick.h"
+#include "game/analytics/AnalyticsManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/GivenInstance.h"
 #include "game/frame/TimeScaleManager.h"
@@ -43,6 +44,7 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("uIGameplayManager", &M::uIGameplayManager)
         .Field("saveLoadManager", &M::saveLoadManager)
         .Field("jewelryBaseSettingsSO", &M::jewelryBaseSettingsSO)
+        .Field("analyticsManager", &M::analyticsManager)
         .Field("playerAnimationManager", &M::playerAnimationManager);
 }
 
@@ -73,6 +75,7 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
     bind("uIGameplayManager", uIGameplayManager);
     bind("saveLoadManager", saveLoadManager);
     bind("jewelryBaseSettingsSO", jewelryBaseSettingsSO);
+    bind("analyticsManager", analyticsManager);
     bind("playerAnimationManager", playerAnimationManager);
     if (!problems.empty()) {
         throw engine::di::CompositionError(std::move(problems));

@@ -12,6 +12,7 @@ class Joystick;
 }
 
 class AdSettingsSO;
+class AnalyticsManager;
 class AudioManager;
 class BackpackDSSO;
 class BackpackSettingsSO;
@@ -54,5 +55,6 @@ private:
     UIGameplayManager* uIGameplayManager = nullptr;
     SaveLoadManager* saveLoadManager = nullptr;
     JewelryBaseSettingsSO* jewelryBaseSettingsSO = nullptr;
+    AnalyticsManager* analyticsManager = nullptr;
     PlayerAnimationManager* playerAnimationManager = nullptr;
 };

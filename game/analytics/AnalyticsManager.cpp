@@ -1,0 +1,79 @@
+#include "game/analytics/AnalyticsManager.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/Fields.h"
+#include "game/analytics/IAnalyticsService.h"
+#include "game/analytics/OutsideServices.h"
+
+namespace {
+
+// Opens the analytics lines of the log.
+constexpr std::string_view LOG_PREFIX = "AN";
+
+void LogSent(std::string_view flow, std::int32_t amount) {
+    engine::Log::Info(fmt::format(
+        "{}: {} event - {} - {}-{}-{}", LOG_PREFIX, flow, amount, AnalyticsManager::COINS_CURRENCY,
+        AnalyticsManager::COINS_ITEM_TYPE, AnalyticsManager::COINS_ITEM_ID));
+}
+
+}  // namespace
+
+void AnalyticsManager::Describe(engine::scene::FieldsOf<AnalyticsManager>& f) {
+    f.Field("eventSendFrequency_Seconds", &AnalyticsManager::eventSendFrequency_Seconds);
+}
+
+void AnalyticsManager::CheckSceneData(engine::scene::DataCheck& check) const {
+    // An interval of 0 would send in a loop without ever letting the frame go on.
+    if (eventSendFrequency_Seconds < 1) {
+        check.Error("eventSendFrequency_Seconds",
+                    "must be at least 1 (seconds of game time between two sends)");
+    }
+}
+
+void AnalyticsManager::Start() {
+    OutsideServices::Analytics().Initialize();
+    StartRoutine(SendCoinEventsEveryInterval());
+}
+
+void AnalyticsManager::NewPlayerLevel(int newLevel) {
+    OutsideServices::Analytics().NewProgressionEvent(
+        ProgressionStatus::Start, "newPlayerLevel" + std::to_string(newLevel), newLevel);
+}
+
+void AnalyticsManager::EconomyManager_OnCoinSource(int value) {
+    coinsSourced += value;
+}
+
+void AnalyticsManager::EconomyManager_OnCoinSink(int value) {
+    coinsSinked += value;
+}
+
+engine::Routine AnalyticsManager::SendCoinEventsEveryInterval() {
+    // The first send comes one interval after start, never at start.
+    while (true) {
+        co_await engine::WaitSeconds{static_cast<double>(eventSendFrequency_Seconds)};
+        SendCoinEvents();
+    }
+}
+
+void AnalyticsManager::SendCoinEvents() {
+    IAnalyticsService& analytics = OutsideServices::Analytics();
+    if (coinsSourced >= 1) {
+        analytics.NewResourceEvent(ResourceFlowType::Source, COINS_CURRENCY,
+                                   static_cast<float>(coinsSourced), COINS_ITEM_TYPE,
+                                   COINS_ITEM_ID);
+        LogSent("source", coinsSourced);
+    }
+    if (coinsSinked >= 1) {
+        analytics.NewResourceEvent(ResourceFlowType::Sink, COINS_CURRENCY,
+                                   static_cast<float>(coinsSinked), COINS_ITEM_TYPE, COINS_ITEM_ID);
+        LogSent("sink", coinsSinked);
+    }
+    coinsSourced = 0;
+    coinsSinked = 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/analytics/IAnalyticsService.h"
+
+class AnalyticsFile;
+
+// The analytics service of these machines: records every call in the analytics file instead of
+// sending it.
+class LocalAnalyticsService final : public IAnalyticsService {
+public:
+    explicit LocalAnalyticsService(AnalyticsFile& file) : file_(file) {}
+
+    void Initialize() override;
+    void NewResourceEvent(ResourceFlowType flowType, std::string_view currency, float amount,
+                          std::string_view itemType, std::string_view itemId) override;
+    void NewProgressionEvent(ProgressionStatus status, std::string_view progression,
+                             int score) override;
+
+private:
+    AnalyticsFile& file_;
+};
