@@ -5,6 +5,19 @@
 
 namespace engine {
 
+// p + (q - p) * t, unclamped.
+inline float Lerp(float p, float q, float t) {
+    return p + (q - p) * t;
+}
+// Where v lies from a to b, clamped to [0, 1]; 0 when a equals b.
+inline float InverseLerp(float a, float b, float v) {
+    if (a == b) {
+        return 0.0f;
+    }
+    const float t = (v - a) / (b - a);
+    return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+}
+
 // Turns the direction of a towards that of b by the fraction t of the angle between them while
 // the length moves linearly from |a| to |b|; t is clamped to [0, 1].
 glm::vec3 SlerpVectors(const glm::vec3& a, const glm::vec3& b, float t);

@@ -4,6 +4,7 @@
 #include "engine/scene/Registry.h"
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/audio/AudioTypes.h"
+#include "game/backpack/BackpackTypes.h"
 #include "game/composition/ManagersMonoInstaller.h"
 #include "game/composition/PlayerLevelInstaller.h"
 #include "game/composition/ProjectContextInstaller.h"
@@ -32,8 +33,10 @@
 #include "game/frame/tuning/StoneDSSO.h"
 #include "game/frame/tuning/StoneDSSOsHolderSO.h"
 #include "game/frame/tuning/UpgradesSO.h"
+#include "game/mining/MiningTypes.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/ui/GameUITypes.h"
 #include "game/ui/elements/config/UIElementTypes.h"
 #include "game/ui/flow/config/UIFlowTypes.h"
@@ -80,6 +83,9 @@ void RegisterGameTypes(engine::scene::Registry& r) {
     r.Component<TimeScaleManager>("TimeScaleManager");
 
     RegisterPlayerTypes(r);
+    RegisterBackpackTypes(r);
+    RegisterMiningTypes(r);
+    RegisterProgressionTypes(r);
     RegisterGameUITypes(r);
     RegisterPersistenceTypes(r);
     RegisterAudioTypes(r);

@@ -7,6 +7,7 @@
 #include "engine/ui/Joystick.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/audio/AudioManager.h"
+#include "game/backpack/Pool.h"
 #include "game/frame/GivenInstance.h"
 #include "game/frame/TimeScaleManager.h"
 #include "game/frame/state/BackpackDSSO.h"
@@ -22,15 +23,18 @@
 #include "game/frame/tuning/UpgradesSO.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerAnimationManager.h"
+#include "game/progression/PlayerLevelManager.h"
 #include "game/ui/UIGameplayManager.h"
 #include "game/ui/UISettingsManager.h"
 
 void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f) {
     using M = ManagersMonoInstaller;
-    f.Field("economyDSSO", &M::economyDSSO)
+    f.Field("pool", &M::pool)
+        .Field("economyDSSO", &M::economyDSSO)
         .Field("backpackDSSO", &M::backpackDSSO)
         .Field("backpackSettingsSO", &M::backpackSettingsSO)
         .Field("stoneDSSOsHolderSO", &M::stoneDSSOsHolderSO)
+        .Field("playerLevelManager", &M::playerLevelManager)
         .Field("upgradesSO", &M::upgradesSO)
         .Field("bridgesDSSO", &M::bridgesDSSO)
         .Field("lootSpawnSettingsSO", &M::lootSpawnSettingsSO)
@@ -58,10 +62,12 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
             problems.insert(problems.end(), e.problems().begin(), e.problems().end());
         }
     };
+    bind("pool", pool);
     bind("economyDSSO", economyDSSO);
     bind("backpackDSSO", backpackDSSO);
     bind("backpackSettingsSO", backpackSettingsSO);
     bind("stoneDSSOsHolderSO", stoneDSSOsHolderSO);
+    bind("playerLevelManager", playerLevelManager);
     bind("upgradesSO", upgradesSO);
     bind("bridgesDSSO", bridgesDSSO);
     bind("lootSpawnSettingsSO", lootSpawnSettingsSO);

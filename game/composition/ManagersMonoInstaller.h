@@ -21,6 +21,8 @@ class EconomyDSSO;
 class JewelryBaseSettingsSO;
 class LootSpawnSettingsSO;
 class PickaxeDSSO;
+class PlayerLevelManager;
+class Pool;
 class PlayerAnimationManager;
 class SaveLoadManager;
 class SettingsSO;
@@ -38,10 +40,12 @@ public:
     static void Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f);
 
 private:
+    Pool* pool = nullptr;
     EconomyDSSO* economyDSSO = nullptr;
     BackpackDSSO* backpackDSSO = nullptr;
     BackpackSettingsSO* backpackSettingsSO = nullptr;
     StoneDSSOsHolderSO* stoneDSSOsHolderSO = nullptr;
+    PlayerLevelManager* playerLevelManager = nullptr;
     UpgradesSO* upgradesSO = nullptr;
     BridgesDSSO* bridgesDSSO = nullptr;
     LootSpawnSettingsSO* lootSpawnSettingsSO = nullptr;

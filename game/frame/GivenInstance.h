@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/di/CompositionError.h"
+#include "engine/di/Initializable.h"
 #include "engine/di/Scope.h"
 
 // Registers the instance an installer field names; an empty field is invalid scene data, reported
@@ -15,4 +16,14 @@ void BindGiven(engine::di::Scope& container, const char* field, T* instance) {
                                             " to register"});
     }
     container.BindInstance<T>(instance);
+}
+
+// The same, also under the scope's initialisation interface: the scope calls its Initialize()
+// once every reference is delivered.
+template <class T>
+void BindGivenInitializable(engine::di::Scope& container, const char* field, T* instance) {
+    if (instance == nullptr) {
+        BindGiven(container, field, instance);
+    }
+    container.BindInstanceWithInterfaces<T, engine::di::IInitializable>(instance);
 }

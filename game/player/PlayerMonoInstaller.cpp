@@ -2,9 +2,13 @@
 
 #include "engine/di/Scope.h"
 #include "game/player/PlayerAnimationManager.h"
+#include "game/player/PlayerCollisionDetector.h"
+#include "game/player/PlayerCollisionMediator.h"
 #include "game/player/PlayerPickaxeHoldPosManager.h"
 
 void PlayerMonoInstaller::InstallBindings(engine::di::Scope& container) {
+    container.BindFromTree<PlayerCollisionMediator>();
     container.BindFromTree<PlayerAnimationManager>();
     container.BindFromTree<PlayerPickaxeHoldPosManager>();
+    container.BindFromTree<PlayerCollisionDetector>();
 }

@@ -5,7 +5,10 @@
 #include "game/player/JoystickMover.h"
 #include "game/player/MinerStateReporter.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerAnimaitonEventReciever.h"
 #include "game/player/PlayerAnimationManager.h"
+#include "game/player/PlayerCollisionDetector.h"
+#include "game/player/PlayerCollisionMediator.h"
 #include "game/player/PlayerMonoInstaller.h"
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerPickaxeHoldPosManager.h"
@@ -27,4 +30,7 @@ void RegisterPlayerTypes(engine::scene::Registry& r) {
     r.Component<JoystickMover>("JoystickMover");
     r.Component<MinerStateReporter>("MinerStateReporter");
     r.Component<InputGetter>("InputGetter");
+    r.Component<PlayerCollisionDetector>("PlayerCollisionDetector");
+    r.Component<PlayerCollisionMediator>("PlayerCollisionMediator");
+    r.Component<PlayerAnimaitonEventReciever>("PlayerAnimaitonEventReciever");
 }

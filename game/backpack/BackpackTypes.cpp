@@ -1,0 +1,9 @@
+#include "game/backpack/BackpackTypes.h"
+
+#include "engine/scene/Registry.h"
+#include "game/backpack/Pool.h"
+
+void RegisterBackpackTypes(engine::scene::Registry& r) {
+    // The pool fills its queues before any other start step takes from them.
+    r.Component<Pool>("Pool").startOrder = -100;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/ContactHandler.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+class MineCollisionMediator;
+
+// On the rock's body collider: a pickaxe (a collider tagged "Axe") starting to touch it goes to
+// the rock's mediator; other tags and ends of contact are ignored.
+class MineCollisionDetector : public engine::Component, public engine::ContactHandler {
+public:
+    void OnContactEnter(engine::Collider& other) override;
+
+    static void Describe(engine::scene::FieldsOf<MineCollisionDetector>& f);
+
+private:
+    MineCollisionMediator* mineCollisionMediator = nullptr;  // received
+};

@@ -1,0 +1,121 @@
+#include "game/progression/PlayerLevelManager.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/frame/state/PlayerLevelDSSO.h"
+#include "game/frame/tuning/PlayerLevelSettingsSO.h"
+#include "game/persistence/SaveLoadManager.h"
+
+void PlayerLevelManager::Describe(engine::scene::FieldsOf<PlayerLevelManager>& f) {
+    using P = PlayerLevelManager;
+    f.Receive("playerLevelDSSO", &P::playerLevelDSSO)
+        .Receive("playerLevelSettingsSO", &P::playerLevelSettingsSO)
+        .Receive("saveLoadManager", &P::saveLoadManager)
+        .Receive("analyticsManager", &P::analyticsManager);
+}
+
+int PlayerLevelManager::Level() const {
+    return playerLevelDSSO->Level();
+}
+
+int PlayerLevelManager::XP() const {
+    return playerLevelDSSO->XP();
+}
+
+void PlayerLevelManager::Start() {
+    Load();
+    OnPlayerLevelIncrease.Raise(Triple());
+    CheckIsMaxLevel();
+}
+
+void PlayerLevelManager::Load() {
+    const int saved = saveLoadManager->PlayerLevel();
+    // A level the table does not have (a damaged or edited file, a shortened table) would read
+    // past it: play on at the nearest level there is. The stored value stays until the next save.
+    const int highest = static_cast<int>(playerLevelSettingsSO->XpLevel().size()) - 1;
+    const int level = std::clamp(saved, 0, highest);
+    if (level != saved) {
+        engine::Log::Warning("saved level " + std::to_string(saved) +
+                             " is outside the level table (0-" + std::to_string(highest) +
+                             "); playing at level " + std::to_string(level));
+    }
+    playerLevelDSSO->SetLevel(level);
+    playerLevelDSSO->SetXP(saveLoadManager->PlayerXp());
+}
+
+void PlayerLevelManager::Save() {
+    saveLoadManager->Save();
+}
+
+void PlayerLevelManager::OnMineDestroyed(int xp) {
+    if (isMaxLevel_) {
+        return;
+    }
+    IncreaseXP(xp);
+    if (IsXPMoreThanLevelReq()) {
+        MoveExtraXPToNewLevel();
+        IncreaseLevel();
+        OnPlayerLevelIncrease.Raise(Triple());
+        SaveLevel();
+    }
+    OnPlayerXPIncrease.Raise(XP());
+    CheckIsMaxLevel();
+    SaveXp();
+}
+
+void PlayerLevelManager::IncreaseXP(int xp) {
+    playerLevelDSSO->SetXP(XP() + xp);
+}
+
+bool PlayerLevelManager::IsXPMoreThanLevelReq() const {
+    return XP() >= GetCurrentLevelXPReq();
+}
+
+void PlayerLevelManager::MoveExtraXPToNewLevel() {
+    playerLevelDSSO->SetXP(XP() - GetCurrentLevelXPReq());
+}
+
+void PlayerLevelManager::IncreaseLevel() {
+    playerLevelDSSO->SetLevel(Level() + 1);
+    analyticsManager->NewPlayerLevel(Level());
+}
+
+int PlayerLevelManager::GetCurrentLevelXPReq() const {
+    return playerLevelSettingsSO->XpLevel()[static_cast<std::size_t>(Level())];
+}
+
+void PlayerLevelManager::CheckIsMaxLevel() {
+    const int length = static_cast<int>(playerLevelSettingsSO->XpLevel().size());
+    if (length == Level() + 1) {
+        isMaxLevel_ = true;
+        OnPlayerMaxLevel.Raise(length - 1);
+    }
+}
+
+void PlayerLevelManager::SaveLevel() {
+    saveLoadManager->PlayerLevel(Level());
+    Save();
+}
+
+void PlayerLevelManager::SaveXp() {
+    saveLoadManager->PlayerXp(XP());
+    Save();
+}
+
+std::tuple<int, int, int> PlayerLevelManager::Triple() const {
+    return {Level(), GetCurrentLevelXPReq(), XP()};
+}
+
+void PlayerLevelManager::ReportState(nlohmann::json& state) const {
+    const auto& table = playerLevelSettingsSO->XpLevel();
+    state["level"] = {
+        {"level", Level()},
+        {"xp", XP()},
+        {"next", isMaxLevel_ ? nlohmann::json(nullptr)
+                             : nlohmann::json(table[static_cast<std::size_t>(Level())])},
+        {"max", isMaxLevel_}};
+}
