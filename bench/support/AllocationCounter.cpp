@@ -1,30 +1,11 @@
 #include "bench/support/AllocationCounter.h"
 
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 std::atomic<long> allocations{0};
-
-// Bullet allocates through its own hooks on top of malloc, which operator new never sees.
-void* CountedBulletAlloc(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-
-void BulletFree(void* p) {
-    std::free(p);
-}
-
-// Installed before main, ahead of any collision world; Bullet's own default is malloc and free,
-// so blocks taken either way are freed alike.
-[[maybe_unused]] const bool bulletCounted = [] {
-    btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree);
-    return true;
-}();
 }  // namespace
 
 // GCC takes the replacement's free for a mismatch with the new it inlines beside it.

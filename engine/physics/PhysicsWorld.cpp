@@ -11,6 +11,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -224,7 +225,7 @@ struct PhysicsWorld::Bullet {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
+PhysicsWorld::PhysicsWorld() : bullet_((BulletMemory::Install(), std::make_unique<Bullet>())) {}
 
 PhysicsWorld::~PhysicsWorld() {
     // Inactive colliders keep their Bullet objects too.

@@ -75,7 +75,7 @@ void Pool::Start() {
     }
     poolsDic.reserve(poolObjects.size());
     for (const PoolObject& record : poolObjects) {
-        std::deque<engine::SceneObject*> queue;
+        engine::RingQueue<engine::SceneObject*> queue(static_cast<std::size_t>(record.initialSize));
         engine::Transform& group = GroupOf(record.tag);
         for (int i = 0; i < record.initialSize; ++i) {
             queue.push_back(&MakeCopy(record, group));

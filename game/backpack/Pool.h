@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/RingQueue.h"
 #include "engine/core/StateReporter.h"
 #include "game/frame/Enums.h"
 #include "game/frame/tuning/PoolObject.h"
@@ -60,5 +60,5 @@ private:
     std::vector<PoolObject> poolObjects;
     std::unordered_map<PoolObjectTag, engine::Transform*> poolObjectParents;
     std::unordered_map<PoolObjectTag, PoolObject> poolObjectsDic;
-    std::unordered_map<PoolObjectTag, std::deque<engine::SceneObject*>> poolsDic;
+    std::unordered_map<PoolObjectTag, engine::RingQueue<engine::SceneObject*>> poolsDic;
 };
