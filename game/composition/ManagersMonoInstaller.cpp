@@ -1,8 +1,5 @@
 #include "game/composition/ManagersMonoInstaller.h"
 
-#include <string>
-#include <vector>
-
 #include "engine/scene/Fields.h"
 #include "engine/ui/Joystick.h"
 #include "game/analytics/AnalyticsManager.h"
@@ -54,36 +51,27 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
 
 void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
     // Registration order follows the installer's table; every empty field is reported at once.
-    std::vector<std::string> problems;
-    auto bind = [&](const char* field, auto* instance) {
-        try {
-            BindGiven(container, field, instance);
-        } catch (const engine::di::CompositionError& e) {
-            problems.insert(problems.end(), e.problems().begin(), e.problems().end());
-        }
-    };
-    bind("pool", pool);
-    bind("economyDSSO", economyDSSO);
-    bind("backpackDSSO", backpackDSSO);
-    bind("backpackSettingsSO", backpackSettingsSO);
-    bind("stoneDSSOsHolderSO", stoneDSSOsHolderSO);
-    bind("playerLevelManager", playerLevelManager);
-    bind("upgradesSO", upgradesSO);
-    bind("bridgesDSSO", bridgesDSSO);
-    bind("lootSpawnSettingsSO", lootSpawnSettingsSO);
-    bind("adSettingsSO", adSettingsSO);
-    bind("pickaxeDSSO", pickaxeDSSO);
-    bind("timeScaleManager", timeScaleManager);
-    bind("joystick", joystick);
-    bind("settingsSO", settingsSO);
-    bind("uISettingsManager", uISettingsManager);
-    bind("audioManager", audioManager);
-    bind("uIGameplayManager", uIGameplayManager);
-    bind("saveLoadManager", saveLoadManager);
-    bind("jewelryBaseSettingsSO", jewelryBaseSettingsSO);
-    bind("analyticsManager", analyticsManager);
-    bind("playerAnimationManager", playerAnimationManager);
-    if (!problems.empty()) {
-        throw engine::di::CompositionError(std::move(problems));
-    }
+    GivenBindings(container)
+        .Given("pool", pool)
+        .Given("economyDSSO", economyDSSO)
+        .Given("backpackDSSO", backpackDSSO)
+        .Given("backpackSettingsSO", backpackSettingsSO)
+        .Given("stoneDSSOsHolderSO", stoneDSSOsHolderSO)
+        .Given("playerLevelManager", playerLevelManager)
+        .Given("upgradesSO", upgradesSO)
+        .Given("bridgesDSSO", bridgesDSSO)
+        .Given("lootSpawnSettingsSO", lootSpawnSettingsSO)
+        .Given("adSettingsSO", adSettingsSO)
+        .Given("pickaxeDSSO", pickaxeDSSO)
+        .Given("timeScaleManager", timeScaleManager)
+        .Given("joystick", joystick)
+        .Given("settingsSO", settingsSO)
+        .Given("uISettingsManager", uISettingsManager)
+        .Given("audioManager", audioManager)
+        .Given("uIGameplayManager", uIGameplayManager)
+        .Given("saveLoadManager", saveLoadManager)
+        .Given("jewelryBaseSettingsSO", jewelryBaseSettingsSO)
+        .Given("analyticsManager", analyticsManager)
+        .Given("playerAnimationManager", playerAnimationManager)
+        .Done();
 }

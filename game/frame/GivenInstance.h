@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/di/CompositionError.h"
 #include "engine/di/Initializable.h"
@@ -27,3 +29,40 @@ void BindGivenInitializable(engine::di::Scope& container, const char* field, T* 
     }
     container.BindInstanceWithInterfaces<T, engine::di::IInitializable>(instance);
 }
+
+// An installer's given instances, registered in order; every empty field is reported at once,
+// when Done() is called.
+class GivenBindings {
+public:
+    explicit GivenBindings(engine::di::Scope& container) : container_(container) {}
+
+    template <class T>
+    GivenBindings& Given(const char* field, T* instance) {
+        Gather([&] { BindGiven(container_, field, instance); });
+        return *this;
+    }
+    template <class T>
+    GivenBindings& GivenInitializable(const char* field, T* instance) {
+        Gather([&] { BindGivenInitializable(container_, field, instance); });
+        return *this;
+    }
+    // Throws a CompositionError with every problem met.
+    void Done() {
+        if (!problems_.empty()) {
+            throw engine::di::CompositionError(std::move(problems_));
+        }
+    }
+
+private:
+    template <class F>
+    void Gather(F&& bind) {
+        try {
+            bind();
+        } catch (const engine::di::CompositionError& e) {
+            problems_.insert(problems_.end(), e.problems().begin(), e.problems().end());
+        }
+    }
+
+    engine::di::Scope& container_;
+    std::vector<std::string> problems_;
+};

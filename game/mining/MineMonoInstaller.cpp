@@ -1,9 +1,5 @@
 #include "game/mining/MineMonoInstaller.h"
 
-#include <string>
-#include <vector>
-
-#include "engine/di/CompositionError.h"
 #include "engine/scene/Fields.h"
 #include "game/frame/GivenInstance.h"
 #include "game/frame/tuning/MineBaseSettingsSO.h"
@@ -24,21 +20,12 @@ void MineMonoInstaller::Describe(engine::scene::FieldsOf<MineMonoInstaller>& f) 
 }
 
 void MineMonoInstaller::InstallBindings(engine::di::Scope& container) {
-    std::vector<std::string> problems;
-    auto bind = [&](auto&& registration) {
-        try {
-            registration();
-        } catch (const engine::di::CompositionError& e) {
-            problems.insert(problems.end(), e.problems().begin(), e.problems().end());
-        }
-    };
-    bind([&] { BindGiven(container, "mineCollisionMediator", mineCollisionMediator); });
-    bind([&] { BindGivenInitializable(container, "mineManager", mineManager); });
-    bind([&] { BindGiven(container, "mineParticleManager", mineParticleManager); });
-    bind([&] { BindGiven(container, "stoneSO", stoneSO); });
-    bind([&] { BindGiven(container, "mineBaseSettingsSO", mineBaseSettingsSO); });
-    bind([&] { BindGivenInitializable(container, "mineStoneLootSpawner", mineStoneLootSpawner); });
-    if (!problems.empty()) {
-        throw engine::di::CompositionError(std::move(problems));
-    }
+    GivenBindings(container)
+        .Given("mineCollisionMediator", mineCollisionMediator)
+        .GivenInitializable("mineManager", mineManager)
+        .Given("mineParticleManager", mineParticleManager)
+        .Given("stoneSO", stoneSO)
+        .Given("mineBaseSettingsSO", mineBaseSettingsSO)
+        .GivenInitializable("mineStoneLootSpawner", mineStoneLootSpawner)
+        .Done();
 }
