@@ -120,7 +120,8 @@ void BM_DrawnFrameCpu(benchmark::State& state) {
 BENCHMARK(BM_DrawnFrameCpu)->Arg(13)->Arg(500)->Arg(2000);
 
 // One copy of the three-object stone template, made under the pool and put away inactive, as the
-// pool fills up. Copies stay (the pool keeps its objects), so the run is a fixed number of them.
+// pool fills up. Copies stay (the pool keeps its objects) in one place, where their colliders wait
+// in the broadphase, so a run is as many copies as a pool makes at start.
 void BM_TemplateCopy(benchmark::State& state) {
     World world(HudOver(static_cast<int>(state.range(0)) - 13));
     const auto* stone = world.runtime.sceneDocument()->FindTemplate("stone");
@@ -131,7 +132,7 @@ void BM_TemplateCopy(benchmark::State& state) {
     }
     ReportAllocations(state, before);
 }
-BENCHMARK(BM_TemplateCopy)->Arg(13)->Arg(500)->Arg(2000)->Iterations(20000);
+BENCHMARK(BM_TemplateCopy)->Arg(13)->Arg(500)->Arg(2000)->Iterations(200)->Repetitions(5);
 
 // A pooled stone taken (activated) and returned (deactivated), as the pool does many times a
 // second.

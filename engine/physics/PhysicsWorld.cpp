@@ -192,23 +192,6 @@ private:
     btVector3 push_{0, 0, 0};
 };
 
-// Offers the pair cache every proxy whose box overlaps one leaf, as the broadphase does for a
-// proxy that moves; the cache's filter decides, and pairs it holds already stay as they are.
-class PairOffer : public btDbvt::ICollide {
-public:
-    explicit PairOffer(btOverlappingPairCache& pairs) : pairs_(pairs) {}
-
-    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
-        if (a != b) {
-            pairs_.addOverlappingPair(static_cast<btBroadphaseProxy*>(a->data),
-                                      static_cast<btBroadphaseProxy*>(b->data));
-        }
-    }
-
-private:
-    btOverlappingPairCache& pairs_;
-};
-
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -228,7 +211,6 @@ struct PhysicsWorld::Bullet {
 PhysicsWorld::PhysicsWorld() : bullet_((BulletMemory::Install(), std::make_unique<Bullet>())) {}
 
 PhysicsWorld::~PhysicsWorld() {
-    // Inactive colliders keep their Bullet objects too.
     btCollisionObjectArray& bodies = bullet_->world.getCollisionObjectArray();
     while (bodies.size() > 0) {
         btCollisionObject* body = bodies[bodies.size() - 1];
@@ -244,36 +226,14 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.serial_ == 0) {
         collider.serial_ = nextSerial_++;
     }
-    const Collider::Sync sync = collider.SyncBody();
-    btCollisionObject* body = collider.body_.get();
-    if (body->getBroadphaseHandle() == nullptr) {
-        bullet_->world.addCollisionObject(body, collider.filterGroup(), collider.filterMask());
-    } else if (sync == Collider::Sync::Refiltered) {
-        Rejoin(collider);
-    } else {
-        Wake(collider, sync == Collider::Sync::Moved);
-    }
+    collider.SyncBody();
+    // A new proxy pairs at once with whatever it overlaps where it is now; its blocks come from
+    // the ones a removal gave back (BulletMemory), so a pooled object comes back without the heap.
+    bullet_->world.addCollisionObject(collider.body_.get(), collider.filterGroup(),
+                                      collider.filterMask());
     collider.registered_ = true;
     collider.index_ = colliders_.size();
     colliders_.push_back(&collider);
-}
-
-void PhysicsWorld::Wake(Collider& collider, bool moved) {
-    btCollisionObject* body = collider.body_.get();
-    auto* proxy = static_cast<btDbvtProxy*>(body->getBroadphaseHandle());
-    proxy->m_collisionFilterGroup = collider.filterGroup();
-    proxy->m_collisionFilterMask = collider.filterMask();
-    // Any new box takes a resting proxy from the broadphase's tree of resting proxies into the
-    // tree of moving ones, which costs tree nodes; one that stayed put keeps its box.
-    if (moved) {
-        bullet_->world.updateSingleAabb(body);
-    }
-    // The broadphase pairs a proxy only when its box moves out of the room the tree left it, and a
-    // stone taken where it was returned has not moved at all: offer it what it overlaps now.
-    PairOffer offer(*bullet_->broadphase.getOverlappingPairCache());
-    for (btDbvt& tree : bullet_->broadphase.m_sets) {
-        tree.collideTTpersistentStack(tree.m_root, proxy->leaf, offer);
-    }
 }
 
 void PhysicsWorld::Rejoin(Collider& collider) {
@@ -294,12 +254,8 @@ void PhysicsWorld::Unlist(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     if (collider.registered_) {
         Unlist(collider);
-        // Its Bullet object stays in the world, filtered out of every pair, ray and sweep, so that
-        // a pooled object comes back without allocating; the pairs the cache still holds for it
-        // are passed over at detection.
-        btBroadphaseProxy* proxy = collider.body_->getBroadphaseHandle();
-        proxy->m_collisionFilterGroup = 0;
-        proxy->m_collisionFilterMask = 0;
+        // Out of the broadphase, so that idle pooled objects lying together cost nothing there.
+        bullet_->world.removeCollisionObject(collider.body_.get());
     }
     contacts_.Left(collider);
 }

@@ -69,8 +69,6 @@ private:
     struct Bullet;
 
     void Apply(Collider& collider);
-    // An inactive collider's Bullet object taken back into contacts, rays and sweeps.
-    void Wake(Collider& collider, bool moved);
     // Out of Bullet's world and in again, for a new layer, mask or trigger flag.
     void Rejoin(Collider& collider);
     // Off the list of active colliders.
