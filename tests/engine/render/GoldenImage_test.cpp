@@ -16,12 +16,13 @@
 
 namespace {
 
-// A small fixed scene with every kind of thing the game draws: the island, water, a rock, gems,
-// the pickaxe, a box, light from the side, an overlay disc like the joystick's, and a HUD with a
-// rounded panel, a bar, a ring filling up, a label and a label in the world.
+// A small fixed scene with every kind of thing the game draws: sky over the top third, the
+// island, water, a rock, gems, the pickaxe, a box, light from the side, an overlay disc like the
+// joystick's, and a HUD with a rounded panel, a bar, a ring filling up, a large label and a small
+// one, and a label in the world against the sky.
 constexpr const char* SCENE = R"({"objects": [
   {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]},
-  {"name": "Camera", "tag": "MainCamera", "position": [0, 7, -9], "rotation": [35, 0, 0],
+  {"name": "Camera", "tag": "MainCamera", "position": [0, 3.5, -9.5], "rotation": [13, 0, 0],
    "components": [{"type": "Camera", "fieldOfView": 45, "fogStart": 15, "fogEnd": 40}]},
   {"name": "Water", "position": [0, -0.4, 0], "components": [
     {"type": "MeshFilter", "shape": "water", "size": [80, 0, 80], "segments": 16},
@@ -43,24 +44,28 @@ constexpr const char* SCENE = R"({"objects": [
   {"name": "Box", "position": [0, 0.5, 2], "rotation": [0, 35, 0], "components": [
     {"type": "MeshFilter", "shape": "box"},
     {"type": "MeshRenderer", "color": [0.95, 0.6, 0.2, 1]}]},
-  {"name": "Rock label", "position": [-2.5, 2, 1], "components": [
-    {"type": "WorldText", "text": "Lv 3", "characterSize": 0.6}]},
+  {"name": "Rock label", "position": [-2.5, 2.4, 1], "components": [
+    {"type": "WorldText", "text": "Lv 3", "characterSize": 1.2}]},
   {"name": "HUD", "components": [{"type": "Canvas", "referenceResolution": [192, 128]}],
    "children": [
     {"name": "Panel", "components": [
       {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
-       "anchoredPosition": [4, -4], "sizeDelta": [70, 22]},
-      {"type": "Image", "color": [0.1, 0.1, 0.2, 0.6], "cornerRadius": 6}]},
+       "anchoredPosition": [4, -4], "sizeDelta": [104, 30]},
+      {"type": "Image", "color": [0.1, 0.1, 0.2, 0.6], "cornerRadius": 8}]},
     {"name": "Coins", "components": [
       {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
-       "anchoredPosition": [8, -5], "sizeDelta": [62, 20]},
-      {"type": "Text", "text": "Gems 42", "fontSize": 14, "alignment": "MiddleLeft",
+       "anchoredPosition": [10, -5], "sizeDelta": [94, 28]},
+      {"type": "Text", "text": "Gems 42", "fontSize": 24, "alignment": "MiddleLeft",
        "color": [1, 0.9, 0.3, 1]}]},
     {"name": "Bar", "components": [
       {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
        "anchoredPosition": [-4, -6], "sizeDelta": [50, 8]},
       {"type": "Image", "color": [0.3, 0.85, 0.4, 1], "fillMethod": "Horizontal",
        "fillAmount": 0.6}]},
+    {"name": "Level", "components": [
+      {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+       "anchoredPosition": [-4, -16], "sizeDelta": [50, 18]},
+      {"type": "Text", "text": "Lv 7", "fontSize": 16, "alignment": "MiddleRight"}]},
     {"name": "Ring", "components": [
       {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
        "anchoredPosition": [-6, 6], "sizeDelta": [22, 22]},
@@ -68,6 +73,13 @@ constexpr const char* SCENE = R"({"objects": [
 ]})";
 
 constexpr glm::ivec2 SIZE{192, 128};
+
+// The render matches its reference exactly where it was made. A missing small label ("Lv 7" or
+// the one over the rock) changes about 0.3 % of the pixels by more than the threshold and moves
+// the mean by 0.15 or more; glyphs drawn as blocks of one colour change over 2 %.
+constexpr int PIXEL_THRESHOLD = 24;
+constexpr double MAX_PIXELS_OVER = 0.001;
+constexpr double MAX_MEAN = 0.1;
 
 const std::filesystem::path GOLDEN =
     std::filesystem::path(GEM_TEST_DATA_DIR) / "render" / "small_scene.png";
@@ -157,8 +169,8 @@ TEST(GoldenImage, TheSmallSceneLooksAsItDidInEveryContextThisSystemOffers) {
         SCOPED_TRACE(r.name);
         ASSERT_EQ(r.image->width, golden.width);
         ASSERT_EQ(r.image->height, golden.height);
-        const Difference d = Compare(*r.image, golden, 24);
-        if (d.overThreshold > 0.01 || d.mean > 2.0) {
+        const Difference d = Compare(*r.image, golden, PIXEL_THRESHOLD);
+        if (d.overThreshold > MAX_PIXELS_OVER || d.mean > MAX_MEAN) {
             const auto actual = std::filesystem::path(GEM_BINARY_DIR) /
                                 (std::string("small_scene_") + r.name + ".png");
             engine::PngFile::Write(actual, *r.image);
