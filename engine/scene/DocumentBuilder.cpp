@@ -328,7 +328,7 @@ void DocumentBuilder::CheckComponents(SceneObject& root) {
         for (const auto& c : object.components()) {
             const std::string prefix =
                 checked_ < componentPaths_.size() ? componentPaths_[checked_] : object.Path();
-            DataCheck check(prefix, ctx_.errors());
+            DataCheck check(prefix, ctx_.errors(), ctx_.warnings());
             c->CheckSceneData(check);
             ++checked_;
         }

@@ -8,8 +8,8 @@
 namespace engine::scene {
 
 ReadContext::ReadContext(SceneDocument& document, std::string file,
-                         std::vector<std::string>& errors)
-    : document_(document), file_(std::move(file)), errors_(errors) {}
+                         std::vector<std::string>& errors, std::vector<std::string>& warnings)
+    : document_(document), file_(std::move(file)), errors_(errors), warnings_(warnings) {}
 
 std::string ReadContext::Where() const {
     std::string where;

@@ -23,7 +23,8 @@ using Json = nlohmann::json;
 // and templates, and a list of object references that are resolved once every object exists.
 class ReadContext {
 public:
-    ReadContext(SceneDocument& document, std::string file, std::vector<std::string>& errors);
+    ReadContext(SceneDocument& document, std::string file, std::vector<std::string>& errors,
+                std::vector<std::string>& warnings);
 
     // Reports a problem at the current JSON path.
     void Error(std::string_view message);
@@ -65,6 +66,7 @@ public:
     void ResolveDeferred();
 
     std::vector<std::string>& errors() { return errors_; }
+    std::vector<std::string>& warnings() { return warnings_; }
 
 private:
     struct Deferred {
@@ -77,6 +79,7 @@ private:
     SceneDocument& document_;
     std::string file_;
     std::vector<std::string>& errors_;
+    std::vector<std::string>& warnings_;
     std::vector<std::string> path_{"$"};
     SceneObject* relativeRoot_ = nullptr;
     std::vector<Deferred> deferred_;

@@ -101,7 +101,7 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
     } catch (const Json::parse_error& e) {
         throw SceneLoadError({label + ": " + ParseErrorText(e)});
     }
-    ReadContext ctx(*doc, label, errors);
+    ReadContext ctx(*doc, label, errors, doc->warnings_);
     if (!j.is_object()) {
         ctx.Error("expected an object with \"records\", \"templates\" and \"objects\", got " +
                   DescribeJson(j));
@@ -209,7 +209,7 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
     }
 
     for (const auto& [rj, record] : recordData) {
-        DataCheck check(label + ": $.records." + record->id(), errors);
+        DataCheck check(label + ": $.records." + record->id(), errors, doc->warnings_);
         record->CheckSceneData(check);
     }
     for (SceneObject* root : doc->roots_) {
