@@ -80,7 +80,7 @@ public:
                                                    const Registry& registry, World& world,
                                                    const SceneDocument* parent = nullptr);
     // The project file a scene names, read without building anything (empty when none). Throws
-    // SceneLoadError when the scene file cannot be read.
+    // SceneLoadError when the scene file cannot be read or the project it names is a folder.
     static std::optional<std::filesystem::path> ProjectOf(const std::filesystem::path& file);
 
     ~SceneDocument();
