@@ -17,7 +17,9 @@ void AddSceneCommand(CLI::App& app, int& status) {
     scene->require_subcommand(1);
     auto files = std::make_shared<std::vector<std::string>>();
     CLI::App* check = scene->add_subcommand(
-        "check", "Validate scene files: print every error with its JSON path; exit 1 if any");
+        "check",
+        "Validate scene files: print every error and warning with its JSON path; exit 1 if any "
+        "error");
     AddDataDirOption(*check);
     check->add_option("FILE", *files, "Scene files")->required();
     check->callback([files, &status] {
@@ -28,12 +30,18 @@ void AddSceneCommand(CLI::App& app, int& status) {
             try {
                 engine::Runtime runtime(GameRegistry());
                 runtime.CheckScene(file);
+                for (const std::string& warning : runtime.warnings()) {
+                    std::cout << warning << '\n';
+                }
             } catch (const engine::scene::SceneLoadError& e) {
                 errors = e.errors();
             } catch (const engine::di::CompositionError& e) {
                 for (const auto& p : e.problems()) {
                     errors.push_back(file + ": composition: " + p);
                 }
+            } catch (const std::exception& e) {
+                // Whatever else stops one file, the files after it are still checked.
+                errors.push_back(file + ": " + e.what());
             }
             if (errors.empty()) {
                 std::cout << file << ": ok\n";

@@ -138,6 +138,9 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
             trace = std::make_unique<TraceFile>(traceOut, runtime.world().time());
         }
         runtime.LoadScene(options.scene);
+        for (const std::string& warning : runtime.warnings()) {
+            err << warning << '\n';
+        }
         for (int frame = 1; frame <= *frames; ++frame) {
             // The frame's pointer and key edges start afresh, as the window's do.
             runtime.input().BeginFrame();

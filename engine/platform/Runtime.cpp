@@ -40,6 +40,16 @@ const scene::Template* Runtime::FindTemplate(std::string_view name) const {
     return project_ != nullptr ? project_->FindTemplate(name) : nullptr;
 }
 
+std::vector<std::string> Runtime::warnings() const {
+    std::vector<std::string> lines;
+    for (const scene::SceneDocument* doc : {project_.get(), scene_.get()}) {
+        if (doc != nullptr) {
+            lines.insert(lines.end(), doc->warnings().begin(), doc->warnings().end());
+        }
+    }
+    return lines;
+}
+
 void Runtime::UnloadScene() {
     world_.Provide<scene::Composition>(nullptr);
     tweens_.KillAllExceptKept();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -70,6 +71,8 @@ public:
     void Step(double unscaledSeconds) { world_.Step(unscaledSeconds); }
 
     scene::SceneDocument* sceneDocument() { return scene_.get(); }
+    // The warnings of the project and the current scene, project first.
+    std::vector<std::string> warnings() const;
     scene::Composition* sceneComposition() { return sceneComposition_.get(); }
 
 private:

@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Runtime.h"
+#include "engine/scene/ParseJson.h"
+#include "engine/scene/ReadContext.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 
@@ -22,12 +24,7 @@ SimScript SimScript::Load(const std::filesystem::path& file) {
 
 SimScript SimScript::Parse(std::string_view text, const std::string& label) {
     using Json = nlohmann::json;
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw std::runtime_error(label + ": not valid JSON: " + e.what());
-    }
+    const Json j = scene::ParseJson(text, label);
     std::vector<std::string> problems;
     auto problem = [&](const std::string& where, const std::string& what) {
         problems.push_back(label + ": " + where + ": " + what);
@@ -73,7 +70,8 @@ SimScript SimScript::Parse(std::string_view text, const std::string& label) {
                 }
                 continue;
             }
-            problem(where + "." + it.key(), "unknown input (inputs: stick, press)");
+            problem(where + "." + scene::Shortened(it.key()),
+                    "unknown input (inputs: stick, press)");
         }
         script.entries_.push_back(entry);
     }
@@ -92,13 +90,13 @@ SimScript SimScript::Parse(std::string_view text, const std::string& label) {
 std::string SimScript::PressProblem(World& world, const std::string& path) {
     const SceneObject* object = world.scene().Find(path);
     if (object == nullptr || object->destroyed()) {
-        return "no object at path \"" + path + "\" to press";
+        return "no object at path \"" + scene::Shortened(path) + "\" to press";
     }
     if (object->GetComponent<ui::Button>() == nullptr) {
         return "object '" + path + "' has no Button to press";
     }
     if (world.Find<ui::UISystem>() == nullptr) {
-        return "cannot press \"" + path + "\": this world has no UI";
+        return "cannot press \"" + scene::Shortened(path) + "\": this world has no UI";
     }
     return {};
 }

@@ -105,6 +105,9 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
         SdlInput sdlInput(runtime.input());
         try {
             runtime.LoadScene(options.scene);
+            for (const std::string& warning : runtime.warnings()) {
+                err << warning << '\n';
+            }
         } catch (const scene::SceneLoadError& e) {
             for (const auto& line : e.errors()) {
                 err << line << '\n';

@@ -98,7 +98,7 @@ void DocumentBuilder::ReadScope(const Json& j, SceneObject& object) {
                 const TypeInfo* info = doc_.registry().Find(names[i]);
                 if (info == nullptr || !info->isComponent()) {
                     auto gi = ctx_.Element(i);
-                    ctx_.Error("no component type named \"" + names[i] + "\"");
+                    ctx_.Error("no component type named \"" + Shortened(names[i]) + "\"");
                     continue;
                 }
                 mark.exports.push_back(info);
@@ -135,7 +135,7 @@ void DocumentBuilder::ReadComponents(const Json& j, SceneObject& object) {
         const TypeInfo* info = doc_.registry().Find(type);
         if (info == nullptr || !info->isComponent()) {
             auto gt = ctx_.Member("type");
-            ctx_.Error("unknown component type \"" + type + "\"");
+            ctx_.Error("unknown component type \"" + Shortened(type) + "\"");
             continue;
         }
         std::unique_ptr<Component> component = info->createComponent();
@@ -173,10 +173,15 @@ SceneObject* DocumentBuilder::BuildEntry(const Json& j, Transform* parent, Scene
         ctx_.Error("expected an object entry, got " + DescribeJson(j));
         return nullptr;
     }
-    if (j.contains("template")) {
-        return BuildInstance(j, parent, scene);
+    if (objectDepth_ >= MAX_OBJECT_DEPTH) {
+        ctx_.Error("objects nest more than " + std::to_string(MAX_OBJECT_DEPTH) + " deep");
+        return nullptr;
     }
-    return BuildPlain(j, parent, scene, parent == nullptr);
+    ++objectDepth_;
+    SceneObject* built = j.contains("template") ? BuildInstance(j, parent, scene)
+                                                : BuildPlain(j, parent, scene, parent == nullptr);
+    --objectDepth_;
+    return built;
 }
 
 SceneObject* DocumentBuilder::BuildPlain(const Json& j, Transform* parent, Scene& scene,
@@ -283,7 +288,7 @@ void DocumentBuilder::ApplyOverrides(const Json& j, SceneObject& root) {
         Transform* found = root.transform().Find(it.key());
         SceneObject* target = found != nullptr ? &found->gameObject() : nullptr;
         if (target == nullptr) {
-            ctx_.Error("the copy has no object at \"" + it.key() + "\"");
+            ctx_.Error("the copy has no object at \"" + Shortened(it.key()) + "\"");
             continue;
         }
         if (!it->is_object()) {
@@ -308,8 +313,9 @@ void DocumentBuilder::ApplyOverrides(const Json& j, SceneObject& root) {
                 }
             }
             if (component == nullptr) {
-                ctx_.Error("\"" + m.key() + "\" is neither a property (" + List(PROPERTY_KEYS) +
-                           ") nor a component of object \"" + target->name() + "\"");
+                ctx_.Error("\"" + Shortened(m.key()) + "\" is neither a property (" +
+                           List(PROPERTY_KEYS) + ") nor a component of object \"" + target->name() +
+                           "\"");
                 continue;
             }
             if (!m->is_object()) {
@@ -328,7 +334,7 @@ void DocumentBuilder::CheckComponents(SceneObject& root) {
         for (const auto& c : object.components()) {
             const std::string prefix =
                 checked_ < componentPaths_.size() ? componentPaths_[checked_] : object.Path();
-            DataCheck check(prefix, ctx_.errors());
+            DataCheck check(prefix, ctx_.errors(), ctx_.warnings());
             c->CheckSceneData(check);
             ++checked_;
         }

@@ -14,6 +14,9 @@ class Transform;
 
 namespace engine::scene {
 
+// Objects nest at most this deep through "children" and template copies, counted from the root.
+constexpr int MAX_OBJECT_DEPTH = 256;
+
 // Builds objects from scene data: plain objects, template copies with their overrides, and the
 // components, scopes and references they carry.
 class DocumentBuilder {
@@ -42,6 +45,7 @@ private:
     std::vector<std::string> componentPaths_;
     std::size_t checked_ = 0;
     int templateDepth_ = 0;
+    int objectDepth_ = 0;
 };
 
 }  // namespace engine::scene

@@ -33,12 +33,12 @@ void ReadFields(const Json& j, void* object, const std::vector<FieldInfo>& field
                 }
             }
             ctx.Error(
-                "unknown field \"" + key + "\" of " + std::string(typeName) +
+                "unknown field \"" + Shortened(key) + "\" of " + std::string(typeName) +
                 (known.empty() ? " (it has no authored fields)" : " (fields: " + known + ")"));
             continue;
         }
         if (field->kind != FieldInfo::Kind::Authored) {
-            ctx.Error("\"" + key + "\" of " + std::string(typeName) +
+            ctx.Error("\"" + Shortened(key) + "\" of " + std::string(typeName) +
                       " is received from the composition and cannot be set in scene data");
             continue;
         }
@@ -62,7 +62,7 @@ void Codec<const Template*>::Read(const Json& j, const Template*& out, ReadConte
     }
     out = ctx.FindTemplate(j.get<std::string>());
     if (out == nullptr) {
-        ctx.Error("no template named \"" + j.get<std::string>() + "\"");
+        ctx.Error("no template named \"" + Shortened(j.get<std::string>()) + "\"");
     }
 }
 

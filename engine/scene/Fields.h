@@ -176,12 +176,13 @@ struct Codec<R*> {
         }
         Record* record = ctx.FindRecord(j.get<std::string>());
         if (record == nullptr) {
-            ctx.Error("no record with id \"" + j.get<std::string>() + "\"");
+            ctx.Error("no record with id \"" + Shortened(j.get<std::string>()) + "\"");
             return;
         }
         out = dynamic_cast<R*>(record);
         if (out == nullptr) {
-            ctx.Error("record \"" + j.get<std::string>() + "\" is not a " + TypeName<R>());
+            ctx.Error("record \"" + Shortened(j.get<std::string>()) + "\" is not a " +
+                      TypeName<R>());
         }
     }
 };

@@ -8,8 +8,8 @@
 namespace engine::scene {
 
 ReadContext::ReadContext(SceneDocument& document, std::string file,
-                         std::vector<std::string>& errors)
-    : document_(document), file_(std::move(file)), errors_(errors) {}
+                         std::vector<std::string>& errors, std::vector<std::string>& warnings)
+    : document_(document), file_(std::move(file)), errors_(errors), warnings_(warnings) {}
 
 std::string ReadContext::Where() const {
     std::string where;
@@ -20,7 +20,7 @@ std::string ReadContext::Where() const {
 }
 
 void ReadContext::Error(std::string_view message) {
-    errors_.push_back(file_ + ": " + Where() + ": " + std::string(message));
+    errors_.push_back(file_ + ": " + ShortenedPath(Where()) + ": " + std::string(message));
 }
 
 ReadContext::PathGuard::PathGuard(ReadContext& ctx, std::string segment) : ctx_(ctx) {
@@ -45,7 +45,8 @@ const Template* ReadContext::FindTemplate(std::string_view name) const {
 
 void ReadContext::DeferObjectRef(std::string path,
                                  std::function<std::string(SceneObject&)> assign) {
-    deferred_.push_back({Where(), std::move(path), relativeRoot_, std::move(assign)});
+    deferred_.push_back(
+        {ShortenedPath(Where()), std::move(path), relativeRoot_, std::move(assign)});
 }
 
 void ReadContext::ResolveDeferred() {
@@ -56,7 +57,7 @@ void ReadContext::ResolveDeferred() {
         const bool relative = d.path == "." || d.path.rfind("./", 0) == 0;
         if (relative) {
             if (d.relativeRoot == nullptr) {
-                errors_.push_back(file_ + ": " + d.where + ": \"" + d.path +
+                errors_.push_back(file_ + ": " + d.where + ": \"" + Shortened(d.path) +
                                   "\" is relative, but there is no tree to start from");
                 continue;
             }
@@ -66,7 +67,8 @@ void ReadContext::ResolveDeferred() {
             target = document_.world().scene().Find(d.path);
         }
         if (target == nullptr) {
-            errors_.push_back(file_ + ": " + d.where + ": no object at path \"" + d.path + "\"");
+            errors_.push_back(file_ + ": " + d.where + ": no object at path \"" +
+                              Shortened(d.path) + "\"");
             continue;
         }
         if (std::string problem = d.assign(*target); !problem.empty()) {
@@ -82,7 +84,7 @@ std::string DescribeJson(const Json& value) {
         case Json::value_t::boolean:
             return value.get<bool>() ? "true" : "false";
         case Json::value_t::string:
-            return "the string " + value.dump();
+            return "the string " + Shortened(value.dump());
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
         case Json::value_t::number_float:
@@ -94,6 +96,36 @@ std::string DescribeJson(const Json& value) {
         default:
             return "a " + std::string(value.type_name());
     }
+}
+
+std::string Shortened(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return std::string(text);
+    }
+    std::size_t keep = limit;
+    // Never cut inside a UTF-8 sequence.
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) {
+        --keep;
+    }
+    return std::string(text.substr(0, keep)) + "... (" + std::to_string(text.size() - keep) +
+           " more bytes)";
+}
+
+std::string ShortenedPath(std::string_view path) {
+    constexpr std::size_t HEAD = 60;
+    constexpr std::size_t TAIL = 100;
+    if (path.size() <= HEAD + TAIL) {
+        return std::string(path);
+    }
+    std::size_t head = HEAD;
+    std::size_t tail = path.size() - TAIL;
+    while (head > 0 && (static_cast<unsigned char>(path[head]) & 0xC0) == 0x80) {
+        --head;
+    }
+    while (tail < path.size() && (static_cast<unsigned char>(path[tail]) & 0xC0) == 0x80) {
+        ++tail;
+    }
+    return std::string(path.substr(0, head)) + "..." + std::string(path.substr(tail));
 }
 
 }  // namespace engine::scene

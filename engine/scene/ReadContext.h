@@ -19,11 +19,17 @@ class SceneDocument;
 class Registry;
 using Json = nlohmann::json;
 
+// Text from a file as a message shows it: at most `limit` bytes, then how much was left out.
+std::string Shortened(std::string_view text, std::size_t limit = 80);
+// A JSON path as a message shows it: a very deep one keeps its start and its end.
+std::string ShortenedPath(std::string_view path);
+
 // What reading scene data needs: where in which file it is (for messages), the document's records
 // and templates, and a list of object references that are resolved once every object exists.
 class ReadContext {
 public:
-    ReadContext(SceneDocument& document, std::string file, std::vector<std::string>& errors);
+    ReadContext(SceneDocument& document, std::string file, std::vector<std::string>& errors,
+                std::vector<std::string>& warnings);
 
     // Reports a problem at the current JSON path.
     void Error(std::string_view message);
@@ -41,7 +47,7 @@ public:
     private:
         ReadContext& ctx_;
     };
-    PathGuard Member(std::string_view key) { return PathGuard(*this, "." + std::string(key)); }
+    PathGuard Member(std::string_view key) { return PathGuard(*this, "." + Shortened(key)); }
     PathGuard Element(std::size_t index) {
         return PathGuard(*this, "[" + std::to_string(index) + "]");
     }
@@ -65,6 +71,7 @@ public:
     void ResolveDeferred();
 
     std::vector<std::string>& errors() { return errors_; }
+    std::vector<std::string>& warnings() { return warnings_; }
 
 private:
     struct Deferred {
@@ -77,6 +84,7 @@ private:
     SceneDocument& document_;
     std::string file_;
     std::vector<std::string>& errors_;
+    std::vector<std::string>& warnings_;
     std::vector<std::string> path_{"$"};
     SceneObject* relativeRoot_ = nullptr;
     std::vector<Deferred> deferred_;

@@ -11,6 +11,7 @@
 #include "engine/scene/DocumentBuilder.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/KeyLists.h"
+#include "engine/scene/ParseJson.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoadError.h"
@@ -27,15 +28,6 @@ std::string ReadSceneFile(const std::filesystem::path& file) {
     } catch (const FileReadError& e) {
         throw SceneLoadError({e.what()});
     }
-}
-
-std::string ParseErrorText(const nlohmann::json::parse_error& e) {
-    std::string what = e.what();
-    constexpr std::string_view AT = "parse error at ";
-    if (auto pos = what.find(AT); pos != std::string::npos) {
-        return what.substr(pos + AT.size());
-    }
-    return what;
 }
 
 // Whether a tree holds an installer or a component that receives references.
@@ -87,7 +79,13 @@ std::optional<std::filesystem::path> SceneDocument::ProjectOf(const std::filesys
     if (!j.is_object() || !j.contains("project") || !j["project"].is_string()) {
         return std::nullopt;
     }
-    return file.parent_path() / j["project"].get<std::string>();
+    const std::string named = j["project"].get<std::string>();
+    std::filesystem::path project = file.parent_path() / named;
+    if (std::error_code ec; std::filesystem::is_directory(project, ec)) {
+        throw SceneLoadError({file.string() + ": $.project: \"" + Shortened(named) +
+                              "\" is a folder, not a project file"});
+    }
+    return project;
 }
 
 std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, std::string label,
@@ -95,13 +93,8 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
                                                        const SceneDocument* parent) {
     std::unique_ptr<SceneDocument> doc(new SceneDocument(label, registry, world, parent));
     std::vector<std::string> errors;
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw SceneLoadError({label + ": " + ParseErrorText(e)});
-    }
-    ReadContext ctx(*doc, label, errors);
+    const Json j = ParseJson(text, label);
+    ReadContext ctx(*doc, label, errors, doc->warnings_);
     if (!j.is_object()) {
         ctx.Error("expected an object with \"records\", \"templates\" and \"objects\", got " +
                   DescribeJson(j));
@@ -156,7 +149,7 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
                 const TypeInfo* info = registry.Find(rj["type"].get<std::string>());
                 if (info == nullptr || !info->createRecord) {
                     auto gt = ctx.Member("type");
-                    ctx.Error("unknown record type " + rj["type"].dump());
+                    ctx.Error("unknown record type " + Shortened(rj["type"].dump()));
                     continue;
                 }
                 auto record = info->createRecord();
@@ -209,7 +202,7 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
     }
 
     for (const auto& [rj, record] : recordData) {
-        DataCheck check(label + ": $.records." + record->id(), errors);
+        DataCheck check(label + ": $.records." + record->id(), errors, doc->warnings_);
         record->CheckSceneData(check);
     }
     for (SceneObject* root : doc->roots_) {

@@ -80,7 +80,7 @@ public:
                                                    const Registry& registry, World& world,
                                                    const SceneDocument* parent = nullptr);
     // The project file a scene names, read without building anything (empty when none). Throws
-    // SceneLoadError when the scene file cannot be read.
+    // SceneLoadError when the scene file cannot be read or the project it names is a folder.
     static std::optional<std::filesystem::path> ProjectOf(const std::filesystem::path& file);
 
     ~SceneDocument();
@@ -90,6 +90,9 @@ public:
     const std::vector<SceneObject*>& roots() const { return roots_; }
     const std::vector<ScopeMark>& scopes() const { return scopes_; }
     const std::vector<std::unique_ptr<Record>>& records() const { return records_; }
+    // Values that loaded as authored but are likely mistakes, one line each, naming the file and
+    // the JSON path.
+    const std::vector<std::string>& warnings() const { return warnings_; }
     const Registry& registry() const { return registry_; }
     World& world() const { return world_; }
     // The composition of this document's objects, while there is one.
@@ -122,6 +125,7 @@ private:
     Composition* composition_ = nullptr;
     std::vector<SceneObject*> roots_;
     std::vector<ScopeMark> scopes_;
+    std::vector<std::string> warnings_;
 };
 
 }  // namespace engine::scene

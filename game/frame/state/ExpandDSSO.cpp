@@ -2,13 +2,12 @@
 
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
+#include "game/frame/tuning/NotNegative.h"
 
 void ExpandDSSO::Describe(engine::scene::FieldsOf<ExpandDSSO>& f) {
     f.Field("BaseCost", &ExpandDSSO::baseCost_).Field("RemainingCost", &ExpandDSSO::remainingCost_);
 }
 
 void ExpandDSSO::CheckSceneData(engine::scene::DataCheck& check) const {
-    if (baseCost_ < 0) {
-        check.Error("BaseCost", "must not be negative");
-    }
+    NotNegative(check, "BaseCost", static_cast<float>(baseCost_));
 }

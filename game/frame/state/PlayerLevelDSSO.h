@@ -17,6 +17,6 @@ public:
     static void Describe(engine::scene::FieldsOf<PlayerLevelDSSO>& f);
 
 private:
-    int level_ = 1;
+    int level_ = 0;
     int xp_ = 0;
 };

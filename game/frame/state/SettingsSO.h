@@ -10,7 +10,7 @@ class FieldsOf;
 // The two player settings as the settings panel last applied them.
 class SettingsSO : public engine::Record {
 public:
-    bool IsAnalogOn = true;
-    bool IsSFXOn = true;
+    bool IsAnalogOn = false;
+    bool IsSFXOn = false;
     static void Describe(engine::scene::FieldsOf<SettingsSO>& f);
 };

@@ -2,13 +2,12 @@
 
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
+#include "game/frame/tuning/NotNegative.h"
 
 void CommonSettingsSO::Describe(engine::scene::FieldsOf<CommonSettingsSO>& f) {
     f.Field("InteractionTickDelay_Seconds", &CommonSettingsSO::interactionTickDelay_Seconds_);
 }
 
 void CommonSettingsSO::CheckSceneData(engine::scene::DataCheck& check) const {
-    if (interactionTickDelay_Seconds_ < 0.0f) {
-        check.Error("InteractionTickDelay_Seconds", "must not be negative");
-    }
+    NotNegative(check, "InteractionTickDelay_Seconds", interactionTickDelay_Seconds_);
 }

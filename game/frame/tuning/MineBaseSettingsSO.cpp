@@ -13,7 +13,7 @@ void MineBaseSettingsSO::Describe(engine::scene::FieldsOf<MineBaseSettingsSO>& f
 
 void MineBaseSettingsSO::CheckSceneData(engine::scene::DataCheck& check) const {
     if (maxHP_ < 1) {
-        check.Error("MaxHP", "must be at least 1 (a rock with none would be empty from the start)");
+        check.Warning("MaxHP", "is below 1 (the rock is empty from the start)");
     }
     NotNegative(check, "XPGain", static_cast<float>(xpGain_));
     NotNegative(check, "RegenerationCooldown_seconds", regenerationCooldown_seconds_);

@@ -18,7 +18,7 @@ public:
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
-    int maxHP_ = 1;
+    int maxHP_ = 0;
     int xpGain_ = 0;
     int minLevelReq_ = 0;
     float regenerationCooldown_seconds_ = 0.0f;

@@ -4,9 +4,10 @@
 
 #include "engine/scene/DataCheck.h"
 
-// The check that tuning records make of their counts, prices and lengths of time.
+// The check that records make of their counts, prices and lengths of time: a negative one loads
+// as authored, with a warning.
 inline void NotNegative(engine::scene::DataCheck& check, std::string_view field, float value) {
     if (value < 0.0f) {
-        check.Error(field, "must not be negative");
+        check.Warning(field, "is negative");
     }
 }

@@ -20,7 +20,7 @@ public:
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
-    int baseLevel_ = 1;
+    int baseLevel_ = 0;
     int baseXP_ = 0;
     std::vector<int> xpLevel_;
 };

@@ -21,7 +21,7 @@ public:
     std::string FormulaName;
     int Value = 0;
     const engine::scene::Template* ModelTemplate = nullptr;
-    glm::vec4 Color{1.0f};
+    glm::vec4 Color{0.0f};
     PoolObjectTag poolObjectTag = PoolObjectTag::StoneLoot_JSP;
 
     static void Describe(engine::scene::FieldsOf<StoneDSSO>& f);

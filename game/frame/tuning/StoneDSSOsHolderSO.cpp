@@ -21,11 +21,11 @@ void StoneDSSOsHolderSO::CheckSceneData(engine::scene::DataCheck& check) const {
         const StoneDSSO* stone = stoneDSSOs_[i];
         const auto expected = static_cast<StoneType>(i);
         if (stone != nullptr && stone->stoneType != expected) {
-            check.Error("StoneDSSOs[" + std::to_string(i) + "]",
-                        "must describe " + std::string(engine::EnumName(expected)) +
-                            " (the exchange prices kinds by position), but record \"" +
-                            stone->id() + "\" is " +
-                            std::string(engine::EnumName(stone->stoneType)));
+            check.Warning("StoneDSSOs[" + std::to_string(i) + "]",
+                          "record \"" + stone->id() + "\" says " +
+                              std::string(engine::EnumName(stone->stoneType)) + ", but element " +
+                              std::to_string(i) + " is priced as " +
+                              std::string(engine::EnumName(expected)) + " (kinds go by position)");
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
+#include "game/frame/tuning/NotNegative.h"
 
 void UpgradesSO::Describe(engine::scene::FieldsOf<UpgradesSO>& f) {
     f.Field("UpgradeTypes", &UpgradesSO::upgradeTypes_)
@@ -25,15 +26,13 @@ void UpgradesSO::CheckSceneData(engine::scene::DataCheck& check) const {
         }
         for (std::size_t k = 0; k < ladder.size(); ++k) {
             if (ladder[k].UpgradeType() != static_cast<::UpgradeType>(i)) {
-                check.Error(at + ".UpgradeSOs[" + std::to_string(k) + "].UpgradeType",
-                            "must be " +
-                                std::string(engine::EnumName(static_cast<::UpgradeType>(i))) +
-                                ", the ladder's own upgrade");
+                check.Warning(at + ".UpgradeSOs[" + std::to_string(k) + "].UpgradeType",
+                              "is not " +
+                                  std::string(engine::EnumName(static_cast<::UpgradeType>(i))) +
+                                  ", the ladder's own upgrade (ladders go by position)");
             }
-            if (ladder[k].Cost() < 0) {
-                check.Error(at + ".UpgradeSOs[" + std::to_string(k) + "].Cost",
-                            "must not be negative");
-            }
+            NotNegative(check, at + ".UpgradeSOs[" + std::to_string(k) + "].Cost",
+                        static_cast<float>(ladder[k].Cost()));
         }
     }
 }

@@ -122,6 +122,17 @@ TEST_F(CommandLine, HelpNamesArgumentsPlainly) {
     }
 }
 
+TEST_F(CommandLine, SceneCheckGoesOnPastAFileItCannotParse) {
+    std::ofstream(dir / "huge.json")
+        << R"({"objects": [{"name": "A", "position": [1e999, 0, 0]}]})";
+    const auto result = Gemisles("scene check " + (dir / "huge.json").string() + " " +
+                                 GEM_ASSETS_DIR + "/samples/trigger.json");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, (dir / "huge.json").string() +
+                              ": $.objects[0].position[0]: number overflow parsing '1e999'\n" +
+                              GEM_ASSETS_DIR + "/samples/trigger.json: ok\n");
+}
+
 TEST_F(CommandLine, ScriptIsCheckedBeforeTheSavedProgressIsTouched) {
     std::ofstream(dir / "script.json") << R"([{"at": 0, "press": "HUD/NoSuchButton"}])";
     const auto data = dir / "data";

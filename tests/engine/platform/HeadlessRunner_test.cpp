@@ -166,4 +166,30 @@ TEST_F(HeadlessRun, FilesThatAreNotRegularFilesAreRefusedByName) {
     }
 }
 
+TEST_F(HeadlessRun, AProjectFolderAndAnOutOfRangeNumberAreNamedWithTheirPath) {
+    std::filesystem::create_directory(dir / "folder");
+    std::ofstream(dir / "with-folder.json") << R"({"project": "folder", "objects": []})";
+    std::ofstream(dir / "script.json") << R"([{"at": 0}, {"at": 1e999}])";
+    struct Case {
+        std::filesystem::path scene;
+        std::optional<std::filesystem::path> script;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {dir / "with-folder.json", std::nullopt,
+         (dir / "with-folder.json").string() +
+             ": $.project: \"folder\" is a folder, not a project file\n"},
+        {dir / "scene.json", dir / "script.json",
+         (dir / "script.json").string() + ": $[1].at: number overflow parsing '1e999'\n"},
+    };
+    for (const auto& c : cases) {
+        engine::HeadlessOptions options;
+        options.frames = 1;
+        options.scene = c.scene;
+        options.script = c.script;
+        EXPECT_EQ(Run(options), 1);
+        EXPECT_EQ(lastError, c.error);
+    }
+}
+
 }  // namespace

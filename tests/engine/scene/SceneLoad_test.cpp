@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/DocumentBuilder.h"
 #include "engine/scene/SceneDocument.h"
 #include "engine/scene/SceneLoadError.h"
 #include "tests/support/RuntimeFixture.h"
@@ -48,8 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SceneLoadErrors,
     ::testing::Values(
         BadScene{"broken JSON", "{\n  \"objects\": [\n    {\"name\": }\n]}",
-                 "test.json: line 3, column 14: syntax error while parsing value - unexpected "
-                 "'}'; expected '[', '{', or a literal"},
+                 "test.json: $.objects[0].name: line 3, column 14: syntax error while parsing "
+                 "value - unexpected '}'; expected '[', '{', or a literal"},
+        BadScene{"number out of range",
+                 R"({"records": {"s": {"type": "TestSettings", "count": 1e999}}})",
+                 "test.json: $.records.s.count: number overflow parsing '1e999'"},
+        BadScene{"number out of range in an array", R"({"objects": [{"name": "A"}, -1e400]})",
+                 "test.json: $.objects[1]: number overflow parsing '-1e400'"},
+        BadScene{"repeated key", R"({"objects": [{"name": "A", "tag": "x", "name": "B"}]})",
+                 "test.json: $.objects[0].name: the key appears twice in one object"},
+        BadScene{"very long string",
+                 WithComponent(R"({"type": ")" + std::string(5000, 'x') + "\"}"),
+                 "test.json: $.objects[0].components[0].type: unknown component type \"" +
+                     std::string(80, 'x') + "... (4920 more bytes)\""},
         BadScene{"top-level member", R"({"object": []})",
                  "test.json: $.object: unknown member of a scene file (members: name, project, "
                  "records, templates, objects)"},
@@ -111,6 +123,37 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// Objects `depth` deep, each the only child of the one before.
+std::string Nested(int depth) {
+    std::string scene = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) {
+        scene += R"({"name": "N", "children": [)";
+    }
+    for (int i = 0; i < depth; ++i) {
+        scene += "]}";
+    }
+    return scene + "]}";
+}
+
+TEST(SceneLoad, DeepNestingIsOneErrorWithAShortenedPath) {
+    EXPECT_EQ(LoadErrors(Nested(engine::scene::MAX_OBJECT_DEPTH)), std::vector<std::string>{});
+    struct Case {
+        int depth;
+        const char* error;
+    };
+    for (const Case c :
+         {Case{engine::scene::MAX_OBJECT_DEPTH + 1, "objects nest more than 256 deep"},
+          Case{100'000, "nests deeper than 1024 levels of arrays and objects"}}) {
+        SCOPED_TRACE(c.depth);
+        const auto errors = LoadErrors(Nested(c.depth));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("test.json: $.objects[0].children[0].children[0]", 0), 0u)
+            << errors[0];
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+        EXPECT_LT(errors[0].size(), 300u) << errors[0];
+    }
+}
 
 TEST(SceneLoad, ReportsEveryErrorAtOnce) {
     const auto errors = LoadErrors(R"({"objects": [

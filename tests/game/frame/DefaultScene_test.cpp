@@ -39,7 +39,7 @@ TEST(TimeScaleManager, ResumeSetsOneWhateverTheScaleBefore) {
     EXPECT_EQ(fixture.world().time().timeScale(), 1.0f);
 }
 
-// Records whose invariants the scene check enforces.
+// Records that would index out of range or miss an object: the scene check refuses them.
 struct BrokenRecord {
     const char* name;
     const char* record;
@@ -66,11 +66,6 @@ TEST_P(RecordInvariants, AreReportedAtTheRecord) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RecordInvariants,
     ::testing::Values(
-        BrokenRecord{"StonesInExchangeOrder", R"("q": {"type": "StoneDSSO", "stoneType": "QRZ"},
-                        "j": {"type": "StoneDSSO", "stoneType": "JSP"},
-                        "h": {"type": "StoneDSSOsHolderSO", "StoneDSSOs": ["q", "j", "j"]})",
-                     "$.records.h.StoneDSSOs[0]: must describe JSP (the exchange prices kinds by "
-                     "position), but record \"q\" is QRZ"},
         BrokenRecord{"OneLadderPerUpgrade",
                      R"("u": {"type": "UpgradesSO", "UpgradeSOsHolders": [{"UpgradeSOs": []}]})",
                      "$.records.u.UpgradeSOsHolders: needs exactly one ladder per upgrade"},
@@ -80,10 +75,62 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRecord{"TwoLevelsAtLeast",
                      R"("l": {"type": "PlayerLevelSettingsSO", "XpLevel": [0]})",
                      "$.records.l.XpLevel: needs at least 2 entries"},
-        BrokenRecord{"PositiveMaxHP", R"("m": {"type": "MineBaseSettingsSO", "MaxHP": 0})",
-                     "$.records.m.MaxHP: must be at least 1"},
         BrokenRecord{"EveryAdvertKindTimed", R"("a": {"type": "AdSettingsSO", "AdTimes": [3]})",
                      "$.records.a.AdTimes: needs an entry for every advert kind"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Values that are likely mistakes but harm nothing: they load as authored, with a warning at
+// their path.
+class RecordWarnings : public ::testing::TestWithParam<BrokenRecord> {};
+
+TEST_P(RecordWarnings, LoadAsAuthoredAndAreReported) {
+    RuntimeFixture fixture(GameRegistry());
+    fixture.Load(std::string(R"({"records": {)") + GetParam().record + "}}");
+    EXPECT_THAT(fixture.runtime().warnings(), ::testing::Contains(HasSubstr(GetParam().error)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordWarnings,
+    ::testing::Values(
+        BrokenRecord{"LadderStepOfAnotherUpgrade", R"("u": {"type": "UpgradesSO",
+                        "UpgradeSOsHolders": [{"UpgradeSOs": [{"UpgradeType": "BackpackSpace"}]},
+                                              {"UpgradeSOs": [{"UpgradeType": "BackpackSpace"}]}]})",
+                     "$.records.u.UpgradeSOsHolders[0].UpgradeSOs[0].UpgradeType: warning: is "
+                     "not MagnetRadius"},
+        BrokenRecord{"NegativePrice", R"("u": {"type": "UpgradesSO",
+                        "UpgradeSOsHolders": [{"UpgradeSOs": [{}, {"Cost": -5}]},
+                                              {"UpgradeSOs": [{"UpgradeType": "BackpackSpace"}]}]})",
+                     "$.records.u.UpgradeSOsHolders[0].UpgradeSOs[1].Cost: warning: is negative"},
+        BrokenRecord{"NegativeGatePrice", R"("g": {"type": "ExpandDSSO", "BaseCost": -1})",
+                     "$.records.g.BaseCost: warning: is negative"},
+        BrokenRecord{"NegativeCapacity",
+                     R"("b": {"type": "BackpackSettingsSO", "StartingCapacity": -3})",
+                     "$.records.b.StartingCapacity: warning: is negative"},
+        BrokenRecord{"NegativeRequirement",
+                     R"("j": {"type": "JewelryBaseSettingsSO", "qrzReq": -1})",
+                     "$.records.j.qrzReq: warning: is negative"},
+        BrokenRecord{"NegativeTime",
+                     R"("c": {"type": "CommonSettingsSO", "InteractionTickDelay_Seconds": -0.5})",
+                     "$.records.c.InteractionTickDelay_Seconds: warning: is negative"},
+        BrokenRecord{"RockWithoutHits", R"("m": {"type": "MineBaseSettingsSO", "MaxHP": 0})",
+                     "$.records.m.MaxHP: warning: is below 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoneRecords, ArePricedByPositionWhateverKindTheySay) {
+    RuntimeFixture fixture(GameRegistry());
+    fixture.Load(R"({"records": {
+        "j": {"type": "StoneDSSO", "stoneType": "JSP", "Value": 1},
+        "alsoJ": {"type": "StoneDSSO", "stoneType": "JSP", "Value": 7},
+        "l": {"type": "StoneDSSO", "stoneType": "LAP", "Value": 20},
+        "h": {"type": "StoneDSSOsHolderSO", "StoneDSSOs": ["j", "alsoJ", "l"]}}})");
+    const auto* holder =
+        dynamic_cast<StoneDSSOsHolderSO*>(fixture.runtime().sceneDocument()->FindRecord("h"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->StoneDSSOs().at(engine::Index(StoneType::QRZ))->Value, 7);
+    EXPECT_THAT(fixture.runtime().warnings(),
+                ::testing::ElementsAre(HasSubstr(
+                    "$.records.h.StoneDSSOs[1]: warning: record \"alsoJ\" says JSP, but element 1 "
+                    "is priced as QRZ")));
+}
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST(ShippedScenes, AllPassTheSceneCheck) {
             engine::Runtime runtime(GameRegistry());
             try {
                 runtime.CheckScene(entry.path());
+                EXPECT_EQ(runtime.warnings(), std::vector<std::string>{});
             } catch (const engine::scene::SceneLoadError& e) {
                 ADD_FAILURE() << e.what();
             } catch (const engine::di::CompositionError& e) {
