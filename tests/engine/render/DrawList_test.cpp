@@ -1,10 +1,11 @@
+#include "engine/render/DrawList.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/platform/EngineTypes.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -14,16 +15,17 @@ namespace {
 TEST(DrawList, SendsOnlyWhatTheCameraCanSeeGroupedByMesh) {
     testing_support::RuntimeFixture fixture(engine::EngineRegistry());
     auto stone = [](const std::string& name, const std::string& position, bool active = true) {
-        return R"({"name": ")" + name + R"(", "position": )" + position +
-               R"(, "active": )" + (active ? "true" : "false") +
+        return R"({"name": ")" + name + R"(", "position": )" + position + R"(, "active": )" +
+               (active ? "true" : "false") +
                R"(, "components": [{"type": "MeshFilter", "shape": "gem"},
                                    {"type": "MeshRenderer"}]})";
     };
     fixture.Load(R"({"objects": [
       {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera",
         "fieldOfView": 60, "farClipPlane": 100}]},
-      )" + stone("Ahead", "[0, 0, 10]") + ", " + stone("Ahead too", "[1, 0, 20]") + ", " +
-                 stone("Behind", "[0, 0, -10]") + ", " + stone("Aside", "[300, 0, 10]") + ", " +
+      )" + stone("Ahead", "[0, 0, 10]") +
+                 ", " + stone("Ahead too", "[1, 0, 20]") + ", " + stone("Behind", "[0, 0, -10]") +
+                 ", " + stone("Aside", "[300, 0, 10]") + ", " +
                  stone("Past the far plane", "[0, 0, 150]") + ", " +
                  stone("Inactive", "[0, 0, 10]", false) + ", " +
                  // The view's half-width at z 10 is 10 * tan(30°) * aspect; at aspect 1 about
