@@ -9,6 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "game/analytics/IAnalyticsService.h"
 #include "game/analytics/OutsideServices.h"
+#include "game/trade/EconomyManager.h"
 
 namespace {
 
@@ -24,7 +25,18 @@ void LogSent(std::string_view flow, std::int32_t amount) {
 }  // namespace
 
 void AnalyticsManager::Describe(engine::scene::FieldsOf<AnalyticsManager>& f) {
-    f.Field("eventSendFrequency_Seconds", &AnalyticsManager::eventSendFrequency_Seconds);
+    f.Field("eventSendFrequency_Seconds", &AnalyticsManager::eventSendFrequency_Seconds)
+        .Receive("economyManager", &AnalyticsManager::economyManager);
+}
+
+void AnalyticsManager::OnEnable() {
+    economyManager->OnCoinSource.Add<&AnalyticsManager::EconomyManager_OnCoinSource>(this);
+    economyManager->OnCoinSink.Add<&AnalyticsManager::EconomyManager_OnCoinSink>(this);
+}
+
+void AnalyticsManager::OnDisable() {
+    economyManager->OnCoinSource.Remove<&AnalyticsManager::EconomyManager_OnCoinSource>(this);
+    economyManager->OnCoinSink.Remove<&AnalyticsManager::EconomyManager_OnCoinSink>(this);
 }
 
 void AnalyticsManager::CheckSceneData(engine::scene::DataCheck& check) const {

@@ -14,6 +14,8 @@ class FieldsOf;
 // Reports the game to the analytics service: the coins earned and spent, summed and sent once
 // every interval of game time (nothing while the game stands still), and each level the player
 // reaches. The sums live only in memory and start again from 0 after every send.
+class EconomyManager;
+
 class AnalyticsManager : public engine::Component {
 public:
     static constexpr std::string_view COINS_CURRENCY = "Coin";
@@ -32,12 +34,15 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Routine SendCoinEventsEveryInterval();
     void SendCoinEvents();
 
     std::int32_t eventSendFrequency_Seconds = 60;
+    EconomyManager* economyManager = nullptr;  // received
     std::int32_t coinsSourced = 0;
     std::int32_t coinsSinked = 0;
 };

@@ -37,6 +37,7 @@
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/progression/ProgressionTypes.h"
+#include "game/trade/TradeTypes.h"
 #include "game/ui/GameUITypes.h"
 #include "game/ui/elements/config/UIElementTypes.h"
 #include "game/ui/flow/config/UIFlowTypes.h"
@@ -86,6 +87,7 @@ void RegisterGameTypes(engine::scene::Registry& r) {
     RegisterBackpackTypes(r);
     RegisterMiningTypes(r);
     RegisterProgressionTypes(r);
+    RegisterTradeTypes(r);
     RegisterGameUITypes(r);
     RegisterPersistenceTypes(r);
     RegisterAudioTypes(r);

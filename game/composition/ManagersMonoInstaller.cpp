@@ -4,6 +4,7 @@
 #include "engine/ui/Joystick.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/audio/AudioManager.h"
+#include "game/backpack/BackpackManager.h"
 #include "game/backpack/Pool.h"
 #include "game/frame/GivenInstance.h"
 #include "game/frame/TimeScaleManager.h"
@@ -21,17 +22,24 @@
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerAnimationManager.h"
 #include "game/progression/PlayerLevelManager.h"
+#include "game/progression/UpgradeManager.h"
+#include "game/trade/EconomyManager.h"
+#include "game/trade/ExchangeManager.h"
 #include "game/ui/UIGameplayManager.h"
 #include "game/ui/UISettingsManager.h"
 
 void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f) {
     using M = ManagersMonoInstaller;
     f.Field("pool", &M::pool)
+        .Field("economyManager", &M::economyManager)
         .Field("economyDSSO", &M::economyDSSO)
+        .Field("exchangeManager", &M::exchangeManager)
+        .Field("backpackManager", &M::backpackManager)
         .Field("backpackDSSO", &M::backpackDSSO)
         .Field("backpackSettingsSO", &M::backpackSettingsSO)
         .Field("stoneDSSOsHolderSO", &M::stoneDSSOsHolderSO)
         .Field("playerLevelManager", &M::playerLevelManager)
+        .Field("upgradeManager", &M::upgradeManager)
         .Field("upgradesSO", &M::upgradesSO)
         .Field("bridgesDSSO", &M::bridgesDSSO)
         .Field("lootSpawnSettingsSO", &M::lootSpawnSettingsSO)
@@ -53,11 +61,15 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
     // Registration order follows the installer's table; every empty field is reported at once.
     GivenBindings(container)
         .Given("pool", pool)
+        .Given("economyManager", economyManager)
         .Given("economyDSSO", economyDSSO)
+        .Given("exchangeManager", exchangeManager)
+        .Given("backpackManager", backpackManager)
         .Given("backpackDSSO", backpackDSSO)
         .Given("backpackSettingsSO", backpackSettingsSO)
         .Given("stoneDSSOsHolderSO", stoneDSSOsHolderSO)
         .Given("playerLevelManager", playerLevelManager)
+        .Given("upgradeManager", upgradeManager)
         .Given("upgradesSO", upgradesSO)
         .Given("bridgesDSSO", bridgesDSSO)
         .Given("lootSpawnSettingsSO", lootSpawnSettingsSO)

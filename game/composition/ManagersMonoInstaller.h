@@ -14,6 +14,10 @@ class Joystick;
 class AdSettingsSO;
 class AnalyticsManager;
 class AudioManager;
+class BackpackManager;
+class EconomyManager;
+class ExchangeManager;
+class UpgradeManager;
 class BackpackDSSO;
 class BackpackSettingsSO;
 class BridgesDSSO;
@@ -41,11 +45,15 @@ public:
 
 private:
     Pool* pool = nullptr;
+    EconomyManager* economyManager = nullptr;
     EconomyDSSO* economyDSSO = nullptr;
+    ExchangeManager* exchangeManager = nullptr;
+    BackpackManager* backpackManager = nullptr;
     BackpackDSSO* backpackDSSO = nullptr;
     BackpackSettingsSO* backpackSettingsSO = nullptr;
     StoneDSSOsHolderSO* stoneDSSOsHolderSO = nullptr;
     PlayerLevelManager* playerLevelManager = nullptr;
+    UpgradeManager* upgradeManager = nullptr;
     UpgradesSO* upgradesSO = nullptr;
     BridgesDSSO* bridgesDSSO = nullptr;
     LootSpawnSettingsSO* lootSpawnSettingsSO = nullptr;

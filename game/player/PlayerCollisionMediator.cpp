@@ -1,10 +1,13 @@
 #include "game/player/PlayerCollisionMediator.h"
 
 #include "engine/scene/Fields.h"
+#include "game/backpack/PlayerStoneCollectingManager.h"
 #include "game/player/PlayerAnimationManager.h"
 
 void PlayerCollisionMediator::Describe(engine::scene::FieldsOf<PlayerCollisionMediator>& f) {
-    f.Receive("playerAnimationManager", &PlayerCollisionMediator::playerAnimationManager);
+    f.Receive("playerAnimationManager", &PlayerCollisionMediator::playerAnimationManager)
+        .Receive("playerStoneCollectingManager",
+                 &PlayerCollisionMediator::playerStoneCollectingManager);
 }
 
 void PlayerCollisionMediator::OnMineHitAreaEnter(engine::Collider&) {
@@ -18,4 +21,8 @@ void PlayerCollisionMediator::OnMineHitAreaExit(engine::Collider&) {
     if (before == 1) {
         playerAnimationManager->StopHitting();
     }
+}
+
+void PlayerCollisionMediator::StoneLootEnteredPlayer(engine::SceneObject& stoneLootGO) {
+    playerStoneCollectingManager->StoneLootEnteredPlayer(stoneLootGO);
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Collider;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace engine::scene {
 template <class T>
@@ -12,6 +13,7 @@ class FieldsOf;
 }
 
 class PlayerAnimationManager;
+class PlayerStoneCollectingManager;
 
 // Turns the miner's contacts with rock hit areas into the swing: entering any hit area starts
 // (or restarts) it, and leaving the last one stops it. `enteredMines` counts the hit areas the
@@ -20,12 +22,15 @@ class PlayerCollisionMediator : public engine::Component {
 public:
     void OnMineHitAreaEnter(engine::Collider& other);
     void OnMineHitAreaExit(engine::Collider& other);
+    // A loose stone reached the magnet: offered to the collection unchanged.
+    void StoneLootEnteredPlayer(engine::SceneObject& stoneLootGO);
 
     int enteredMines() const { return enteredMines_; }
 
     static void Describe(engine::scene::FieldsOf<PlayerCollisionMediator>& f);
 
 private:
-    PlayerAnimationManager* playerAnimationManager = nullptr;  // received
+    PlayerAnimationManager* playerAnimationManager = nullptr;              // received
+    PlayerStoneCollectingManager* playerStoneCollectingManager = nullptr;  // received
     int enteredMines_ = 0;
 };

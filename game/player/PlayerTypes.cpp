@@ -9,6 +9,8 @@
 #include "game/player/PlayerAnimationManager.h"
 #include "game/player/PlayerCollisionDetector.h"
 #include "game/player/PlayerCollisionMediator.h"
+#include "game/player/PlayerIneractionMediator.h"
+#include "game/player/PlayerInteractionCollisionDetector.h"
 #include "game/player/PlayerMonoInstaller.h"
 #include "game/player/PlayerMovementManager.h"
 #include "game/player/PlayerPickaxeHoldPosManager.h"
@@ -33,4 +35,6 @@ void RegisterPlayerTypes(engine::scene::Registry& r) {
     r.Component<PlayerCollisionDetector>("PlayerCollisionDetector");
     r.Component<PlayerCollisionMediator>("PlayerCollisionMediator");
     r.Component<PlayerAnimaitonEventReciever>("PlayerAnimaitonEventReciever");
+    r.Component<PlayerIneractionMediator>("PlayerIneractionMediator");
+    r.Component<PlayerInteractionCollisionDetector>("PlayerInteractionCollisionDetector");
 }

@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoadError.h"
 #include "game/composition/GameTypes.h"
+#include "game/trade/EconomyManager.h"
 #include "tests/game/analytics/AnalyticsLines.h"
+#include "tests/game/mining/MainSceneWorld.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -17,36 +21,56 @@ using analytics_test::AnalyticsLines;
 using ::testing::HasSubstr;
 using testing_support::RuntimeFixture;
 
-// The coin manager does not exist yet: the tests raise its events by calling the handlers.
+// The default world with its analytics interval set; coins earned and spent through its coin
+// manager.
+std::unique_ptr<game_testing::MainSceneWorld> WorldWithInterval(std::optional<int> interval) {
+    return std::make_unique<game_testing::MainSceneWorld>([interval](nlohmann::json& scene) {
+        for (auto& object : scene["objects"]) {
+            if (!object.contains("components")) {
+                continue;
+            }
+            for (auto& c : object["components"]) {
+                if (c["type"] == "AnalyticsManager") {
+                    if (interval) {
+                        c["eventSendFrequency_Seconds"] = *interval;
+                    } else {
+                        c.erase("eventSendFrequency_Seconds");
+                    }
+                }
+            }
+        }
+    });
+}
+
 class AnalyticsManagerTest : public ::testing::Test {
 protected:
     void Load(int interval) {
-        fixture.Load(R"({"objects": [{"name": "Analytics", "components": [
-            {"type": "AnalyticsManager", "eventSendFrequency_Seconds": )" +
-                     std::to_string(interval) + "}]}]}");
-        analytics = &fixture.Get<AnalyticsManager>("Analytics");
+        fixture = WorldWithInterval(interval);
+        analytics = &fixture->Get<AnalyticsManager>("Analytics");
+        economy = &fixture->Get<EconomyManager>("Game");
     }
 
     AnalyticsLines trace;
     engine::LogCapture log;
-    RuntimeFixture fixture{GameRegistry()};
+    std::unique_ptr<game_testing::MainSceneWorld> fixture;
     AnalyticsManager* analytics = nullptr;
+    EconomyManager* economy = nullptr;
 };
 
 TEST_F(AnalyticsManagerTest, InitialisesTheServiceAtStartAndSendsNothingBeforeOneInterval) {
     Load(10);
     EXPECT_EQ(trace.Calls("initialize").size(), 1u);
-    analytics->EconomyManager_OnCoinSource(5);
-    analytics->EconomyManager_OnCoinSink(3);
-    fixture.Seconds(9.9);
+    economy->IncreaseCoins(5);
+    economy->ReduceCoinsWithoutSave(3);
+    fixture->Seconds(9.9);
     EXPECT_TRUE(trace.Calls("resourceEvent").empty());
 }
 
 TEST_F(AnalyticsManagerTest, AnIntervalOfEarningsOnlySendsOneSourceEvent) {
     Load(10);
-    analytics->EconomyManager_OnCoinSource(7);
-    analytics->EconomyManager_OnCoinSource(5);
-    fixture.Seconds(10.1);
+    economy->IncreaseCoins(7);
+    economy->IncreaseCoins(5);
+    fixture->Seconds(10.1);
     const auto sent = trace.Calls("resourceEvent");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], nlohmann::json::parse(R"({"sdk": "analytics", "call": "resourceEvent",
@@ -57,9 +81,9 @@ TEST_F(AnalyticsManagerTest, AnIntervalOfEarningsOnlySendsOneSourceEvent) {
 
 TEST_F(AnalyticsManagerTest, EarningsAndSpendingAreSentApartAndTheSumsStartAgain) {
     Load(10);
-    analytics->EconomyManager_OnCoinSource(10);
-    analytics->EconomyManager_OnCoinSink(10);
-    fixture.Seconds(10.1);
+    economy->IncreaseCoins(10);
+    economy->ReduceCoinsWithoutSave(10);
+    fixture->Seconds(10.1);
     const auto sent = trace.Calls("resourceEvent");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].at("flowType"), "source");
@@ -69,10 +93,10 @@ TEST_F(AnalyticsManagerTest, EarningsAndSpendingAreSentApartAndTheSumsStartAgain
     EXPECT_TRUE(log.Contains("AN: sink event - 10 - Coin-NormalPlay-CoinNormalPlay"));
 
     // An interval without coins sends nothing; what comes after counts from 0.
-    fixture.Seconds(10);
+    fixture->Seconds(10);
     EXPECT_EQ(trace.Calls("resourceEvent").size(), 2u);
-    analytics->EconomyManager_OnCoinSink(4);
-    fixture.Seconds(10);
+    economy->ReduceCoinsWithoutSave(4);
+    fixture->Seconds(10);
     ASSERT_EQ(trace.Calls("resourceEvent").size(), 3u);
     EXPECT_EQ(trace.Calls("resourceEvent")[2].at("amount"), 4);
 }
@@ -81,19 +105,19 @@ TEST_F(AnalyticsManagerTest, SendsOncePerIntervalOfGameTimeAndNotWhileTheGameSta
     Load(2);
     auto earnEveryFrame = [&](double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / RuntimeFixture::STEP + 0.5); ++i) {
-            analytics->EconomyManager_OnCoinSource(1);
-            fixture.Frames(1);
+            economy->IncreaseCoins(1);
+            fixture->Frames(1);
         }
     };
     earnEveryFrame(20);
     const auto afterTwenty = static_cast<int>(trace.Calls("resourceEvent").size());
     EXPECT_NEAR(afterTwenty, 10, 1);
 
-    fixture.world().time().SetTimeScale(0.0f);
+    fixture->world().time().SetTimeScale(0.0f);
     earnEveryFrame(30);
     EXPECT_EQ(static_cast<int>(trace.Calls("resourceEvent").size()), afterTwenty);
 
-    fixture.world().time().SetTimeScale(1.0f);
+    fixture->world().time().SetTimeScale(1.0f);
     earnEveryFrame(10);
     EXPECT_NEAR(static_cast<int>(trace.Calls("resourceEvent").size()), afterTwenty + 5, 1);
 }
@@ -123,12 +147,11 @@ TEST(AnalyticsManagerData, AnIntervalUnderOneSecondIsRefused) {
 
 TEST(AnalyticsManagerData, TheIntervalIsSixtySecondsWhenTheSceneGivesNone) {
     AnalyticsLines trace;
-    RuntimeFixture fixture(GameRegistry());
-    fixture.Load(R"({"objects": [{"name": "A", "components": [{"type": "AnalyticsManager"}]}]})");
-    fixture.Get<AnalyticsManager>("A").EconomyManager_OnCoinSource(1);
-    fixture.Seconds(59.5);
+    auto world = WorldWithInterval(std::nullopt);
+    world->Get<EconomyManager>("Game").IncreaseCoins(1);
+    world->Seconds(59.5);
     EXPECT_TRUE(trace.Calls("resourceEvent").empty());
-    fixture.Seconds(1);
+    world->Seconds(1);
     EXPECT_EQ(trace.Calls("resourceEvent").size(), 1u);
 }
 

@@ -23,7 +23,8 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
 
 // The miner walks into the first rock and stays: it swings, the rock takes hits spaced by the
 // swing, gives two stones a hit from the pool, empties once per round with one grant of
-// experience, regenerates, and after the third emptying the level goes up and is saved.
+// experience, regenerates, and after the third emptying the level goes up and is saved; the magnet
+// pulls in what the backpack has room for.
 TEST(MiningScenario, TheMinerWalksIntoARockAndMinesItEmptyAgainAndAgain) {
     const auto dir = std::filesystem::path(GEM_BINARY_DIR) / "mining-scenario";
     std::filesystem::remove_all(dir);
@@ -76,7 +77,12 @@ TEST(MiningScenario, TheMinerWalksIntoARockAndMinesItEmptyAgainAndAgain) {
     const auto state = nlohmann::json::parse(out.str());
     EXPECT_EQ(state["level"]["level"], 2);
     EXPECT_EQ(state["level"]["xp"], 2) << "three grants of 4 less the 10 that level 1 needs";
-    EXPECT_EQ(state["pool"]["StoneLoot_JSP"]["active"], stones) << "the stones lie on the ground";
+    // The magnet took in what the backpack had room for; the rest lie on the ground.
+    const int carried = state["backpack"]["JSP"].get<int>();
+    EXPECT_EQ(carried,
+              state["backpack"]["capacity"].get<int>() - state["backpack"]["freeSpace"].get<int>());
+    EXPECT_GT(carried, 0);
+    EXPECT_EQ(state["pool"]["StoneLoot_JSP"]["active"].get<int>() + carried, stones);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/ContactHandler.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+class PlayerCollisionMediator;
+
+// On the magnet's collider: a loose stone (tag "StoneLoot") entering it is offered to the
+// collection through the miner's mediator; leaving is not reported.
+class PlayerMagnetCollisionDetector : public engine::Component, public engine::ContactHandler {
+public:
+    void OnContactEnter(engine::Collider& other) override;
+
+    static void Describe(engine::scene::FieldsOf<PlayerMagnetCollisionDetector>& f);
+
+private:
+    PlayerCollisionMediator* playerCollisionMediator = nullptr;  // received
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+class ExchangeManager;
+class UpgradeManager;
+
+// Tells the manager in charge what the miner's interaction collider touched.
+class PlayerIneractionMediator : public engine::Component {
+public:
+    void EnteredExchange();
+    void ExitedExchange();
+    void EnteredUpgradeShop();
+
+    static void Describe(engine::scene::FieldsOf<PlayerIneractionMediator>& f);
+
+private:
+    ExchangeManager* exchangeManager = nullptr;  // received
+    UpgradeManager* upgradeManager = nullptr;    // received
+};

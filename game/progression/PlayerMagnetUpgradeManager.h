@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/frame/Enums.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace engine::scene {
+class DataCheck;
+template <class T>
+class FieldsOf;
+}  // namespace engine::scene
+
+class UpgradeManager;
+
+// Sizes the miner's magnet by the magnet upgrades bought: baseScale × (1 + eachUpgradeEffect × n).
+class PlayerMagnetUpgradeManager : public engine::Component {
+public:
+    void UpgradeManager_OnInitializationComplete();
+    void UpgradeManager_OnUpgradeUnlocked(UpgradeType ut, int upgradeNumber);
+
+    static void Describe(engine::scene::FieldsOf<PlayerMagnetUpgradeManager>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void UpdateScale();
+
+    UpgradeManager* upgradeManager = nullptr;  // received
+    engine::Transform* magnet = nullptr;
+    float baseScale = 0.0f;
+    float eachUpgradeEffect = 0.0f;
+};

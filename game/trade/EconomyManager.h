@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/StateReporter.h"
+#include "game/persistence/SaveLoadUser.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+class EconomyDSSO;
+class SaveLoadManager;
+
+// The player's coins: loaded at start, changed on request, saved when asked, every change
+// announced. Coins come in only at the exchange and go out at the shop and the gates.
+class EconomyManager : public engine::Component, public SaveLoadUser, public engine::StateReporter {
+public:
+    // After every change of the balance, and once at start after loading.
+    engine::Event<> OnCoinCountChanged{"EconomyManager", "OnCoinCountChanged"};
+    // Coins received, after OnCoinCountChanged.
+    engine::Event<int> OnCoinSource{"EconomyManager", "OnCoinSource"};
+    // Coins spent, after OnCoinCountChanged.
+    engine::Event<int> OnCoinSink{"EconomyManager", "OnCoinSink"};
+
+    // None of these tests the amount: a balance below zero is the caller's concern.
+    void IncreaseCoins(int value);
+    void ReduceCoinsWithoutSave(int value);
+    void ReduceCoins(int cost);
+    void SaveCoins();
+    // Puts `balance` into the saved-progress facade without writing the file, so that the next
+    // write (a sold stone's own save) carries the coins it brings.
+    void StageCoins(int balance);
+
+    void Save() override;
+    void Load() override;
+
+    int Coins() const;
+    void ReportState(nlohmann::json& state) const override;
+    static void Describe(engine::scene::FieldsOf<EconomyManager>& f);
+
+protected:
+    void Start() override;
+
+private:
+    EconomyDSSO* economyDSSO = nullptr;          // received
+    SaveLoadManager* saveLoadManager = nullptr;  // received
+};
