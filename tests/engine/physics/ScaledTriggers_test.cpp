@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ScaledTrigger,
     ::testing::Values(
         // The ball grows by the largest factor, whichever axis it is on.
-        ScaleCase{
-            "sphere_uniform", SPHERE, {1.3f, 0, 0}, "Miner/Magnet", {1.5f, 1.5f, 1.5f}, true},
+        ScaleCase{"sphere_uniform", SPHERE, {1.3f, 0, 0}, "Miner/Magnet", {1.5f, 1.5f, 1.5f}, true},
         ScaleCase{"sphere_largest_axis", SPHERE, {1.3f, 0, 0}, "Miner/Magnet", {1, 1, 1.5f}, true},
         ScaleCase{"sphere_by_parent", SPHERE, {1.3f, 0, 0}, "Miner", {1.5f, 1.5f, 1.5f}, true},
         // The box grows along each axis by that axis's factor only.
