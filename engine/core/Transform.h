@@ -38,6 +38,8 @@ public:
     void SetRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
+    // The product of the local scales up the hierarchy, axis by axis, ignoring rotations: exact
+    // when no non-uniform parent is turned against its child.
     glm::vec3 lossyScale() const;
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
@@ -47,8 +49,12 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
-    // Hierarchy. With worldPositionStays the object keeps its world pose under the new parent;
-    // otherwise its local pose is kept. A null parent moves it to the scene root.
+    // Hierarchy. With worldPositionStays the object keeps its world position, rotation and
+    // scale under the new parent: each axis of its lossy scale is divided by the new parent's.
+    // It looks the same when the scales on the way are uniform or its axes line up with the
+    // parent's; under a non-uniform parent turned against it, the factors are kept but the
+    // parent's stretch falls across its axes. A parent with a scale factor of 0 holds no world
+    // pose. Otherwise its local pose is kept. A null parent moves it to the scene root.
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     std::size_t childCount() const { return children_.size(); }

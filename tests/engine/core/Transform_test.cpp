@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
@@ -49,5 +52,101 @@ TEST(Transform, ParentingKeepsOrResetsTheWorldPose) {
     ExpectNear(moved.position(), {10, 0, -2});
     ExpectNear(parent.InverseTransformPoint(moved.position()), {1, 0, 0});
 }
+
+void ExpectNear(const glm::mat4& a, const glm::mat4& b) {
+    for (int column = 0; column < 4; ++column) {
+        ExpectNear(glm::vec3(a[column]), glm::vec3(b[column]));
+    }
+}
+
+// A stone of world scale `worldScale`, turned by `turn` in the world, moved under a parent with
+// the keep-the-world-pose flag.
+struct ReparentCase {
+    const char* name;
+    glm::vec3 parentEuler;
+    glm::vec3 parentScale;
+    glm::vec3 turn;
+    glm::vec3 worldScale;
+    glm::vec3 localScale;
+    bool looksTheSame;
+};
+
+void PrintTo(const ReparentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Reparenting : public ::testing::TestWithParam<ReparentCase> {};
+
+TEST_P(Reparenting, KeepsWorldPositionRotationAndScale) {
+    const ReparentCase& c = GetParam();
+    engine::World world;
+    engine::Transform& holder = world.scene().CreateObject("Holder").transform();
+    holder.SetLocalScale({4, 4, 4});
+    engine::Transform& parent = world.scene().CreateObject("Parent").transform();
+    parent.SetParent(&holder, false);
+    parent.SetLocalPosition({1, 2, 3});
+    parent.SetLocalEulerAngles(c.parentEuler);
+    parent.SetLocalScale(c.parentScale);
+
+    // The stone starts under the scaled holder, so its world scale is not its local one.
+    engine::Transform& stone = world.scene().CreateObject("Stone").transform();
+    stone.SetParent(&holder, false);
+    stone.SetLocalScale(c.worldScale / 4.0f);
+    stone.SetPosition({-2, 5, 1});
+    stone.SetEulerAngles(c.turn);
+    const glm::mat4 before = stone.localToWorldMatrix();
+    const glm::quat rotation = stone.rotation();
+
+    stone.SetParent(&parent, true);
+    ExpectNear(stone.localScale(), c.localScale);
+    ExpectNear(stone.lossyScale(), c.worldScale);
+    ExpectNear(stone.position(), {-2, 5, 1});
+    EXPECT_NEAR(std::abs(glm::dot(stone.rotation(), rotation)), 1.0f, 1e-5f);
+    if (c.looksTheSame) {
+        ExpectNear(stone.localToWorldMatrix(), before);
+    }
+
+    // Back to the root with the world scale still kept.
+    stone.SetParent(nullptr, true);
+    ExpectNear(stone.localScale(), c.worldScale);
+    ExpectNear(stone.localToWorldMatrix(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parents, Reparenting,
+    ::testing::Values(
+        // Onto the back: world scale 0.3 under a parent of world scale 2 is 0.15 locally.
+        ReparentCase{"uniform",
+                     {0, 0, 0},
+                     {0.5f, 0.5f, 0.5f},
+                     {0, 0, 0},
+                     {0.3f, 0.3f, 0.3f},
+                     {0.15f, 0.15f, 0.15f},
+                     true},
+        ReparentCase{"uniform_turned",
+                     {10, 90, 30},
+                     {0.5f, 0.5f, 0.5f},
+                     {20, 45, 0},
+                     {0.3f, 0.3f, 0.2f},
+                     {0.15f, 0.15f, 0.1f},
+                     true},
+        // Each axis is divided by the parent's factor on that axis.
+        ReparentCase{"non_uniform_aligned",
+                     {0, 90, 0},
+                     {0.5f, 0.25f, 1},
+                     {0, 90, 0},
+                     {0.3f, 0.3f, 0.3f},
+                     {0.15f, 0.3f, 0.075f},
+                     true},
+        // Turned against a non-uniform parent, the axis factors are kept but no local scale can
+        // keep the look: the parent's stretch now falls across the stone's axes.
+        ReparentCase{"non_uniform_turned_against",
+                     {0, 90, 0},
+                     {1, 0.5f, 0.25f},
+                     {0, 0, 0},
+                     {0.3f, 0.3f, 0.3f},
+                     {0.075f, 0.15f, 0.3f},
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
