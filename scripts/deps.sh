@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libbullet-dev
   libgl1-mesa-dri libegl1 libegl-mesa0 libgles2 libgles-dev
   nlohmann-json3-dev libcli11-dev libspdlog-dev libfmt-dev
-  libglm-dev zlib1g-dev libstb-dev fonts-dejavu-core
+  libglm-dev zlib1g-dev libstb-dev fonts-dejavu-core librsvg2-bin
 )
 
 missing=()

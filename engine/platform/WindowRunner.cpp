@@ -17,6 +17,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneLoadError.h"
 
 namespace engine {
@@ -101,6 +102,7 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
         Runtime runtime(registry_);
         runtime.world().Provide<ScreenOverlay>(&overlay);
         runtime.world().Provide<FontAtlas>(&renderer.font());
+        runtime.world().Provide<SpriteAtlas>(&renderer.sprites());
         ChooseSoundOutput(runtime, options.mute || options.screenshot.has_value(), err);
         SdlInput sdlInput(runtime.input());
         try {

@@ -69,15 +69,15 @@ void FontAtlas::AddLine(ScreenOverlay& overlay, std::string_view text, glm::vec2
             const glm::vec2 min = pen + g.offsetMin * scale;
             const glm::vec2 max = pen + g.offsetMax * scale;
             if (clip == nullptr) {
-                overlay.AddGlyph(min, max, g.uvMin, g.uvMax, color);
+                overlay.AddQuad(min, max, g.uvMin, g.uvMax, color);
             } else {
                 // The part inside the clip, with the texture cut in proportion.
                 const glm::vec2 cutMin = glm::max(min, clip->min);
                 const glm::vec2 cutMax = glm::min(max, clip->max);
                 if (cutMin.x < cutMax.x && cutMin.y < cutMax.y) {
                     const glm::vec2 uvPerPixel = (g.uvMax - g.uvMin) / (max - min);
-                    overlay.AddGlyph(cutMin, cutMax, g.uvMin + (cutMin - min) * uvPerPixel,
-                                     g.uvMin + (cutMax - min) * uvPerPixel, color);
+                    overlay.AddQuad(cutMin, cutMax, g.uvMin + (cutMin - min) * uvPerPixel,
+                                    g.uvMin + (cutMax - min) * uvPerPixel, color);
                 }
             }
         }

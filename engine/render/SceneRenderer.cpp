@@ -83,7 +83,7 @@ SceneRenderer::SceneRenderer(gl::Profile profile, const std::filesystem::path& f
       fogEnd_(program_.Uniform("uFogEnd")),
       time_(program_.Uniform("uTime")),
       font_(fontFile),
-      overlayPass_(profile, font_) {}
+      overlayPass_(profile, font_, sprites_) {}
 
 SceneRenderer::~SceneRenderer() = default;
 

@@ -9,6 +9,7 @@
 #include "engine/render/FontAtlas.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleDrawList.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/OverlayPass.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -23,9 +24,10 @@ struct Mesh;
 // with a MeshFilter whose bounds meet the camera's view (see DrawList), grouped by mesh and drawn
 // instanced, flat-shaded and lit by the first directional light plus ambient; then every playing
 // particle system in view, one instanced call each, blended by its particles' alpha (see
-// ParticleDrawList); then the screen overlay on top, its glyphs from the renderer's font atlas.
+// ParticleDrawList); then the screen overlay on top, its glyphs from the renderer's font atlas
+// and its pictures from the renderer's sprite atlas.
 // Construct it with the context current and destroy it before the context; it throws
-// std::runtime_error when the font or a shader cannot be loaded.
+// std::runtime_error when the font, a sprite or a shader cannot be loaded.
 class SceneRenderer {
 public:
     // What the last frame drew.
@@ -47,6 +49,8 @@ public:
     const Stats& stats() const { return stats_; }
     // The atlas the overlay's glyphs come from; the window offers it to the UI as a service.
     FontAtlas& font() { return font_; }
+    // The atlas of the UI's pictures, offered the same way.
+    SpriteAtlas& sprites() { return sprites_; }
 
     // The default framebuffer's pixels, top row first.
     static Image ReadPixels(glm::ivec2 size);
@@ -67,6 +71,7 @@ private:
     GLint fogEnd_;
     GLint time_;
     FontAtlas font_;
+    SpriteAtlas sprites_;
     gl::OverlayPass overlayPass_;
     DrawList drawList_;
     ParticleDrawList particleDrawList_;

@@ -20,8 +20,14 @@ void ScreenOverlay::AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4
     vertices_.push_back({c, color});
 }
 
-void ScreenOverlay::AddGlyph(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
-                             glm::vec4 color) {
+void ScreenOverlay::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
+}
+
+void ScreenOverlay::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                            glm::vec4 color) {
     // Written in place: the world's labels add thousands of glyphs a frame.
     const std::size_t at = vertices_.size();
     vertices_.resize(at + 6);

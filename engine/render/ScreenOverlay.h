@@ -6,13 +6,15 @@
 
 namespace engine {
 
-// Flat-coloured shapes and text glyphs drawn over the 3D scene in drawable pixels (origin top
-// left, y down), in the order added. Components (the joystick, the UI's painter) add shapes
+// Flat-coloured shapes, text glyphs and sprites drawn over the 3D scene in drawable pixels (origin
+// top left, y down), in the order added. Components (the joystick, the UI's painter) add shapes
 // during the frame; the renderer draws everything in one call and clears it. The window
 // provides one as a world service; without a window there is none.
 class ScreenOverlay {
 public:
-    // A vertex of a flat shape has a negative u; a glyph's samples the renderer's font atlas.
+    // A vertex of a flat shape has a negative u; a glyph's (u in [0, 1]) samples the renderer's
+    // font atlas; a sprite's (u from SPRITE_U) samples the sprite atlas at (u - SPRITE_U, v).
+    static constexpr float SPRITE_U = 2.0f;
     struct Vertex {
         glm::vec2 position;
         glm::vec4 color;
@@ -22,8 +24,9 @@ public:
     void AddTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec4 color);
     void AddRect(glm::vec2 min, glm::vec2 max, glm::vec4 color);
     void AddCircle(glm::vec2 centre, float radius, glm::vec4 color, int segments = 48);
-    // A quad of the font atlas between two texture corners (see FontAtlas).
-    void AddGlyph(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
+    void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    // A textured quad between two texture corners (see FontAtlas and SpriteAtlas).
+    void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
 
     // Triangles, three vertices each.
     const std::vector<Vertex>& vertices() const { return vertices_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 
@@ -21,6 +22,17 @@ void Image::CheckSceneData(scene::DataCheck& check) const {
     if (!(cornerRadius_ >= 0.0f)) {
         check.Error("cornerRadius", "expected 0 or more canvas units");
     }
+    if (!sprite_.empty() && !SpriteAtlas::Exists(sprite_)) {
+        check.Error("sprite", UnknownSpriteMessage(sprite_));
+    }
+}
+
+std::string Image::UnknownSpriteMessage(std::string_view name) {
+    std::string message = "no sprite named \"" + std::string(name) + "\" (the sprites:";
+    for (std::string_view known : SpriteAtlas::Names()) {
+        message += " " + std::string(known);
+    }
+    return message + ")";
 }
 
 namespace {

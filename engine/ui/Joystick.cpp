@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
@@ -44,9 +45,26 @@ void Joystick::Update() {
     Refresh();
     auto* overlay = world().Find<ScreenOverlay>();
     if (overlay != nullptr && held_) {
-        overlay->AddCircle(base_, radius, baseImage != nullptr ? baseImage->color() : baseColor);
-        overlay->AddCircle(knobCentre(), knobRadius,
-                           knobImage != nullptr ? knobImage->color() : knobColor);
+        const auto* sprites = world().Find<SpriteAtlas>();
+        DrawDisc(*overlay, sprites, baseImage, base_, radius, baseColor);
+        DrawDisc(*overlay, sprites, knobImage, knobCentre(), knobRadius, knobColor);
+    }
+}
+
+// The image's picture over the disc when it has one the atlas holds, else a disc of its colour
+// (or of `color` without an image).
+void Joystick::DrawDisc(ScreenOverlay& overlay, const SpriteAtlas* sprites, const Image* image,
+                        glm::vec2 centre, float discRadius, glm::vec4 color) {
+    const SpriteAtlas::Sprite* sprite =
+        sprites != nullptr && image != nullptr ? sprites->Find(image->sprite()) : nullptr;
+    if (image != nullptr) {
+        color = image->color();
+    }
+    if (sprite != nullptr) {
+        SpriteAtlas::Add(overlay, *sprite, centre - glm::vec2(discRadius),
+                         centre + glm::vec2(discRadius), color);
+    } else {
+        overlay.AddCircle(centre, discRadius, color);
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace engine {
 class Input;
+class ScreenOverlay;
+class SpriteAtlas;
 struct PointerEvent;
 }  // namespace engine
 
@@ -65,6 +67,8 @@ private:
     void Refresh();
     bool OverUI(glm::vec2 position) const;
     static glm::vec2 KeyboardStick(const Input& input);
+    static void DrawDisc(ScreenOverlay& overlay, const SpriteAtlas* sprites, const Image* image,
+                         glm::vec2 centre, float discRadius, glm::vec4 color);
 
     int refreshedFrame_ = -1;
     bool held_ = false;

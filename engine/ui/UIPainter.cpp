@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -53,8 +54,9 @@ void AddRoundedRect(ScreenOverlay& overlay, const Rect& r, float radius, const g
 }
 
 // The sector of the ellipse inscribed in `r` from the top, clockwise on the screen, over `fill`
-// of a turn.
-void AddSector(ScreenOverlay& overlay, const Rect& r, float fill, const glm::vec4& color) {
+// of a turn; with a sprite, the part of the picture under it.
+void AddSector(ScreenOverlay& overlay, const Rect& r, float fill, const glm::vec4& color,
+               const SpriteAtlas::Sprite* sprite) {
     const glm::vec2 centre = r.center();
     const glm::vec2 radii = 0.5f * r.size();
     const int segments = std::max(1, static_cast<int>(std::ceil(CIRCLE_SEGMENTS * fill)));
@@ -64,9 +66,20 @@ void AddSector(ScreenOverlay& overlay, const Rect& r, float fill, const glm::vec
         const float a = sweep * static_cast<float>(i) / static_cast<float>(segments);
         return centre + radii * glm::vec2(std::sin(a), -std::cos(a));
     };
+    auto vertex = [&](glm::vec2 p) {
+        return ScreenOverlay::Vertex{
+            p, color, sprite != nullptr ? sprite->UvAt((p - r.min) / r.size()) : glm::vec2(-1.0f)};
+    };
     for (int i = 0; i < segments; ++i) {
-        overlay.AddTriangle(centre, at(i), at(i + 1), color);
+        overlay.AddTriangle(vertex(centre), vertex(at(i)), vertex(at(i + 1)));
     }
+}
+
+// The picture stretched over `r`, its right part cut away beyond `fill` of the width.
+void AddSprite(ScreenOverlay& overlay, const SpriteAtlas::Sprite& sprite, const Rect& r, float fill,
+               const glm::vec4& color) {
+    const glm::vec2 max{r.min.x + r.size().x * fill, r.max.y};
+    overlay.AddQuad(r.min, max, sprite.UvAt({0.0f, 0.0f}), sprite.UvAt({fill, 1.0f}), color);
 }
 
 // Where an alignment puts a label in its box: 0, 0.5 or 1 across and down.
@@ -112,7 +125,7 @@ void PaintWorldTexts(World& world, glm::vec2 screen, const FontAtlas& font,
 
 }  // namespace
 
-void UIPainter::Paint(const Image& image, ScreenOverlay& overlay) {
+void UIPainter::Paint(const Image& image, ScreenOverlay& overlay, const SpriteAtlas* sprites) {
     const glm::vec4& color = image.color();
     Rect r = image.ScreenRect();
     if (color.a <= 0.0f || r.size().x <= 0.0f || r.size().y <= 0.0f) {
@@ -121,19 +134,27 @@ void UIPainter::Paint(const Image& image, ScreenOverlay& overlay) {
     const Canvas* canvas = image.canvas();
     const float radius = image.cornerRadius() * (canvas != nullptr ? canvas->scaleFactor() : 1.0f);
     const float fill = image.fillAmount();
+    const SpriteAtlas::Sprite* sprite =
+        sprites != nullptr && !image.sprite().empty() ? sprites->Find(image.sprite()) : nullptr;
     switch (image.fillMethod()) {
         case FillMethod::None:
-            AddRoundedRect(overlay, r, radius, color);
+            if (sprite != nullptr) {
+                AddSprite(overlay, *sprite, r, 1.0f, color);
+            } else {
+                AddRoundedRect(overlay, r, radius, color);
+            }
             break;
         case FillMethod::Horizontal:
-            if (fill > 0.0f) {
+            if (fill > 0.0f && sprite != nullptr) {
+                AddSprite(overlay, *sprite, r, fill, color);
+            } else if (fill > 0.0f) {
                 r.max.x = r.min.x + r.size().x * fill;
                 AddRoundedRect(overlay, r, radius, color);
             }
             break;
         case FillMethod::Radial:
             if (fill > 0.0f) {
-                AddSector(overlay, r, fill, color);
+                AddSector(overlay, r, fill, color, sprite);
             }
             break;
     }
@@ -145,9 +166,10 @@ void UIPainter::Step(World& world) {
         return;
     }
     const FontAtlas* font = world.Find<FontAtlas>();
+    const SpriteAtlas* sprites = world.Find<SpriteAtlas>();
     for (const UISystem::DrawnGraphic& drawn : ui_.DrawOrder()) {
         if (drawn.kind == UISystem::DrawnGraphic::Kind::Image) {
-            Paint(static_cast<const Image&>(*drawn.graphic), *overlay);
+            Paint(static_cast<const Image&>(*drawn.graphic), *overlay, sprites);
         } else if (font != nullptr) {
             const auto& text = static_cast<const Text&>(*drawn.graphic);
             const Rect r = text.ScreenRect();

@@ -6,7 +6,8 @@
 
 namespace engine {
 class ScreenOverlay;
-}
+class SpriteAtlas;
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -17,17 +18,20 @@ class UISystem;
 // Draws the canvases' images into the screen overlay at the frame's render step, when the window
 // provides one: plain and rounded rectangles in their colour, horizontal bars cut at their fill,
 // and radial fills as sectors of the ellipse in their rectangle, growing clockwise from the top.
-// Sprites are drawn as their colour's shape. Text labels, in the same drawing order and cut to
-// their rectangles, and then the labels placed in the world (seen through the main camera, scaled
-// by their transforms) come from the font atlas the window provides with the overlay.
+// Sprites are their pictures from the sprite atlas the window provides, stretched over their
+// rectangles and tinted by their colours, cut the same way by their fills; a sprite the atlas
+// does not hold (or with no atlas) is drawn as its colour's shape. Text labels, in the same drawing
+// order and cut to their rectangles, and then the labels placed in the world (seen through the main
+// camera, scaled by their transforms) come from the font atlas the window provides with the
+// overlay.
 class UIPainter : public FrameSystem {
 public:
     explicit UIPainter(const UISystem& ui) : ui_(ui) {}
 
     void Step(World& world) override;
 
-    // The shapes of one image, into `overlay`.
-    static void Paint(const Image& image, ScreenOverlay& overlay);
+    // The shapes of one image, into `overlay`, its picture from `sprites` when there is one.
+    static void Paint(const Image& image, ScreenOverlay& overlay, const SpriteAtlas* sprites);
 
 private:
     const UISystem& ui_;

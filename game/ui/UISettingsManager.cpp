@@ -1,8 +1,10 @@
 #include "game/ui/UISettingsManager.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/World.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenRunner.h"
@@ -47,6 +49,11 @@ void UISettingsManager::CheckSceneData(engine::scene::DataCheck& check) const {
         if (settingsToggles[i].Handle == nullptr || settingsToggles[i].BG == nullptr) {
             check.Error("settingsToggles[" + std::to_string(i) + "]",
                         "a switch needs its Handle and its BG");
+        }
+    }
+    for (const auto& [field, sprite] : {std::pair{"bgOn", &bgOn}, std::pair{"bgOff", &bgOff}}) {
+        if (!sprite->empty() && !engine::SpriteAtlas::Exists(*sprite)) {
+            check.Error(field, engine::ui::Image::UnknownSpriteMessage(*sprite));
         }
     }
 }

@@ -38,6 +38,7 @@
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC) \
     X(Finish, PFNGLFINISHPROC)                                   \
     X(FrontFace, PFNGLFRONTFACEPROC)                             \
+    X(GenerateMipmap, PFNGLGENERATEMIPMAPPROC)                   \
     X(GenBuffers, PFNGLGENBUFFERSPROC)                           \
     X(GenTextures, PFNGLGENTEXTURESPROC)                         \
     X(GenVertexArrays, PFNGLGENVERTEXARRAYSPROC)                 \

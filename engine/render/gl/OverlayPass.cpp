@@ -4,6 +4,7 @@
 
 #include "engine/render/FontAtlas.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/SpriteAtlas.h"
 
 namespace engine::gl {
 
@@ -28,25 +29,43 @@ constexpr const char* FRAGMENT = R"(
 in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uAtlas;
+uniform sampler2D uSprites;
 out vec4 fragColor;
 void main() {
-    float coverage = vUv.x < 0.0 ? 1.0 : texture(uAtlas, vUv).r;
-    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+    // Both sampled everywhere, so that the sprites' mipmap level is chosen from smooth slopes.
+    vec4 glyph = vec4(texture(uAtlas, vUv).r);
+    vec4 sprite = texture(uSprites, vUv - vec2(2.0, 0.0));
+    vec4 texel = vUv.x < 0.0 ? vec4(1.0) : (vUv.x >= 2.0 ? sprite : glyph);
+    // Premultiplied alpha, as the sprites are stored.
+    fragColor = texel * vec4(vColor.rgb * vColor.a, vColor.a);
 }
 )";
 
 }  // namespace
 
-OverlayPass::OverlayPass(Profile profile, const FontAtlas& font)
+OverlayPass::OverlayPass(Profile profile, const FontAtlas& font, const SpriteAtlas& sprites)
     : program_(profile, VERTEX, FRAGMENT, "overlay"),
       screenSize_(program_.Uniform("uScreenSize")),
-      atlas_(program_.Uniform("uAtlas")) {
+      atlas_(program_.Uniform("uAtlas")),
+      spriteAtlas_(program_.Uniform("uSprites")) {
     GenTextures(1, &texture_);
     BindTexture(GL_TEXTURE_2D, texture_);
     PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     TexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::ATLAS_SIZE, FontAtlas::ATLAS_SIZE, 0, GL_RED,
                GL_UNSIGNED_BYTE, font.pixels().data());
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    // Sprites shrink on small screens: mipmapped, so they stay smooth.
+    GenTextures(1, &spriteTexture_);
+    BindTexture(GL_TEXTURE_2D, spriteTexture_);
+    PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprites.pixels().width, sprites.pixels().height, 0,
+               GL_RGBA, GL_UNSIGNED_BYTE, sprites.pixels().rgba.data());
+    GenerateMipmap(GL_TEXTURE_2D);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -71,6 +90,7 @@ OverlayPass::OverlayPass(Profile profile, const FontAtlas& font)
 
 OverlayPass::~OverlayPass() {
     DeleteTextures(1, &texture_);
+    DeleteTextures(1, &spriteTexture_);
     DeleteBuffers(1, &buffer_);
     DeleteVertexArrays(1, &vao_);
 }
@@ -83,13 +103,18 @@ void OverlayPass::Draw(const ScreenOverlay& overlay, glm::ivec2 drawableSize) {
     Disable(GL_DEPTH_TEST);
     Disable(GL_CULL_FACE);
     Enable(GL_BLEND);
-    BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The framebuffer's own alpha is kept, so screenshots stay opaque.
+    BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     program_.Use();
     Uniform2f(screenSize_, static_cast<GLfloat>(drawableSize.x),
               static_cast<GLfloat>(drawableSize.y));
     ActiveTexture(GL_TEXTURE0);
     BindTexture(GL_TEXTURE_2D, texture_);
     Uniform1i(atlas_, 0);
+    ActiveTexture(GL_TEXTURE1);
+    BindTexture(GL_TEXTURE_2D, spriteTexture_);
+    Uniform1i(spriteAtlas_, 1);
+    ActiveTexture(GL_TEXTURE0);
     BindVertexArray(vao_);
     BindBuffer(GL_ARRAY_BUFFER, buffer_);
     BufferData(GL_ARRAY_BUFFER,

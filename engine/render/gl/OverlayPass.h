@@ -8,15 +8,17 @@
 namespace engine {
 class FontAtlas;
 class ScreenOverlay;
+class SpriteAtlas;
 }  // namespace engine
 
 namespace engine::gl {
 
 // Draws a ScreenOverlay's triangles over the frame with alpha blending, in drawable pixels, in
-// one call: flat shapes in their colour, glyphs from the font atlas's texture.
+// one call: flat shapes in their colour, glyphs from the font atlas's texture and sprites from
+// the sprite atlas's, tinted by their colour.
 class OverlayPass {
 public:
-    OverlayPass(Profile profile, const FontAtlas& font);
+    OverlayPass(Profile profile, const FontAtlas& font, const SpriteAtlas& sprites);
     ~OverlayPass();
     OverlayPass(const OverlayPass&) = delete;
     OverlayPass& operator=(const OverlayPass&) = delete;
@@ -27,7 +29,9 @@ private:
     ShaderProgram program_;
     GLint screenSize_;
     GLint atlas_;
+    GLint spriteAtlas_;
     GLuint texture_ = 0;
+    GLuint spriteTexture_ = 0;
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
 };

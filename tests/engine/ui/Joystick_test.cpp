@@ -9,6 +9,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/SpriteAtlas.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -144,6 +145,34 @@ TEST_F(JoystickTest, DrawsBaseAndKnobOnTheOverlayOnlyWhileHeld) {
     EXPECT_EQ(overlay.vertices().front().color, stick().baseColor);
     EXPECT_EQ(overlay.vertices().back().color, stick().knobColor);
     fixture.world().Provide<engine::ScreenOverlay>(nullptr);
+}
+
+TEST(JoystickPictures, BaseAndKnobShowTheirImagesSpritesOverTheirDiscsInTheImagesColours) {
+    testing_support::RuntimeFixture fixture(engine::EngineRegistry());
+    // As in the game's scene: the images sit outside any canvas, so only the stick draws them.
+    fixture.Load(R"({"objects": [{"name": "Stick", "components": [{"type": "Joystick",
+        "radius": 90, "knobRadius": 30, "baseImage": "Stick/Base", "knobImage": "Stick/Knob"}],
+      "children": [
+        {"name": "Base", "components": [{"type": "RectTransform"},
+          {"type": "Image", "sprite": "joystickRing", "color": [1, 1, 1, 0.6]}]},
+        {"name": "Knob", "components": [{"type": "RectTransform"},
+          {"type": "Image", "sprite": "joystickKnob"}]}]}]})");
+    engine::ScreenOverlay overlay;
+    engine::SpriteAtlas sprites;
+    fixture.world().Provide<engine::ScreenOverlay>(&overlay);
+    fixture.world().Provide<engine::SpriteAtlas>(&sprites);
+    fixture.input().BeginFrame();
+    fixture.input().PressPointer({200, 200});
+    fixture.Frames(1);
+    const auto& v = overlay.vertices();
+    ASSERT_EQ(v.size(), 12u) << "two pictures";
+    EXPECT_EQ(v[0].position, glm::vec2(110, 110));
+    EXPECT_EQ(v[0].uv, sprites.Find("joystickRing")->UvAt({0, 0}));
+    EXPECT_EQ(v[0].color, glm::vec4(1, 1, 1, 0.6f));
+    EXPECT_EQ(v[6].position, glm::vec2(170, 170));
+    EXPECT_EQ(v[6].uv, sprites.Find("joystickKnob")->UvAt({0, 0}));
+    fixture.world().Provide<engine::ScreenOverlay>(nullptr);
+    fixture.world().Provide<engine::SpriteAtlas>(nullptr);
 }
 
 TEST(JoystickOverUI, APressThatLandsOnTheUIDoesNotStartTheStick) {
