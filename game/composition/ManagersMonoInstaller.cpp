@@ -19,6 +19,7 @@
 #include "game/frame/tuning/LootSpawnSettingsSO.h"
 #include "game/frame/tuning/StoneDSSOsHolderSO.h"
 #include "game/frame/tuning/UpgradesSO.h"
+#include "game/loot/LootManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerAnimationManager.h"
 #include "game/progression/PlayerLevelManager.h"
@@ -45,6 +46,7 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("lootSpawnSettingsSO", &M::lootSpawnSettingsSO)
         .Field("adSettingsSO", &M::adSettingsSO)
         .Field("pickaxeDSSO", &M::pickaxeDSSO)
+        .Field("lootManager", &M::lootManager)
         .Field("timeScaleManager", &M::timeScaleManager)
         .Field("joystick", &M::joystick)
         .Field("settingsSO", &M::settingsSO)
@@ -75,6 +77,7 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
         .Given("lootSpawnSettingsSO", lootSpawnSettingsSO)
         .Given("adSettingsSO", adSettingsSO)
         .Given("pickaxeDSSO", pickaxeDSSO)
+        .Given("lootManager", lootManager)
         .Given("timeScaleManager", timeScaleManager)
         .Given("joystick", joystick)
         .Given("settingsSO", settingsSO)

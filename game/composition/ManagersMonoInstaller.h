@@ -23,6 +23,7 @@ class BackpackSettingsSO;
 class BridgesDSSO;
 class EconomyDSSO;
 class JewelryBaseSettingsSO;
+class LootManager;
 class LootSpawnSettingsSO;
 class PickaxeDSSO;
 class PlayerLevelManager;
@@ -59,6 +60,7 @@ private:
     LootSpawnSettingsSO* lootSpawnSettingsSO = nullptr;
     AdSettingsSO* adSettingsSO = nullptr;
     PickaxeDSSO* pickaxeDSSO = nullptr;
+    LootManager* lootManager = nullptr;
     TimeScaleManager* timeScaleManager = nullptr;
     engine::ui::Joystick* joystick = nullptr;
     SettingsSO* settingsSO = nullptr;

@@ -1,12 +1,14 @@
 #include "game/player/PlayerIneractionMediator.h"
 
 #include "engine/scene/Fields.h"
+#include "game/loot/LootManager.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/trade/ExchangeManager.h"
 
 void PlayerIneractionMediator::Describe(engine::scene::FieldsOf<PlayerIneractionMediator>& f) {
     f.Receive("exchangeManager", &PlayerIneractionMediator::exchangeManager)
-        .Receive("upgradeManager", &PlayerIneractionMediator::upgradeManager);
+        .Receive("upgradeManager", &PlayerIneractionMediator::upgradeManager)
+        .Receive("lootManager", &PlayerIneractionMediator::lootManager);
 }
 
 void PlayerIneractionMediator::EnteredExchange() {
@@ -19,4 +21,8 @@ void PlayerIneractionMediator::ExitedExchange() {
 
 void PlayerIneractionMediator::EnteredUpgradeShop() {
     upgradeManager->PlayerEntered();
+}
+
+void PlayerIneractionMediator::LootEntered(const engine::SceneObject& loot) {
+    lootManager->EnteredLoot(loot);
 }

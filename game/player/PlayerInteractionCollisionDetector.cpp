@@ -18,6 +18,8 @@ void PlayerInteractionCollisionDetector::OnContactEnter(engine::Collider& other)
         playerIneractionMediator->EnteredExchange();
     } else if (object.CompareTag(TagNames::UpgradeShop)) {
         playerIneractionMediator->EnteredUpgradeShop();
+    } else if (object.CompareTag(TagNames::Loot)) {
+        playerIneractionMediator->LootEntered(object);
     }
 }
 
