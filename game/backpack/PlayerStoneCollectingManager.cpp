@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -79,4 +80,8 @@ engine::Routine PlayerStoneCollectingManager::MoveLootToPlayer(engine::Transform
         }
         co_await engine::NextFrame{};
     }
+}
+
+void PlayerStoneCollectingManager::ReportState(nlohmann::json& state) const {
+    state["backpack"]["inFlight"] = runningMoves_;
 }

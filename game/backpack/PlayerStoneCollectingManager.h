@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StateReporter.h"
 
 namespace engine {
 class SceneObject;
@@ -24,7 +25,7 @@ class BackpackManager;
 // The magnet's pull: a stone offered by the magnet is taken when the backpack has room now and
 // will still have room once every stone in flight has arrived; it then flies to the backpack,
 // following the walking miner and shrinking as it nears, and is handed over on arrival.
-class PlayerStoneCollectingManager : public engine::Component {
+class PlayerStoneCollectingManager : public engine::Component, public engine::StateReporter {
 public:
     void StoneLootEnteredPlayer(engine::SceneObject& stoneLootGO);
 
@@ -32,6 +33,8 @@ public:
 
     static void Describe(engine::scene::FieldsOf<PlayerStoneCollectingManager>& f);
     void CheckSceneData(engine::scene::DataCheck& check) const override;
+    // The stones in flight, under "backpack".
+    void ReportState(nlohmann::json& state) const override;
 
 private:
     bool IsInProccessingGOs(const engine::SceneObject& stoneLootGO) const;
