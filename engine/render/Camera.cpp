@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
@@ -39,8 +41,18 @@ glm::mat4 Camera::ViewMatrix() const {
     return glm::lookAtLH(eye, eye + transform().forward(), transform().up());
 }
 
+float Camera::VerticalFieldOfView(float aspect) const {
+    if (minHorizontalFieldOfView <= 0.0f || aspect <= 0.0f) {
+        return fieldOfView;
+    }
+    const float halfWidth = std::tan(glm::radians(minHorizontalFieldOfView) * 0.5f);
+    const float neededVertical = glm::degrees(2.0f * std::atan(halfWidth / aspect));
+    return std::max(fieldOfView, neededVertical);
+}
+
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(glm::radians(VerticalFieldOfView(aspect)), aspect, nearClipPlane,
+                                 farClipPlane);
 }
 
 glm::vec3 Camera::ScreenToViewportPoint(glm::vec2 screen, glm::vec2 screenSize) {
@@ -63,6 +75,7 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world, glm::vec2 screenSize) cons
 
 void Camera::Describe(scene::FieldsOf<Camera>& f) {
     f.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("minHorizontalFieldOfView", &Camera::minHorizontalFieldOfView)
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("backgroundColor", &Camera::backgroundColor)

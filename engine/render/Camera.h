@@ -25,6 +25,9 @@ public:
 
     // Vertical field of view in degrees.
     float fieldOfView = 60.0f;
+    // The least horizontal field of view in degrees, 0 for none: on a screen narrower than it
+    // allows (a phone held upright) the vertical field widens so the sides stay in view.
+    float minHorizontalFieldOfView = 0.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     // What shows where nothing is drawn; distant surfaces fade towards it.
@@ -35,6 +38,9 @@ public:
 
     // The main camera, from the scene's index of active cameras, or null.
     static Camera* FindMain(Scene& scene);
+
+    // The vertical field of view used on a screen of this width / height, in degrees.
+    float VerticalFieldOfView(float aspect) const;
 
     // World to view and view to clip space, left-handed like the world.
     glm::mat4 ViewMatrix() const;

@@ -99,7 +99,8 @@ void PaintWorldTexts(World& world, glm::vec2 screen, const FontAtlas& font,
         return;
     }
     const float pixelsAtUnitDistance =
-        screen.y / (2.0f * std::tan(glm::radians(camera->fieldOfView) * 0.5f));
+        screen.y /
+        (2.0f * std::tan(glm::radians(camera->VerticalFieldOfView(screen.x / screen.y)) * 0.5f));
     const glm::mat4 viewProjection =
         camera->ProjectionMatrix(screen.x / screen.y) * camera->ViewMatrix();
     for (const WorldText* label : labels) {

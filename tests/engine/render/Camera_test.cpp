@@ -55,4 +55,20 @@ TEST(Camera, ScreenPixelsBecomeViewportFractionsFromTheBottomLeft) {
     EXPECT_EQ(engine::Camera::ScreenToViewportPoint({50, 25}, {0, 0}), glm::vec3(0));
 }
 
+// A point at the edge of the least horizontal field stays on the screen's edge however narrow the
+// screen, while a wide screen keeps the vertical field as authored.
+TEST(Camera, ANarrowScreenWidensTheVerticalFieldToKeepTheSidesInView) {
+    testing_support::RuntimeFixture fixture(engine::EngineRegistry());
+    fixture.Load(R"({"objects": [{"name": "Cam", "tag": "MainCamera", "components": [
+      {"type": "Camera", "fieldOfView": 45, "minHorizontalFieldOfView": 90}]}]})");
+    const auto* camera = engine::Camera::FindMain(fixture.world().scene());
+    EXPECT_FLOAT_EQ(camera->VerticalFieldOfView(3.0f), 45.0f) << "wide enough already";
+    EXPECT_NEAR(camera->VerticalFieldOfView(1.0f), 90.0f, 1e-4f);
+    for (const glm::vec2 screen : {glm::vec2(100, 100), glm::vec2(50, 200), glm::vec2(20, 400)}) {
+        // 45 degrees to the right at distance 5: the edge of a 90 degree horizontal field.
+        const glm::vec3 s = camera->WorldToScreenPoint({5, 0, 5}, screen);
+        EXPECT_NEAR(s.x, screen.x, 1e-3f * screen.x) << screen.x << " x " << screen.y;
+    }
+}
+
 }  // namespace
