@@ -134,9 +134,11 @@ void BackpackManager::UpgradeManager_OnUpgradeUnlocked(UpgradeType ut, int) {
 }
 
 void BackpackManager::ReportState(nlohmann::json& state) const {
-    state["backpack"] = {{"capacity", backpackDSSO->Capacity},
-                         {"freeSpace", backpackDSSO->FreeSpace},
-                         {"JSP", GetStoneCount(StoneType::JSP)},
-                         {"QRZ", GetStoneCount(StoneType::QRZ)},
-                         {"LAP", GetStoneCount(StoneType::LAP)}};
+    // Member by member: the display on the miner adds its own to the same object.
+    nlohmann::json& backpack = state["backpack"];
+    backpack["capacity"] = backpackDSSO->Capacity;
+    backpack["freeSpace"] = backpackDSSO->FreeSpace;
+    backpack["JSP"] = GetStoneCount(StoneType::JSP);
+    backpack["QRZ"] = GetStoneCount(StoneType::QRZ);
+    backpack["LAP"] = GetStoneCount(StoneType::LAP);
 }
