@@ -55,6 +55,7 @@ public:
     void UpgradeManager_OnInitializationComplete();
     void UpgradeManager_OnUpgradeUnlocked(UpgradeType ut, int upgradeNumber);
 
+    // "backpack": capacity, freeSpace and the count of each kind.
     void ReportState(nlohmann::json& state) const override;
     static void Describe(engine::scene::FieldsOf<BackpackManager>& f);
 

@@ -60,6 +60,7 @@ engine::Transform& Pool::GroupOf(PoolObjectTag tag) {
 engine::SceneObject& Pool::MakeCopy(const PoolObject& record, engine::Transform& group) {
     engine::SceneObject& copy = record.template_->Instantiate(&group);
     copy.SetActive(false);
+    copiesMade[record.tag].push_back(&copy);
     return copy;
 }
 
@@ -120,9 +121,9 @@ void Pool::ReportState(nlohmann::json& state) const {
     kinds = nlohmann::json::object();
     for (const PoolObject& record : poolObjects) {
         int active = 0;
-        if (auto group = poolObjectParents.find(record.tag); group != poolObjectParents.end()) {
-            for (const engine::Transform* copy : group->second->children()) {
-                active += copy->gameObject().activeInHierarchy() ? 1 : 0;
+        if (auto made = copiesMade.find(record.tag); made != copiesMade.end()) {
+            for (const engine::SceneObject* copy : made->second) {
+                active += copy->activeInHierarchy() ? 1 : 0;
             }
         }
         kinds[std::string(engine::EnumName(record.tag))] = {{"queued", QueuedCount(record.tag)},

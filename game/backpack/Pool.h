@@ -41,7 +41,8 @@ public:
     // Idle copies of a kind now (0 for a kind the pool does not keep).
     std::size_t QueuedCount(PoolObjectTag tag) const;
 
-    // "pool": per kind, the idle copies and the active ones under its group.
+    // "pool": per kind, the idle copies and the active ones of those it made (wherever their
+    // users have moved them).
     void ReportState(nlohmann::json& state) const override;
     static void Describe(engine::scene::FieldsOf<Pool>& f);
 
@@ -61,4 +62,6 @@ private:
     std::unordered_map<PoolObjectTag, engine::Transform*> poolObjectParents;
     std::unordered_map<PoolObjectTag, PoolObject> poolObjectsDic;
     std::unordered_map<PoolObjectTag, engine::RingQueue<engine::SceneObject*>> poolsDic;
+    // Every copy made, per kind, for the state report: users may re-parent what they hold.
+    std::unordered_map<PoolObjectTag, std::vector<engine::SceneObject*>> copiesMade;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -64,6 +65,18 @@ TEST(Pool, HandsOutItsOldestIdleCopyAndMakesMoreOnlyWhenAKindRunsDry) {
     EXPECT_EQ(p.Copies("Pool_StoneLoot_QRZ"), 0u);
     EXPECT_EQ(p.pool->Get(PoolObjectTag::StoneLoot_QRZ).transform().parent(),
               &p.fixture.world().scene().Find("Pool_StoneLoot_QRZ")->transform());
+}
+
+TEST(Pool, ReportsTheActiveCopiesOfAKindWhereverTheirUsersHoldThem) {
+    Pooled p(R"(, {"name": "Back"})");
+    engine::SceneObject& held = p.pool->Get(PoolObjectTag::StoneLoot_JSP);
+    held.transform().SetParent(&p.fixture.Object("Back").transform());
+    held.SetActive(true);
+    p.pool->Get(PoolObjectTag::StoneLoot_JSP);
+    nlohmann::json state;
+    p.pool->ReportState(state);
+    EXPECT_EQ(state["pool"]["StoneLoot_JSP"], (nlohmann::json{{"queued", 1}, {"active", 1}}));
+    EXPECT_EQ(state["pool"]["StoneLoot_QRZ"], (nlohmann::json{{"queued", 0}, {"active", 0}}));
 }
 
 TEST(Pool, RefusesWhatItCannotDoWithItsOwnMessages) {
