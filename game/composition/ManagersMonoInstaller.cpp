@@ -26,6 +26,7 @@
 #include "game/trade/EconomyManager.h"
 #include "game/trade/ExchangeManager.h"
 #include "game/ui/UIGameplayManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UISettingsManager.h"
 
 void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f) {
@@ -46,6 +47,7 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("adSettingsSO", &M::adSettingsSO)
         .Field("pickaxeDSSO", &M::pickaxeDSSO)
         .Field("timeScaleManager", &M::timeScaleManager)
+        .Field("uIManager", &M::uIManager)
         .Field("joystick", &M::joystick)
         .Field("settingsSO", &M::settingsSO)
         .Field("uISettingsManager", &M::uISettingsManager)
@@ -76,6 +78,7 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
         .Given("adSettingsSO", adSettingsSO)
         .Given("pickaxeDSSO", pickaxeDSSO)
         .Given("timeScaleManager", timeScaleManager)
+        .Given("uIManager", uIManager)
         .Given("joystick", joystick)
         .Given("settingsSO", settingsSO)
         .Given("uISettingsManager", uISettingsManager)

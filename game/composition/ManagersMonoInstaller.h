@@ -33,6 +33,7 @@ class SettingsSO;
 class StoneDSSOsHolderSO;
 class TimeScaleManager;
 class UIGameplayManager;
+class UIManager;
 class UISettingsManager;
 class UpgradesSO;
 
@@ -60,6 +61,7 @@ private:
     AdSettingsSO* adSettingsSO = nullptr;
     PickaxeDSSO* pickaxeDSSO = nullptr;
     TimeScaleManager* timeScaleManager = nullptr;
+    UIManager* uIManager = nullptr;
     engine::ui::Joystick* joystick = nullptr;
     SettingsSO* settingsSO = nullptr;
     UISettingsManager* uISettingsManager = nullptr;
