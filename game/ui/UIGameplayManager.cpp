@@ -24,6 +24,8 @@ namespace {
 
 // The bar's green channel: 1 when empty down to this when full.
 constexpr float FULL_GREEN = 0.2f;
+// The longest int in decimal: "-2147483648".
+constexpr int INT_DIGITS = 11;
 
 }  // namespace
 
@@ -211,8 +213,8 @@ void UIGameplayManager::UpdateFullPulse() {
 
 void UIGameplayManager::UpdateExperience(int xp) {
     // "{0}/{1}", built on the stack: the label copies it into its own buffer.
-    char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, xp).ptr;
+    char digits[2 * INT_DIGITS + 1];
+    char* end = std::to_chars(digits, digits + INT_DIGITS, xp).ptr;
     *end++ = '/';
     end = std::to_chars(end, digits + sizeof digits, _xpReq).ptr;
     uIElementController->SetValue(XP_BAR_TEXT, std::string_view(digits, end - digits));
@@ -221,7 +223,7 @@ void UIGameplayManager::UpdateExperience(int xp) {
 }
 
 void UIGameplayManager::WriteNumber(std::string_view tag, int value) {
-    char digits[12];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    char digits[INT_DIGITS];
+    const char* end = std::to_chars(digits, digits + INT_DIGITS, value).ptr;
     uIElementController->SetValue(tag, std::string_view(digits, end - digits));
 }
