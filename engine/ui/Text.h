@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAlignment.h"
@@ -12,7 +13,9 @@ namespace engine::ui {
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // Copies into the label's own buffer, which keeps its room: rewriting a label allocates only
+    // when the text grows past the longest it has held.
+    void SetText(std::string_view text) { text_.assign(text); }
     float fontSize() const { return fontSize_; }
     // The line height on the screen, in pixels.
     float pixelSize() const;

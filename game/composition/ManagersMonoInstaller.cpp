@@ -27,6 +27,7 @@
 #include "game/trade/EconomyManager.h"
 #include "game/trade/ExchangeManager.h"
 #include "game/ui/UIGameplayManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UISettingsManager.h"
 
 void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f) {
@@ -48,6 +49,7 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("pickaxeDSSO", &M::pickaxeDSSO)
         .Field("lootManager", &M::lootManager)
         .Field("timeScaleManager", &M::timeScaleManager)
+        .Field("uIManager", &M::uIManager)
         .Field("joystick", &M::joystick)
         .Field("settingsSO", &M::settingsSO)
         .Field("uISettingsManager", &M::uISettingsManager)
@@ -79,6 +81,7 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
         .Given("pickaxeDSSO", pickaxeDSSO)
         .Given("lootManager", lootManager)
         .Given("timeScaleManager", timeScaleManager)
+        .Given("uIManager", uIManager)
         .Given("joystick", joystick)
         .Given("settingsSO", settingsSO)
         .Given("uISettingsManager", uISettingsManager)

@@ -34,6 +34,7 @@ class SettingsSO;
 class StoneDSSOsHolderSO;
 class TimeScaleManager;
 class UIGameplayManager;
+class UIManager;
 class UISettingsManager;
 class UpgradesSO;
 
@@ -62,6 +63,7 @@ private:
     PickaxeDSSO* pickaxeDSSO = nullptr;
     LootManager* lootManager = nullptr;
     TimeScaleManager* timeScaleManager = nullptr;
+    UIManager* uIManager = nullptr;
     engine::ui::Joystick* joystick = nullptr;
     SettingsSO* settingsSO = nullptr;
     UISettingsManager* uISettingsManager = nullptr;

@@ -4,12 +4,14 @@
 #include "engine/ui/ButtonHandlers.h"
 #include "game/frame/markers/SettingsToggleTypeComponent.h"
 #include "game/ui/UIGameplayManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UISettingsManager.h"
 
 void RegisterGameUITypes(engine::scene::Registry& r) {
     engine::ui::ButtonHandlers(r.Component<UIGameplayManager>("UIGameplayManager"))
         .Add<&UIGameplayManager::ClickOnSettingsBtn>("ClickOnSettingsBtn")
         .Add<&UIGameplayManager::ClickOnWinClose>("ClickOnWinClose");
+    r.Component<UIManager>("UIManager");
     engine::ui::ButtonHandlers(r.Component<UISettingsManager>("UISettingsManager"))
         .Add<&UISettingsManager::ClickOnSettingsToggle>("ClickOnSettingsToggle")
         .Add<&UISettingsManager::ClickOnClose>("ClickOnClose");

@@ -1,10 +1,33 @@
 #include "game/ui/UIGameplayManager.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Transform.h"
+#include "engine/core/VectorMath.h"
+#include "engine/core/World.h"
+#include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
+#include "game/backpack/BackpackManager.h"
+#include "game/frame/state/BackpackDSSO.h"
+#include "game/frame/state/EconomyDSSO.h"
+#include "game/progression/PlayerLevelManager.h"
+#include "game/trade/EconomyManager.h"
 #include "game/ui/UISettingsManager.h"
+#include "game/ui/elements/controller/UIElementController.h"
 #include "game/ui/flow/domain/usecase/UIFlowManager.h"
+
+namespace {
+
+// The bar's green channel: 1 when empty down to this when full.
+constexpr float FULL_GREEN = 0.2f;
+// The longest int in decimal: "-2147483648".
+constexpr int INT_DIGITS = 11;
+
+}  // namespace
 
 void JoystickReferences::Describe(engine::scene::FieldsOf<JoystickReferences>& f) {
     f.Field("UIReferences", &JoystickReferences::UIReferences);
@@ -13,21 +36,67 @@ void JoystickReferences::Describe(engine::scene::FieldsOf<JoystickReferences>& f
 void UIGameplayManager::Describe(engine::scene::FieldsOf<UIGameplayManager>& f) {
     using U = UIGameplayManager;
     f.Field("joystickReferences", &U::joystickReferences)
+        .Field("backpackFill", &U::backpackFill)
+        .Field("backpackToScale", &U::backpackToScale)
+        .Field("maxBackpackScale", &U::maxBackpackScale)
+        .Field("normalBackpackScale", &U::normalBackpackScale)
+        .Field("backpackScaleDuration", &U::backpackScaleDuration)
+        .Receive("uIElementController", &U::uIElementController)
+        .Receive("economyDSSO", &U::economyDSSO)
+        .Receive("economyManager", &U::economyManager)
+        .Receive("backpackManager", &U::backpackManager)
+        .Receive("backpackDSSO", &U::backpackDSSO)
+        .Receive("playerLevelManager", &U::playerLevelManager)
         .Receive("uIFlowManager", &U::uIFlowManager)
         .Receive("uISettingsManager", &U::uISettingsManager)
         .Receive("audioManager", &U::audioManager);
 }
 
+void UIGameplayManager::CheckSceneData(engine::scene::DataCheck& check) const {
+    if (backpackFill == nullptr) {
+        check.Error("backpackFill",
+                    "must name the backpack bar's image, the one tagged \"Backpack\"");
+    }
+    if (backpackToScale == nullptr) {
+        check.Error("backpackToScale",
+                    "must name the HUD element that pulses while the backpack is full");
+    }
+}
+
 void UIGameplayManager::OnEnable() {
     whiteTransparent = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
     whiteOpaque = glm::vec4(1.0f);
-    uISettingsManager->OnAnalogSettingsChanged
-        .Add<&UIGameplayManager::UISettingsManager_OnAnalogSettingsChanged>(this);
+    using U = UIGameplayManager;
+    backpackManager->OnStoneAddedToBackpack.Add<&U::BackpackManager_OnStoneAddedToBackpack>(this);
+    backpackManager->OnStoneRemovedFromBackpack.Add<&U::BackpackManager_OnStoneRemovedFromBackpack>(
+        this);
+    backpackManager->OnInitializationFinish.Add<&U::BackpackManager_OnInitializationFinish>(this);
+    backpackManager->OnCapacityUpgrade.Add<&U::BackpackManager_OnCapacityUpgrade>(this);
+    economyManager->OnCoinCountChanged.Add<&U::EconomyManager_OnCoinCountChanged>(this);
+    playerLevelManager->OnPlayerLevelIncrease.Add<&U::PlayerLevelManager_OnPlayerLevelIncrease1>(
+        this);
+    playerLevelManager->OnPlayerXPIncrease.Add<&U::PlayerLevelManager_OnPlayerXPIncrease>(this);
+    playerLevelManager->OnPlayerMaxLevel.Add<&U::PlayerLevelManager_OnPlayerMaxLevel>(this);
+    uISettingsManager->OnAnalogSettingsChanged.Add<&U::UISettingsManager_OnAnalogSettingsChanged>(
+        this);
 }
 
 void UIGameplayManager::OnDisable() {
+    using U = UIGameplayManager;
+    backpackManager->OnStoneAddedToBackpack.Remove<&U::BackpackManager_OnStoneAddedToBackpack>(
+        this);
+    backpackManager->OnStoneRemovedFromBackpack
+        .Remove<&U::BackpackManager_OnStoneRemovedFromBackpack>(this);
+    backpackManager->OnInitializationFinish.Remove<&U::BackpackManager_OnInitializationFinish>(
+        this);
+    backpackManager->OnCapacityUpgrade.Remove<&U::BackpackManager_OnCapacityUpgrade>(this);
+    economyManager->OnCoinCountChanged.Remove<&U::EconomyManager_OnCoinCountChanged>(this);
+    playerLevelManager->OnPlayerLevelIncrease.Remove<&U::PlayerLevelManager_OnPlayerLevelIncrease1>(
+        this);
+    playerLevelManager->OnPlayerXPIncrease.Remove<&U::PlayerLevelManager_OnPlayerXPIncrease>(this);
+    playerLevelManager->OnPlayerMaxLevel.Remove<&U::PlayerLevelManager_OnPlayerMaxLevel>(this);
     uISettingsManager->OnAnalogSettingsChanged
-        .Remove<&UIGameplayManager::UISettingsManager_OnAnalogSettingsChanged>(this);
+        .Remove<&U::UISettingsManager_OnAnalogSettingsChanged>(this);
 }
 
 void UIGameplayManager::ClickOnSettingsBtn() {
@@ -44,9 +113,117 @@ void UIGameplayManager::OnJewelryFinish() {
     uIFlowManager->Show(UIType::win);
 }
 
+void UIGameplayManager::BackpackManager_OnStoneAddedToBackpack(StoneType st) {
+    UpdateStoneLabel(st);
+    UpdateBackpackBar();
+}
+
+void UIGameplayManager::BackpackManager_OnStoneRemovedFromBackpack(StoneType st) {
+    UpdateStoneLabel(st);
+    UpdateBackpackBar();
+}
+
+void UIGameplayManager::BackpackManager_OnInitializationFinish() {
+    for (StoneType st : {StoneType::JSP, StoneType::QRZ, StoneType::LAP}) {
+        UpdateStoneLabel(st);
+    }
+    UpdateBackpackBar();
+}
+
+void UIGameplayManager::BackpackManager_OnCapacityUpgrade() {
+    UpdateBackpackBar();
+}
+
+void UIGameplayManager::EconomyManager_OnCoinCountChanged() {
+    WriteNumber(COIN, economyDSSO->Coins());
+}
+
+void UIGameplayManager::PlayerLevelManager_OnPlayerLevelIncrease1(
+    const std::tuple<int, int, int>& level) {
+    const auto [number, xpReq, xp] = level;
+    WriteNumber(PLAYER_LEVEL_NUMBER, number);
+    _xpReq = xpReq;
+    UpdateExperience(xp);
+}
+
+void UIGameplayManager::PlayerLevelManager_OnPlayerXPIncrease(int xp) {
+    UpdateExperience(xp);
+}
+
+void UIGameplayManager::PlayerLevelManager_OnPlayerMaxLevel(int maxLevel) {
+    WriteNumber(PLAYER_LEVEL_NUMBER, maxLevel);
+    uIElementController->SetValue(XP_BAR_TEXT, "MAX");
+    uIElementController->SetValue(XP_BAR, 1.0f);
+}
+
 void UIGameplayManager::UISettingsManager_OnAnalogSettingsChanged(bool state) {
     // Only the colour changes: the joystick keeps working while it cannot be seen.
     for (engine::ui::Image* image : joystickReferences.UIReferences) {
         image->SetColor(state ? whiteOpaque : whiteTransparent);
     }
+}
+
+void UIGameplayManager::UpdateStoneLabel(StoneType st) {
+    std::string_view tag;
+    switch (st) {
+        case StoneType::JSP:
+            tag = JSP;
+            break;
+        case StoneType::QRZ:
+            tag = QRZ;
+            break;
+        case StoneType::LAP:
+            tag = LAP;
+            break;
+        default:
+            return;
+    }
+    WriteNumber(tag, backpackDSSO->Stones.at(st));
+}
+
+void UIGameplayManager::UpdateBackpackBar() {
+    uIElementController->SetValue(
+        BACKPACK, engine::InverseLerp(static_cast<float>(backpackDSSO->Capacity), 0.0f,
+                                      static_cast<float>(backpackDSSO->FreeSpace)));
+    // The colour follows what the bar shows, whichever image the tag wrote.
+    const float f = std::clamp(backpackFill->fillAmount(), 0.0f, 1.0f);
+    glm::vec4 color = backpackFill->color();
+    color.g = 1.0f + (FULL_GREEN - 1.0f) * f;
+    backpackFill->SetColor(color);
+    UpdateFullPulse();
+}
+
+void UIGameplayManager::UpdateFullPulse() {
+    // At or past full: a save made with more stones than today's tuning holds pulses too.
+    if (backpackDSSO->FreeSpace <= 0) {
+        if (backpackScaleTweener) {
+            backpackScaleTweener->Play();
+            return;
+        }
+        auto& tweens = *world().Find<engine::tween::TweenRunner>();
+        backpackScaleTweener =
+            tweens.Scale(*backpackToScale, maxBackpackScale, backpackScaleDuration)
+                .SetEase(engine::tween::Ease::Linear)
+                .SetLoops(-1, engine::tween::LoopType::Yoyo);
+    } else if (backpackScaleTweener && backpackScaleTweener->IsPlaying()) {
+        backpackScaleTweener->Pause();
+        backpackToScale->SetLocalScale(glm::vec3(normalBackpackScale));
+    }
+}
+
+void UIGameplayManager::UpdateExperience(int xp) {
+    // "{0}/{1}", built on the stack: the label copies it into its own buffer.
+    char digits[2 * INT_DIGITS + 1];
+    char* end = std::to_chars(digits, digits + INT_DIGITS, xp).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, digits + sizeof digits, _xpReq).ptr;
+    uIElementController->SetValue(XP_BAR_TEXT, std::string_view(digits, end - digits));
+    uIElementController->SetValue(
+        XP_BAR, engine::InverseLerp(0.0f, static_cast<float>(_xpReq), static_cast<float>(xp)));
+}
+
+void UIGameplayManager::WriteNumber(std::string_view tag, int value) {
+    char digits[INT_DIGITS];
+    const char* end = std::to_chars(digits, digits + INT_DIGITS, value).ptr;
+    uIElementController->SetValue(tag, std::string_view(digits, end - digits));
 }

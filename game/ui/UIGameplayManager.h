@@ -1,22 +1,39 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <optional>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+#include "game/frame/Enums.h"
 
+namespace engine {
+class Transform;
+}
 namespace engine::ui {
 class Image;
 }
 namespace engine::scene {
+class DataCheck;
 template <class T>
 class FieldsOf;
-}
+}  // namespace engine::scene
 namespace Tessel::uiFlowController::domain::usecase {
 class UIFlowManager;
 }
+namespace Tessel::uielementcontroller::controller {
+class UIElementController;
+}
 
 class AudioManager;
+class BackpackDSSO;
+class BackpackManager;
+class EconomyDSSO;
+class EconomyManager;
+class PlayerLevelManager;
 class UISettingsManager;
 
 // The images that draw the on-screen joystick.
@@ -25,33 +42,80 @@ struct JoystickReferences {
     static void Describe(engine::scene::FieldsOf<JoystickReferences>& f);
 };
 
-// The always-visible gameplay HUD: its settings button, the win panel's close button, the win
-// panel itself and the joystick's visibility. Panels go through the panel flow library's use-case
-// layer, so its shows and hides raise no events.
+// The always-visible gameplay HUD. It follows the backpack (a label per stone kind, the fill bar
+// turning from green towards red and pulsing while full), the coins and the player level with its
+// experience bar, and writes them by tag through the element binding library; it shows and hides
+// the win panel and opens the settings through the panel flow library's use-case layer (so its
+// shows and hides raise no events), and fades the joystick with the analog setting. It shows
+// nothing of its own at start: the sources' start-up events bring the first values.
 class UIGameplayManager : public engine::Component {
 public:
+    // The tags it writes.
+    static constexpr std::string_view PLAYER_LEVEL_NUMBER = "PlayerLevelNumber";
+    static constexpr std::string_view XP_BAR_TEXT = "XPBarText";
+    static constexpr std::string_view XP_BAR = "XPBar";
+    static constexpr std::string_view JSP = "JSP";
+    static constexpr std::string_view LAP = "LAP";
+    static constexpr std::string_view QRZ = "QRZ";
+    static constexpr std::string_view COIN = "Coin";
+    static constexpr std::string_view BACKPACK = "Backpack";
+    static constexpr std::string_view LONG_PICKAXE_FILL = "LongPickaxeFill";
+    static constexpr std::string_view GOLD_PICKAXE_FILL = "GoldPickaxeFill";
+
     // Button handlers.
     void ClickOnSettingsBtn();
     void ClickOnWinClose();
     // Every jeweler requirement is met: the win panel shows.
     void OnJewelryFinish();
 
-    // Event handlers.
+    // Event handlers: the stone's label then the bar; all three labels (JSP, QRZ, LAP) then the
+    // bar; the bar alone.
+    void BackpackManager_OnStoneAddedToBackpack(StoneType st);
+    void BackpackManager_OnStoneRemovedFromBackpack(StoneType st);
+    void BackpackManager_OnInitializationFinish();
+    void BackpackManager_OnCapacityUpgrade();
+    void EconomyManager_OnCoinCountChanged();
+    // (level, experience needed to leave it, experience gathered in it).
+    void PlayerLevelManager_OnPlayerLevelIncrease1(const std::tuple<int, int, int>& level);
+    void PlayerLevelManager_OnPlayerXPIncrease(int xp);
+    void PlayerLevelManager_OnPlayerMaxLevel(int maxLevel);
     void UISettingsManager_OnAnalogSettingsChanged(bool state);
 
     static void Describe(engine::scene::FieldsOf<UIGameplayManager>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    JoystickReferences joystickReferences;
+    void UpdateStoneLabel(StoneType st);
+    void UpdateBackpackBar();
+    void UpdateFullPulse();
+    void UpdateExperience(int xp);
+    // Writes a whole number in plain decimal under a text tag.
+    void WriteNumber(std::string_view tag, int value);
 
+    JoystickReferences joystickReferences;
+    engine::ui::Image* backpackFill = nullptr;
+    engine::Transform* backpackToScale = nullptr;
+    float maxBackpackScale = 1.15f;
+    float normalBackpackScale = 1.0f;
+    float backpackScaleDuration = 0.4f;
+
+    Tessel::uielementcontroller::controller::UIElementController* uIElementController = nullptr;
+    EconomyDSSO* economyDSSO = nullptr;
+    EconomyManager* economyManager = nullptr;
+    BackpackManager* backpackManager = nullptr;
+    BackpackDSSO* backpackDSSO = nullptr;
+    PlayerLevelManager* playerLevelManager = nullptr;
     Tessel::uiFlowController::domain::usecase::UIFlowManager* uIFlowManager = nullptr;
     UISettingsManager* uISettingsManager = nullptr;
     AudioManager* audioManager = nullptr;
 
+    int _xpReq = 0;
     glm::vec4 whiteTransparent{1.0f, 1.0f, 1.0f, 0.0f};
     glm::vec4 whiteOpaque{1.0f};
+    // Made the first time the backpack is full, then only paused and resumed.
+    std::optional<engine::tween::Tween> backpackScaleTweener;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace Tessel::uielementcontroller::controller {
 
@@ -11,9 +11,9 @@ class UIElementController {
 public:
     virtual ~UIElementController() = default;
     // Sets the text of the label tagged `key`.
-    virtual void SetValue(const std::string& key, const std::string& value) = 0;
+    virtual void SetValue(std::string_view key, std::string_view value) = 0;
     // Sets the fill amount of the image tagged `key`; the image keeps it within [0, 1].
-    virtual void SetValue(const std::string& key, float value) = 0;
+    virtual void SetValue(std::string_view key, float value) = 0;
 };
 
 }  // namespace Tessel::uielementcontroller::controller

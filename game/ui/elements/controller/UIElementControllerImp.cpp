@@ -4,11 +4,11 @@
 
 namespace Tessel::uielementcontroller::controller {
 
-void UIElementControllerImp::SetValue(const std::string& key, const std::string& value) {
+void UIElementControllerImp::SetValue(std::string_view key, std::string_view value) {
     uIElementControllerManager->SetValue(key, value);
 }
 
-void UIElementControllerImp::SetValue(const std::string& key, float value) {
+void UIElementControllerImp::SetValue(std::string_view key, float value) {
     uIElementControllerManager->SetValue(key, value);
 }
 

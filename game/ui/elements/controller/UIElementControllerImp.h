@@ -14,8 +14,8 @@ public:
     // Filled by the installer after construction.
     domain::usecase::UIElementControllerManager* uIElementControllerManager = nullptr;
 
-    void SetValue(const std::string& key, const std::string& value) override;
-    void SetValue(const std::string& key, float value) override;
+    void SetValue(std::string_view key, std::string_view value) override;
+    void SetValue(std::string_view key, float value) override;
 };
 
 }  // namespace Tessel::uielementcontroller::controller

@@ -27,7 +27,7 @@ bool SameTag(std::string_view a, std::string_view b) {
 }
 
 template <class Entry>
-const Entry& FirstTagged(const std::vector<Entry>& entries, const std::string& key,
+const Entry& FirstTagged(const std::vector<Entry>& entries, std::string_view key,
                          const char* table) {
     for (const Entry& e : entries) {
         if (SameTag(e.Tag, key)) {
@@ -36,7 +36,7 @@ const Entry& FirstTagged(const std::vector<Entry>& entries, const std::string& k
     }
     throw engine::ui::InvalidOperationError(
         "Sequence contains no matching element: UIElementControllerCollection has no " +
-        std::string(table) + " entry tagged \"" + key + "\"");
+        std::string(table) + " entry tagged \"" + std::string(key) + "\"");
 }
 
 void TraceWrite(const char* kind, const std::string& tag, auto writeValue) {
@@ -51,7 +51,7 @@ void TraceWrite(const char* kind, const std::string& tag, auto writeValue) {
 
 }  // namespace
 
-void UIElementControllerRepoImp::SetValue(const std::string& key, const std::string& value) {
+void UIElementControllerRepoImp::SetValue(std::string_view key, std::string_view value) {
     const auto& entry = FirstTagged(collection->Texts(), key, "text");
     if (entry.Text == nullptr) {
         throw engine::ui::InvalidOperationError("the text entry tagged \"" + entry.Tag +
@@ -61,7 +61,7 @@ void UIElementControllerRepoImp::SetValue(const std::string& key, const std::str
     TraceWrite("ui.text", entry.Tag, [&](engine::JsonText& out) { out.String(value); });
 }
 
-void UIElementControllerRepoImp::SetValue(const std::string& key, float value) {
+void UIElementControllerRepoImp::SetValue(std::string_view key, float value) {
     const auto& entry = FirstTagged(collection->Images(), key, "image");
     if (entry.Image == nullptr) {
         throw engine::ui::InvalidOperationError("the image entry tagged \"" + entry.Tag +

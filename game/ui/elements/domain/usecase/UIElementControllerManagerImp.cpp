@@ -4,11 +4,11 @@
 
 namespace Tessel::uielementcontroller::domain::usecase {
 
-void UIElementControllerManagerImp::SetValue(const std::string& key, const std::string& value) {
+void UIElementControllerManagerImp::SetValue(std::string_view key, std::string_view value) {
     uIElementControllerRepo->SetValue(key, value);
 }
 
-void UIElementControllerManagerImp::SetValue(const std::string& key, float value) {
+void UIElementControllerManagerImp::SetValue(std::string_view key, float value) {
     uIElementControllerRepo->SetValue(key, value);
 }
 
