@@ -44,11 +44,19 @@ void Joystick::OnMenuOpened() {
 void Joystick::Update() {
     Refresh();
     auto* overlay = world().Find<ScreenOverlay>();
-    if (overlay != nullptr && held_) {
-        const auto* sprites = world().Find<SpriteAtlas>();
-        DrawDisc(*overlay, sprites, baseImage, base_, radius, baseColor);
-        DrawDisc(*overlay, sprites, knobImage, knobCentre(), knobRadius, knobColor);
+    if (overlay == nullptr || (!held_ && !showAtRest)) {
+        return;
     }
+    glm::vec2 base = base_;
+    glm::vec2 knob = knobCentre();
+    if (!held_) {
+        const Input* input = world().Find<Input>();
+        base = restAnchor * (input != nullptr ? input->screenSize() : glm::vec2(0.0f));
+        knob = base + glm::vec2(value_.x, -value_.y) * radius;
+    }
+    const auto* sprites = world().Find<SpriteAtlas>();
+    DrawDisc(*overlay, sprites, baseImage, base, radius, baseColor);
+    DrawDisc(*overlay, sprites, knobImage, knob, knobRadius, knobColor);
 }
 
 // The image's picture over the disc when it has one the atlas holds, else a disc of its colour
@@ -127,6 +135,8 @@ void Joystick::Describe(scene::FieldsOf<Joystick>& f) {
     f.Field("radius", &Joystick::radius)
         .Field("knobRadius", &Joystick::knobRadius)
         .Field("followPointer", &Joystick::followPointer)
+        .Field("showAtRest", &Joystick::showAtRest)
+        .Field("restAnchor", &Joystick::restAnchor)
         .Field("baseColor", &Joystick::baseColor)
         .Field("knobColor", &Joystick::knobColor)
         .Field("baseImage", &Joystick::baseImage)

@@ -37,6 +37,11 @@ public:
     bool followPointer = true;
     glm::vec4 baseColor{1.0f, 1.0f, 1.0f, 0.3f};
     glm::vec4 knobColor{1.0f, 1.0f, 1.0f, 0.75f};
+    // When set, the joystick also shows while nobody holds it, centred at this point of the screen
+    // (fractions of its width and height from the top left), its knob showing what the keys or
+    // the scripted stick do: a hint of where to put a thumb.
+    bool showAtRest = false;
+    glm::vec2 restAnchor{0.5f, 0.8f};
     // When set, the base and knob take these UI images' colours, so the HUD can fade the joystick
     // out (it keeps working unseen); the images themselves are only colour holders.
     Image* baseImage = nullptr;

@@ -147,6 +147,29 @@ TEST_F(JoystickTest, DrawsBaseAndKnobOnTheOverlayOnlyWhileHeld) {
     fixture.world().Provide<engine::ScreenOverlay>(nullptr);
 }
 
+// Shown at rest, it sits at its anchor with the knob showing the keys' or script's deflection,
+// and moves under the finger once held.
+TEST_F(JoystickTest, ShownAtRestItWaitsAtItsAnchorAndItsKnobFollowsTheKeys) {
+    engine::ScreenOverlay overlay;
+    fixture.world().Provide<engine::ScreenOverlay>(&overlay);
+    fixture.input().SetScreenSize({400, 800});
+    stick().showAtRest = true;
+    stick().restAnchor = {0.5f, 0.75f};
+    Frame();
+    ASSERT_FALSE(overlay.vertices().empty());
+    EXPECT_EQ(overlay.vertices().front().position, glm::vec2(200, 600));
+    overlay.Clear();
+    fixture.input().SetStick({1.0f, 0.0f});
+    Frame();
+    // The knob's disc is the last drawn; its centre is its first vertex.
+    const std::size_t knobFirst = overlay.vertices().size() / 2;
+    EXPECT_EQ(overlay.vertices()[knobFirst].position, glm::vec2(290, 600));
+    overlay.Clear();
+    Frame([](engine::Input& in) { in.PressPointer({50, 100}); });
+    EXPECT_EQ(overlay.vertices().front().position, glm::vec2(50, 100));
+    fixture.world().Provide<engine::ScreenOverlay>(nullptr);
+}
+
 TEST(JoystickPictures, BaseAndKnobShowTheirImagesSpritesOverTheirDiscsInTheImagesColours) {
     testing_support::RuntimeFixture fixture(engine::EngineRegistry());
     // As in the game's scene: the images sit outside any canvas, so only the stick draws them.
