@@ -15,7 +15,8 @@ inline float InverseLerp(float a, float b, float v) {
         return 0.0f;
     }
     const float t = (v - a) / (b - a);
-    return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    // At or below 0 gives +0, never the -0 that (v - a) / (b - a) gives when b < a.
+    return t <= 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
 }
 
 // Turns the direction of a towards that of b by the fraction t of the angle between them while

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/JsonText.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
 #include "engine/core/World.h"
@@ -197,6 +200,9 @@ void UIGameplayManager::UpdateFullPulse() {
     // At or past full: a save made with more stones than today's tuning holds pulses too.
     if (backpackDSSO->FreeSpace <= 0) {
         if (backpackScaleTweener) {
+            if (!backpackScaleTweener->IsPlaying()) {
+                TracePulse("resume");
+            }
             backpackScaleTweener->Play();
             return;
         }
@@ -205,9 +211,11 @@ void UIGameplayManager::UpdateFullPulse() {
             tweens.Scale(*backpackToScale, maxBackpackScale, backpackScaleDuration)
                 .SetEase(engine::tween::Ease::Linear)
                 .SetLoops(-1, engine::tween::LoopType::Yoyo);
+        TracePulse("start");
     } else if (backpackScaleTweener && backpackScaleTweener->IsPlaying()) {
         backpackScaleTweener->Pause();
         backpackToScale->SetLocalScale(glm::vec3(normalBackpackScale));
+        TracePulse("pause");
     }
 }
 
@@ -226,4 +234,14 @@ void UIGameplayManager::WriteNumber(std::string_view tag, int value) {
     char digits[INT_DIGITS];
     const char* end = std::to_chars(digits, digits + INT_DIGITS, value).ptr;
     uIElementController->SetValue(tag, std::string_view(digits, end - digits));
+}
+
+void UIGameplayManager::TracePulse(std::string_view action) const {
+    if (!engine::Trace::Enabled()) {
+        return;
+    }
+    engine::JsonText body;
+    body.BeginObject().Key("target").String(backpackToScale->gameObject().Path());
+    body.Key("action").String(action);
+    engine::Trace::Emit("ui.pulse", body.EndObject());
 }

@@ -92,6 +92,8 @@ private:
     void UpdateStoneLabel(StoneType st);
     void UpdateBackpackBar();
     void UpdateFullPulse();
+    // {"kind": "ui.pulse", "target": the pulsed element, "action": "start", "resume" or "pause"}
+    void TracePulse(std::string_view action) const;
     void UpdateExperience(int xp);
     // Writes a whole number in plain decimal under a text tag.
     void WriteNumber(std::string_view tag, int value);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/vec4.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,7 @@
 #include "game/trade/EconomyManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISettingsManager.h"
+#include "tests/engine/ui/TraceRecorder.h"
 #include "tests/game/mining/MainSceneWorld.h"
 
 namespace {
@@ -134,6 +136,7 @@ TEST(GameplayHUD, TheSceneCheckRefusesAHudWithoutItsBarOrItsPulsedElement) {
 }
 
 TEST(GameplayHUD, OneStoneOutStopsThePulseAndFillingAgainResumesTheSameOne) {
+    ui_testing::TraceRecorder trace;
     Hud hud(10);
     hud.world.Frames(7);
     ASSERT_NEAR(hud.Scale(), PulseAt(7), 1e-4f);
@@ -151,6 +154,17 @@ TEST(GameplayHUD, OneStoneOutStopsThePulseAndFillingAgainResumesTheSameOne) {
     EXPECT_FLOAT_EQ(hud.Bar().fillAmount(), 1.0f);
     hud.world.Frames(1);
     EXPECT_NEAR(hud.Scale(), PulseAt(8), 1e-4f);
+
+    std::vector<std::string> pulses;
+    for (const std::string& line : trace.lines) {
+        if (line.rfind("ui.pulse ", 0) == 0) {
+            pulses.push_back(line);
+        }
+    }
+    const std::string target = R"({"target":"HUD/Backpack","action":)";
+    EXPECT_EQ(pulses, (std::vector<std::string>{"ui.pulse " + target + R"("start"})",
+                                                "ui.pulse " + target + R"("pause"})",
+                                                "ui.pulse " + target + R"("resume"})"}));
 }
 
 TEST(GameplayHUD, ACapacityUpgradeWhileFullStopsThePulse) {
