@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/OffscreenWindow.h"
 #include "engine/core/Log.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/Runtime.h"
@@ -67,13 +67,9 @@ void Report(benchmark::State& state, long allocations) {
 
 // Steps and draws the bursts offscreen at 1280 x 720, waiting for each frame to finish.
 void BM_RenderParticleBursts(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Log::SetConsoleEnabled(false);
-    std::unique_ptr<engine::Window> window;
-    try {
-        window = std::make_unique<engine::Window>("bench", SIZE);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
+    const auto window = bench_support::OpenOffscreenWindow(state, SIZE);
+    if (!window) {
         return;
     }
     {

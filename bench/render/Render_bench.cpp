@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench/support/OffscreenWindow.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Runtime.h"
@@ -67,16 +67,12 @@ std::string StoneField(int count) {
 // Steps and renders frames of a scene offscreen, waiting for each to finish; reports frames a
 // second.
 void RenderFrames(benchmark::State& state, const std::function<void(engine::Runtime&)>& load) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Log::SetConsoleEnabled(false);
     // The default world saves progress; keep it away from the player's.
     engine::DataDirectory::Override(std::filesystem::temp_directory_path() /
                                     "gemisles-render-bench");
-    std::unique_ptr<engine::Window> window;
-    try {
-        window = std::make_unique<engine::Window>("bench", SIZE);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
+    const auto window = bench_support::OpenOffscreenWindow(state, SIZE);
+    if (!window) {
         return;
     }
     {

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/OffscreenWindow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DataDirectory.h"
@@ -41,13 +41,9 @@ std::string MainScene() {
 // the main camera is off and only the HUD is drawn; with 1 the world is drawn under it. Reports
 // the draw calls (the meshes' and the overlay's single pass) and the overlay's triangles.
 void BM_DrawDefaultHud(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     KeepSavesAside();
-    std::unique_ptr<engine::Window> window;
-    try {
-        window = std::make_unique<engine::Window>("bench", SIZE);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
+    const auto window = bench_support::OpenOffscreenWindow(state, SIZE);
+    if (!window) {
         return;
     }
     engine::SceneRenderer renderer(window->profile());
