@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -122,6 +124,13 @@ TEST(UpgradeShop, ABuyWithJustEnoughCoinsPaysClicksThenRingsAndRefreshesThatLadd
                                          R"(sound {"type":"Buy","action":"play"})",
                                          R"(ui.text {"tag":"MagnetCost","value":"90"})",
                                          R"(ui.text {"tag":"MagnetLevel","value":"Level 2"})"));
+    // The buy sound took the next free source: the click still plays beside it.
+    std::vector<std::string> playing;
+    for (const char* source : {"Pool 0", "Pool 1", "Pool 2"}) {
+        const auto& s = shop.world.Get<engine::audio::SoundSource>(std::string("Audio/") + source);
+        playing.push_back(s.isPlaying() ? s.clip()->name() : "-");
+    }
+    EXPECT_EQ(playing, (std::vector<std::string>{"ui", "buy", "-"}));
     EXPECT_EQ(shop.Coins(), 0);
     EXPECT_EQ(shop.upgrades.GetLevel(UpgradeType::MagnetRadius), 2);
     EXPECT_EQ(PreferenceStore::Instance().GetInt("MagnetUpLvl", -1), 1);
