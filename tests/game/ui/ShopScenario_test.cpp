@@ -24,8 +24,9 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
 
 // With 100 coins saved the miner walks into the shop at (-7.4, 0, 0.5) and stops; the script
 // presses the shop's buttons by path as a finger would: the magnet (40), the backpack (50), the
-// magnet again (90, too dear with 10 left: only the click), close. It walks out and back in, and
-// the shop opens again with the new prices.
+// magnet again (90, too dear with 10 left: only the click), the HUD's settings button under the
+// open panel (its background takes the press: nothing happens), close. It walks out and back in,
+// and the shop opens again with the new prices.
 TEST(ShopScenario, TheMinerWalksIntoTheShopBuysWhatItCanAffordClosesAndComesBack) {
     const auto dir = std::filesystem::path(GEM_BINARY_DIR) / "shop-scenario";
     std::filesystem::remove_all(dir);
@@ -35,6 +36,7 @@ TEST(ShopScenario, TheMinerWalksIntoTheShopBuysWhatItCanAffordClosesAndComesBack
         {"at": 2.0, "press": "Shop UI/Panel/Magnet/Buy"},
         {"at": 2.2, "press": "Shop UI/Panel/Backpack/Buy"},
         {"at": 2.4, "press": "Shop UI/Panel/Magnet/Buy"},
+        {"at": 2.5, "press": "HUD/Settings Button"},
         {"at": 2.6, "press": "Shop UI/Panel/Close"},
         {"at": 3.0, "stick": [1, 0]},
         {"at": 3.6, "stick": [-1, 0]},
