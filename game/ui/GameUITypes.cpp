@@ -3,9 +3,12 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/ButtonHandlers.h"
 #include "game/frame/markers/SettingsToggleTypeComponent.h"
+#include "game/frame/markers/UpgradeTypeComponent.h"
+#include "game/ui/ShopStateReporter.h"
 #include "game/ui/UIGameplayManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISettingsManager.h"
+#include "game/ui/UIUpgradeManager.h"
 
 void RegisterGameUITypes(engine::scene::Registry& r) {
     engine::ui::ButtonHandlers(r.Component<UIGameplayManager>("UIGameplayManager"))
@@ -15,4 +18,8 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
     engine::ui::ButtonHandlers(r.Component<UISettingsManager>("UISettingsManager"))
         .Add<&UISettingsManager::ClickOnSettingsToggle>("ClickOnSettingsToggle")
         .Add<&UISettingsManager::ClickOnClose>("ClickOnClose");
+    engine::ui::ButtonHandlers(r.Component<UIUpgradeManager>("UIUpgradeManager"))
+        .Add<&UIUpgradeManager::ClickOnUpgradeButton>("ClickOnUpgradeButton")
+        .Add<&UIUpgradeManager::ClickOnCloseButton>("ClickOnCloseButton");
+    r.Component<ShopStateReporter>("ShopStateReporter");
 }

@@ -4,6 +4,6 @@ namespace engine::scene {
 class Registry;
 }
 
-// The game's panels: the gameplay HUD and the settings panel, with their button handlers, and the
-// UI manager that releases the joystick when a menu opens.
+// The game's panels: the gameplay HUD, the settings panel and the upgrade shop, with their button
+// handlers; the UI manager that releases the joystick when a menu opens; the shop's state report.
 void RegisterGameUITypes(engine::scene::Registry& registry);

@@ -1,0 +1,90 @@
+#include "game/ui/UIUpgradeManager.h"
+
+#include <charconv>
+
+#include "engine/scene/Fields.h"
+#include "game/audio/AudioManager.h"
+#include "game/frame/markers/UpgradeTypeComponent.h"
+#include "game/progression/UpgradeManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/elements/controller/UIElementController.h"
+#include "game/ui/flow/controller/UIFlowController.h"
+
+namespace {
+
+constexpr std::string_view LEVEL_PREFIX = "Level ";
+// The longest int in decimal: "-2147483648".
+constexpr int INT_DIGITS = 11;
+
+}  // namespace
+
+void UIUpgradeManager::Describe(engine::scene::FieldsOf<UIUpgradeManager>& f) {
+    using U = UIUpgradeManager;
+    f.Receive("upgradeManager", &U::upgradeManager)
+        .Receive("uIFlowController", &U::uIFlowController)
+        .Receive("uIElementController", &U::uIElementController)
+        .Receive("uIManager", &U::uIManager)
+        .Receive("audioManager", &U::audioManager);
+}
+
+void UIUpgradeManager::OnEnable() {
+    upgradeManager->OnPlayerEnteredUpgradeShop
+        .Add<&UIUpgradeManager::UpgradeManager_OnPlayerEnteredUpgradeShop>(this);
+}
+
+void UIUpgradeManager::OnDisable() {
+    upgradeManager->OnPlayerEnteredUpgradeShop
+        .Remove<&UIUpgradeManager::UpgradeManager_OnPlayerEnteredUpgradeShop>(this);
+}
+
+void UIUpgradeManager::UpgradeManager_OnPlayerEnteredUpgradeShop() {
+    for (UpgradeType upgradeType : {UpgradeType::MagnetRadius, UpgradeType::BackpackSpace}) {
+        RefreshLabels(upgradeType);
+    }
+    OpenShop();
+}
+
+void UIUpgradeManager::OpenShop() {
+    uIFlowController->Show(UIType::shop);
+    uIManager->OnSomeMenuOpen();
+}
+
+void UIUpgradeManager::ClickOnUpgradeButton(UpgradeTypeComponent* upgradeTypeComponent) {
+    audioManager->PlayAudio(AudioType::UI);
+    ut = upgradeTypeComponent->UpgradeType;
+    // A press that cannot buy (the top of the ladder, too few coins) is only the click.
+    if (upgradeManager->CanUnlockNext(ut)) {
+        upgradeManager->UnlockNext(ut);
+        audioManager->PlayAudio(AudioType::Buy);
+        RefreshLabels(ut);
+    }
+}
+
+void UIUpgradeManager::ClickOnCloseButton() {
+    uIFlowController->Hide(UIType::shop);
+    audioManager->PlayAudio(AudioType::UI);
+}
+
+void UIUpgradeManager::RefreshLabels(UpgradeType upgradeType) {
+    if (upgradeType == UpgradeType::MagnetRadius) {
+        costName = MAGNET_COST;
+        levelName = MAGNET_LEVEL;
+    } else {
+        costName = BACKPACK_COST;
+        levelName = BACKPACK_LEVEL;
+    }
+    if (upgradeManager->IsUpgradeMax(upgradeType)) {
+        uIElementController->SetValue(costName, "MAX");
+        uIElementController->SetValue(levelName, "Max Level Reached");
+        return;
+    }
+    char text[LEVEL_PREFIX.size() + INT_DIGITS];
+    const char* end =
+        std::to_chars(text, text + INT_DIGITS, upgradeManager->GetCost(upgradeType)).ptr;
+    uIElementController->SetValue(costName, std::string_view(text, end - text));
+    LEVEL_PREFIX.copy(text, LEVEL_PREFIX.size());
+    end = std::to_chars(text + LEVEL_PREFIX.size(), text + sizeof text,
+                        upgradeManager->GetLevel(upgradeType))
+              .ptr;
+    uIElementController->SetValue(levelName, std::string_view(text, end - text));
+}
