@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -20,10 +22,12 @@ constexpr const char* SCRIPT = R"([
 class SettingsPanel : public ::testing::Test {
 protected:
     void SetUp() override {
-        // ctest runs tests side by side: each gets a folder of its own.
+        // ctest runs tests side by side, and other build trees may run the same ones: each
+        // process gets a folder of its own.
         dir = std::filesystem::temp_directory_path() /
               (std::string("gemisles-settings-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+               std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "data");
         std::ofstream(dir / "script.json") << SCRIPT;
