@@ -168,6 +168,10 @@ void UIPainter::Step(World& world) {
     }
     const FontAtlas* font = world.Find<FontAtlas>();
     const SpriteAtlas* sprites = world.Find<SpriteAtlas>();
+    // Labels in the world lie under every canvas, as the world does.
+    if (font != nullptr) {
+        PaintWorldTexts(world, ui_.drawableSize(), *font, *overlay);
+    }
     for (const UISystem::DrawnGraphic& drawn : ui_.DrawOrder()) {
         if (drawn.kind == UISystem::DrawnGraphic::Kind::Image) {
             Paint(static_cast<const Image&>(*drawn.graphic), *overlay, sprites);
@@ -179,9 +183,6 @@ void UIPainter::Step(World& world) {
             font->AddText(*overlay, text.text(), r.min, r.max, text.pixelSize(),
                           AlignOf(text.alignment()), text.color(), &clip);
         }
-    }
-    if (font != nullptr) {
-        PaintWorldTexts(world, ui_.drawableSize(), *font, *overlay);
     }
 }
 

@@ -20,10 +20,10 @@ class UISystem;
 // and radial fills as sectors of the ellipse in their rectangle, growing clockwise from the top.
 // Sprites are their pictures from the sprite atlas the window provides, stretched over their
 // rectangles and tinted by their colours, cut the same way by their fills; a sprite the atlas
-// does not hold (or with no atlas) is drawn as its colour's shape. Text labels, in the same drawing
-// order and cut to their rectangles, and then the labels placed in the world (seen through the main
-// camera, scaled by their transforms) come from the font atlas the window provides with the
-// overlay.
+// does not hold (or with no atlas) is drawn as its colour's shape. The labels placed in the world
+// (seen through the main camera, scaled by their transforms) come first, under every canvas, then
+// the text labels in the same drawing order as the shapes and cut to their rectangles, all from
+// the font atlas the window provides with the overlay.
 class UIPainter : public FrameSystem {
 public:
     explicit UIPainter(const UISystem& ui) : ui_(ui) {}

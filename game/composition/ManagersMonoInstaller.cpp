@@ -26,6 +26,7 @@
 #include "game/progression/UpgradeManager.h"
 #include "game/trade/EconomyManager.h"
 #include "game/trade/ExchangeManager.h"
+#include "game/trade/JewelersManager.h"
 #include "game/ui/UIGameplayManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UISettingsManager.h"
@@ -41,6 +42,7 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("backpackSettingsSO", &M::backpackSettingsSO)
         .Field("stoneDSSOsHolderSO", &M::stoneDSSOsHolderSO)
         .Field("playerLevelManager", &M::playerLevelManager)
+        .Field("jewelersManager", &M::jewelersManager)
         .Field("upgradeManager", &M::upgradeManager)
         .Field("upgradesSO", &M::upgradesSO)
         .Field("bridgesDSSO", &M::bridgesDSSO)
@@ -73,6 +75,7 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
         .Given("backpackSettingsSO", backpackSettingsSO)
         .Given("stoneDSSOsHolderSO", stoneDSSOsHolderSO)
         .Given("playerLevelManager", playerLevelManager)
+        .Given("jewelersManager", jewelersManager)
         .Given("upgradeManager", upgradeManager)
         .Given("upgradesSO", upgradesSO)
         .Given("bridgesDSSO", bridgesDSSO)

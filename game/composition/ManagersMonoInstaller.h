@@ -22,6 +22,7 @@ class BackpackDSSO;
 class BackpackSettingsSO;
 class BridgesDSSO;
 class EconomyDSSO;
+class JewelersManager;
 class JewelryBaseSettingsSO;
 class LootManager;
 class LootSpawnSettingsSO;
@@ -55,6 +56,7 @@ private:
     BackpackSettingsSO* backpackSettingsSO = nullptr;
     StoneDSSOsHolderSO* stoneDSSOsHolderSO = nullptr;
     PlayerLevelManager* playerLevelManager = nullptr;
+    JewelersManager* jewelersManager = nullptr;
     UpgradeManager* upgradeManager = nullptr;
     UpgradesSO* upgradesSO = nullptr;
     BridgesDSSO* bridgesDSSO = nullptr;

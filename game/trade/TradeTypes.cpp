@@ -3,8 +3,16 @@
 #include "engine/scene/Registry.h"
 #include "game/trade/EconomyManager.h"
 #include "game/trade/ExchangeManager.h"
+#include "game/trade/JewelerCollisionDetector.h"
+#include "game/trade/JewelerInstaller.h"
+#include "game/trade/JewelerManager.h"
+#include "game/trade/JewelersManager.h"
 
 void RegisterTradeTypes(engine::scene::Registry& r) {
     r.Component<EconomyManager>("EconomyManager");
     r.Component<ExchangeManager>("ExchangeManager");
+    r.Component<JewelersManager>("JewelersManager");
+    r.Component<JewelerManager>("JewelerManager");
+    r.Component<JewelerCollisionDetector>("JewelerCollisionDetector");
+    r.Component<JewelerInstaller>("JewelerInstaller");
 }

@@ -4,5 +4,5 @@ namespace engine::scene {
 class Registry;
 }
 
-// The scene types of the coins and the exchange.
+// The scene types of the coins, the exchange and the jewelers.
 void RegisterTradeTypes(engine::scene::Registry& registry);

@@ -55,6 +55,17 @@ TEST(WorldLabels, FollowTheirTransformsScaleAndLeaveWhatTheCameraCannotSee) {
     EXPECT_TRUE(Painted(WorldLabel("[500, 0, 10]", 1)).overlay.vertices().empty()) << "aside";
 }
 
+// A panel shown over the game covers the labels in the world, as it covers the world.
+TEST(WorldLabels, LieUnderEveryCanvas) {
+    const Painted painted(WorldLabel("[0, 0, 10]", 1) + R"(, {"name": "Panel", "components": [
+        {"type": "Canvas", "referenceResolution": [800, 600]}, {"type": "RectTransform"},
+        {"type": "Image", "color": [0, 0, 0, 1]}]})");
+    const auto& vertices = painted.overlay.vertices();
+    ASSERT_FALSE(vertices.empty());
+    EXPECT_GE(vertices.front().uv.x, 0.0f) << "a glyph of the label first";
+    EXPECT_LT(vertices.back().uv.x, 0.0f) << "the panel's flat shape last";
+}
+
 TEST(TextLabels, AreCutToTheirRectangles) {
     const Painted painted(R"({"name": "HUD", "components": [{"type": "Canvas",
         "referenceResolution": [800, 600]}], "children": [

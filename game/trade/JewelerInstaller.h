@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+class JewelerManager;
+
+// Registers one jeweler station's manager in the station's own scope, for its contact detector.
+class JewelerInstaller : public engine::di::Installer {
+public:
+    void InstallBindings(engine::di::Scope& container) override;
+    static void Describe(engine::scene::FieldsOf<JewelerInstaller>& f);
+
+private:
+    JewelerManager* jewelerManager = nullptr;
+};
