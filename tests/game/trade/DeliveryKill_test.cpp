@@ -4,14 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "game/persistence/StoreFormat.h"
+#include "tests/game/trade/KillAfterSave.h"
 
 extern char** environ;
 
@@ -64,19 +63,8 @@ TEST(DeliveryKill, StonesCarriedAndDeliveredOnDiskAlwaysAddUp) {
         ASSERT_EQ(posix_spawn(&child, GEM_GEMISLES_BINARY, nullptr, nullptr,
                               const_cast<char**>(argv), environ),
                   0);
-        // Killed at a random moment after the first stone's save, however busy the machine: the
-        // delivery of the other 19 takes about 0.1 s of real time at the runner's pace.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        std::error_code missing;
-        while (std::filesystem::last_write_time(file, missing) == before &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150'000)(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
+        // After the first stone's save: the other 19 go within about 30 ms of real time.
+        trade_testing::KillAfterNextWrite(child, file, before, random, 30'000);
         const int carried = Saved("JSP");
         const int delivered = 30 - Saved("JSPREM");
         EXPECT_EQ(carried + delivered, 20)

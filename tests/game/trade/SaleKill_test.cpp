@@ -4,13 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "game/persistence/StoreFormat.h"
+#include "tests/game/trade/KillAfterSave.h"
 
 extern char** environ;
 
@@ -55,15 +56,14 @@ TEST(SaleKill, CoinsOnDiskAndStonesStillCarriedAlwaysAddUp) {
         const char* argv[] = {GEM_GEMISLES_BINARY, "sim",        "--scene",  scene.c_str(),
                               "--seconds",         "5",          "--script", script.c_str(),
                               "--data-dir",        data.c_str(), nullptr};
+        const auto file = DIR / "data" / StoreFormat::FileName();
+        const auto before = std::filesystem::last_write_time(file);
         pid_t child = 0;
         ASSERT_EQ(posix_spawn(&child, GEM_GEMISLES_BINARY, nullptr, nullptr,
                               const_cast<char**>(argv), environ),
                   0);
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(20'000, 90'000)(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
+        // After the first stone's save: the other 19 go within about 30 ms of real time.
+        trade_testing::KillAfterNextWrite(child, file, before, random, 30'000);
         const int coins = Saved("COIN");
         const int stones = Saved("JSP");
         EXPECT_EQ(coins + 2 * stones, 40)
