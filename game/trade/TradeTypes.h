@@ -4,5 +4,5 @@ namespace engine::scene {
 class Registry;
 }
 
-// The scene types of the coins and the exchange.
+// The scene types of the coins, the exchange, the gates and the bridges.
 void RegisterTradeTypes(engine::scene::Registry& registry);
