@@ -58,7 +58,10 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
-// Suspends until at least `seconds` of game time have passed, and at least until the next frame.
+// Suspends until at least `seconds` of game time have passed (to within a microsecond, so that a
+// pause given as a float ends on the frame it lands on), and at least until the next frame: a
+// wait shorter than a frame, of 0 or below 0 lasts until the next frame, so a routine steps at
+// most once a frame.
 struct WaitSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }

@@ -117,14 +117,17 @@ bool RoutineScheduler::Ready(const Routine::promise_type& p) const {
     if (time_.frameCount() <= p.suspendedFrame) {
         return false;
     }
+    // A wait that ends within a microsecond of a frame's time is over in that frame: a pause
+    // given as a float (0.1f is a little above 0.1) does not slip a whole frame.
+    constexpr double SLACK = 1e-6;
     switch (p.wait) {
         case Routine::WaitKind::None:
         case Routine::WaitKind::NextFrame:
             return true;
         case Routine::WaitKind::GameSeconds:
-            return time_.time() >= p.until;
+            return time_.time() + SLACK >= p.until;
         case Routine::WaitKind::RealSeconds:
-            return time_.realtimeSinceStartup() >= p.until;
+            return time_.realtimeSinceStartup() + SLACK >= p.until;
     }
     return true;
 }

@@ -24,6 +24,7 @@
 #include "game/player/PlayerAnimationManager.h"
 #include "game/progression/PlayerLevelManager.h"
 #include "game/progression/UpgradeManager.h"
+#include "game/trade/BridgesManager.h"
 #include "game/trade/EconomyManager.h"
 #include "game/trade/ExchangeManager.h"
 #include "game/trade/JewelersManager.h"
@@ -46,6 +47,7 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("upgradeManager", &M::upgradeManager)
         .Field("upgradesSO", &M::upgradesSO)
         .Field("bridgesDSSO", &M::bridgesDSSO)
+        .Field("bridgesManager", &M::bridgesManager)
         .Field("lootSpawnSettingsSO", &M::lootSpawnSettingsSO)
         .Field("adSettingsSO", &M::adSettingsSO)
         .Field("pickaxeDSSO", &M::pickaxeDSSO)
@@ -79,6 +81,7 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
         .Given("upgradeManager", upgradeManager)
         .Given("upgradesSO", upgradesSO)
         .Given("bridgesDSSO", bridgesDSSO)
+        .Given("bridgesManager", bridgesManager)
         .Given("lootSpawnSettingsSO", lootSpawnSettingsSO)
         .Given("adSettingsSO", adSettingsSO)
         .Given("pickaxeDSSO", pickaxeDSSO)

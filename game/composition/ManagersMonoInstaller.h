@@ -21,6 +21,7 @@ class UpgradeManager;
 class BackpackDSSO;
 class BackpackSettingsSO;
 class BridgesDSSO;
+class BridgesManager;
 class EconomyDSSO;
 class JewelersManager;
 class JewelryBaseSettingsSO;
@@ -60,6 +61,7 @@ private:
     UpgradeManager* upgradeManager = nullptr;
     UpgradesSO* upgradesSO = nullptr;
     BridgesDSSO* bridgesDSSO = nullptr;
+    BridgesManager* bridgesManager = nullptr;
     LootSpawnSettingsSO* lootSpawnSettingsSO = nullptr;
     AdSettingsSO* adSettingsSO = nullptr;
     PickaxeDSSO* pickaxeDSSO = nullptr;

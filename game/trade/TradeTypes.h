@@ -4,5 +4,5 @@ namespace engine::scene {
 class Registry;
 }
 
-// The scene types of the coins, the exchange and the jewelers.
+// The scene types of the coins, the exchange, the jewelers, the gates and the bridges.
 void RegisterTradeTypes(engine::scene::Registry& registry);

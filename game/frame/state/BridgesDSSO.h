@@ -7,7 +7,8 @@ template <class T>
 class FieldsOf;
 }
 
-// Gates opened by payment during this run; islands 0 to OpenedBridges count as unlocked.
+// Gates open: paid off during this run or found paid at start-up; islands 0 to OpenedBridges
+// count as unlocked.
 class BridgesDSSO : public engine::Record {
 public:
     int OpenedBridges() const { return openedBridges_; }

@@ -71,11 +71,37 @@ TEST_F(Routines, GameWaitsStandStillUnderTimeScaleZeroWhileRealWaitsGoOn) {
     EXPECT_TRUE(stepper->finished);
 }
 
-TEST_F(Routines, WaitShorterThanAFrameLastsUntilTheNextFrame) {
-    stepper->StartRoutine(stepper->Run(Stepper::Wait::Game, 0.0001, 2));
+// A pause given as a float lands on the frame it names: 0.1f, a little above 0.1, is six frames
+// at 60 a second, not seven.
+TEST_F(Routines, AFloatPauseEndsOnTheFrameItLandsOn) {
+    stepper->StartRoutine(stepper->Run(Stepper::Wait::Game, 0.1f, 11));
+    Frames(5);
     EXPECT_EQ(stepper->steps, 1);
     Frames(1);
     EXPECT_EQ(stepper->steps, 2);
+    Frames(54);
+    EXPECT_EQ(stepper->steps, 11) << "ten pauses in 60 frames";
+}
+
+// A wait shorter than a frame, of 0 or below 0 lasts until the next frame: one step a frame at
+// most, however short the waits, so a routine that speeds up ends at one step per frame.
+TEST_F(Routines, WaitShorterThanAFrameLastsUntilTheNextFrame) {
+    for (const double seconds : {0.0001, 0.0, -1.0}) {
+        SCOPED_TRACE(seconds);
+        Stepper& s = world.scene().CreateObject("Short").AddComponent<Stepper>();
+        s.StartRoutine(s.Run(Stepper::Wait::Game, seconds, 1000));
+        EXPECT_EQ(s.steps, 1);
+        Frames(1);
+        EXPECT_EQ(s.steps, 2);
+        Frames(30);
+        EXPECT_EQ(s.steps, 32);
+        // Under a time scale of 0 game time stands still, yet a wait of no time is over.
+        world.time().SetTimeScale(0.0f);
+        Frames(2);
+        EXPECT_EQ(s.steps, seconds <= 0.0 ? 34 : 32);
+        world.time().SetTimeScale(1.0f);
+        world.scene().DestroyImmediate(s.gameObject());
+    }
 }
 
 TEST_F(Routines, StoppingEndsAtOnceAndStoppingAnEndedRoutineDoesNothing) {

@@ -104,6 +104,28 @@ TEST_F(Yard, ClimbsAStepLowerThanItsStepOffsetButNotAHigherLedge) {
     EXPECT_LT(feet().y, 0.05f);
 }
 
+// A gate across the way: its barrier, a child of the gate, holds the miner at its face until the
+// gate's object is switched off; switched on again behind the miner, it holds on the way back.
+TEST_F(Yard, AGateBlocksTheWayUntilItsObjectIsSwitchedOff) {
+    fixture.Load(R"({"objects": [
+      {"name": "Floor", "position": [0, -0.5, 0], "components": [
+        {"type": "BoxCollider", "size": [60, 1, 60]}]},
+      {"name": "Gate", "position": [0, 0, 3], "children": [
+        {"name": "Barrier", "position": [0, 1, 0], "components": [
+          {"type": "BoxCollider", "size": [3, 2, 0.4]}]}]},
+      {"name": "Miner", "tag": "Player", "components": [
+        {"type": "CharacterController", "center": [0, 1, 0], "radius": 0.5, "height": 2},
+        {"type": "SimpleMoveDriver"}]}]})");
+    Walk({0, 0, 3}, 1.0);
+    EXPECT_NEAR(feet().z, 2.3f, 0.03f) << "held at the barrier's face, z 2.8";
+    fixture.Object("Gate").SetActive(false);
+    Walk({0, 0, 3}, 1.0);
+    EXPECT_NEAR(feet().z, 5.3f, 0.1f) << "through the open gate";
+    fixture.Object("Gate").SetActive(true);
+    Walk({0, 0, -3}, 1.0);
+    EXPECT_NEAR(feet().z, 3.7f, 0.03f) << "held at the far face, z 3.2";
+}
+
 TEST_F(Yard, PushesItselfOutOfAColliderThatMovedOntoIt) {
     fixture.Object("Wall").transform().SetPosition({0.9f, 2, 0});  // face now at x 0.4
     Walk({0, 0, 0}, 0.1);

@@ -7,6 +7,7 @@
 #include "engine/render/FontAtlas.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/ui/UIPainter.h"
+#include "engine/ui/WorldText.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -26,6 +27,10 @@ struct Painted {
         fixture.Load(R"({"objects": [
           {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]}, )" +
                      objects + "]}");
+        Paint();
+    }
+    void Paint() {
+        overlay.Clear();
         engine::ui::UIPainter(fixture.runtime().ui()).Step(fixture.world());
     }
     float Height() const {
@@ -64,6 +69,25 @@ TEST(WorldLabels, LieUnderEveryCanvas) {
     ASSERT_FALSE(vertices.empty());
     EXPECT_GE(vertices.front().uv.x, 0.0f) << "a glyph of the label first";
     EXPECT_LT(vertices.back().uv.x, 0.0f) << "the panel's flat shape last";
+}
+
+// A gate's price: shown while its object and its label are on, gone while either is off, back
+// when both are on again.
+TEST(WorldLabels, AreShownAndHiddenWithTheirObjectsAndThemselves) {
+    Painted painted(R"({"name": "Gate", "position": [0, 0, 10], "children": [
+        {"name": "Price", "components": [{"type": "WorldText", "text": "150"}]}]})");
+    EXPECT_FALSE(painted.overlay.vertices().empty());
+    auto& label = painted.fixture.Get<engine::ui::WorldText>("Gate/Price");
+    painted.fixture.Object("Gate").SetActive(false);
+    painted.Paint();
+    EXPECT_TRUE(painted.overlay.vertices().empty()) << "its parent switched off";
+    painted.fixture.Object("Gate").SetActive(true);
+    label.SetEnabled(false);
+    painted.Paint();
+    EXPECT_TRUE(painted.overlay.vertices().empty()) << "the label switched off";
+    label.SetEnabled(true);
+    painted.Paint();
+    EXPECT_FALSE(painted.overlay.vertices().empty());
 }
 
 TEST(TextLabels, AreCutToTheirRectangles) {

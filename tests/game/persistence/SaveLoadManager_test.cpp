@@ -50,14 +50,14 @@ TEST_F(SaveLoadManagerTest, FirstStartReadsEveryDefaultAndLeavesTheEmptyFile) {
     EXPECT_EQ(save.Jsp(), 0);
     EXPECT_EQ(save.Qrz(), 0);
     EXPECT_EQ(save.Lap(), 0);
-    // The default scene's jewelers need 40, 30 and 20; its gates cost 60 and 150.
+    // The default scene's jewelers need 40, 30 and 20; its gates cost 150 and 400.
     EXPECT_EQ(save.JspRem(), 40);
     EXPECT_EQ(save.QrzRem(), 30);
     EXPECT_EQ(save.LapRem(), 20);
     EXPECT_EQ(save.BackpackUpgradeLevel(), 0);
     EXPECT_EQ(save.MagnetUpgradeLevel(), 0);
-    EXPECT_EQ(save.BridgeOneRem(), 60);
-    EXPECT_EQ(save.BridgeTwoRem(), 150);
+    EXPECT_EQ(save.BridgeOneRem(), 150);
+    EXPECT_EQ(save.BridgeTwoRem(), 400);
     EXPECT_EQ(save.PlayerLevel(), 1);
     EXPECT_EQ(save.PlayerXp(), 0);
     EXPECT_TRUE(save.Sound());
