@@ -42,9 +42,9 @@ int Saved(const std::string& key) {
 TEST(DeliveryKill, StonesCarriedAndDeliveredOnDiskAlwaysAddUp) {
     std::filesystem::remove_all(DIR);
     std::filesystem::create_directories(DIR);
-    // To the jeweler stalls east of the start.
-    std::ofstream(DIR / "walk.json") << R"([{"at": 0.1, "stick": [1, 0]},
-                                             {"at": 1.5, "stick": [0, 0]}])";
+    // To the jeweler stalls south-west of the start.
+    std::ofstream(DIR / "walk.json") << R"([{"at": 0.1, "stick": [-0.567, -0.824]},
+                                             {"at": 1.35, "stick": [0, 0]}])";
     const std::string scene = std::string(GEM_ASSETS_DIR) + "/scenes/main.json";
     const std::string data = (DIR / "data").string();
     const std::string script = (DIR / "walk.json").string();

@@ -206,14 +206,16 @@ TEST_F(Jewelers, LeavingInThePauseAfterTheLastStoneShowsTheWinOnTheNextEntry) {
 TEST_F(Jewelers, TwoStationsSideBySideRunOneDelivery) {
     Start({40, 30, 20}, {6, 0, 0});
     engine::Transform& miner = world().Object("Miner").transform();
-    const float between = 0.5f * (world().Object("Jeweler 1").transform().position().z +
-                                  world().Object("Jeweler 2").transform().position().z);
-    miner.SetPosition({6.9f, 0.05f, between});
+    // In front of the tables, which stand on the stalls' +x side.
+    const glm::vec3 front(-0.6f, 0.04f, 0.0f);
+    const glm::vec3 first = world().Object("Jeweler 1").transform().position() + front;
+    const glm::vec3 second = world().Object("Jeweler 2").transform().position() + front;
+    miner.SetPosition(0.5f * (first + second));
     world().Frames(1);
     EXPECT_EQ(Carried()[0], 5) << "one stone, not one per area";
     world().Seconds(0.15);
     EXPECT_EQ(Carried()[0], 4);
-    miner.SetPosition({6.9f, 0.05f, world().Object("Jeweler 1").transform().position().z});
+    miner.SetPosition(first);
     world().Seconds(0.1);
     EXPECT_EQ(Carried()[0], 3) << "still at the first station";
     miner.SetPosition({0.0f, 0.05f, 0.0f});

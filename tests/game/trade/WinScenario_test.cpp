@@ -19,15 +19,15 @@ std::string Read(const std::filesystem::path& file) {
     return text.str();
 }
 
-// The default world with the last missing stone carried: the miner walks to the stalls east of
-// the start, the win panel opens with its sound, and its Close button, pressed where a finger
+// The default world with the last missing stone carried: the miner walks to the stalls south-west
+// of the start, the win panel opens with its sound, and its Close button, pressed where a finger
 // would, hides it again. The goal stays met.
 TEST(WinScenario, TheLastStoneOpensTheWinPanelAndItsCloseButtonHidesIt) {
     const auto dir = std::filesystem::temp_directory_path() / "gemisles-win-scenario";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "data");
-    std::ofstream(dir / "script.json") << R"([{"at": 0.1, "stick": [1, 0]},
-                                              {"at": 1.5, "stick": [0, 0]},
+    std::ofstream(dir / "script.json") << R"([{"at": 0.1, "stick": [-0.567, -0.824]},
+                                              {"at": 1.35, "stick": [0, 0]},
                                               {"at": 2.5, "press": "Win Screen/Win Panel/Close"}])";
     const std::string gemisles = GEM_GEMISLES_BINARY;
     const std::string data = " --data-dir " + (dir / "data").string() + " >/dev/null 2>&1";
