@@ -59,8 +59,6 @@ public:
     static constexpr std::string_view QRZ = "QRZ";
     static constexpr std::string_view COIN = "Coin";
     static constexpr std::string_view BACKPACK = "Backpack";
-    static constexpr std::string_view LONG_PICKAXE_FILL = "LongPickaxeFill";
-    static constexpr std::string_view GOLD_PICKAXE_FILL = "GoldPickaxeFill";
 
     // Button handlers.
     void ClickOnSettingsBtn();
