@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "game/analytics/OutsideServices.h"
 #include "game/composition/GameTypes.h"
 #include "tests/game/analytics/AnalyticsLines.h"
+#include "tests/support/JsonLines.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace {
@@ -47,12 +47,7 @@ TEST(DefaultWorldAnalytics, StartsTheServicesAndWritesTheFileAsTheTraceShows) {
                          "attribution.startSDK", "analytics.progressionEvent"}));
     EXPECT_EQ(trace.Calls("initSDK").at(0).at("devKeyGiven"), false);
 
-    std::ifstream in(path);
-    std::vector<nlohmann::json> written;
-    for (std::string line; std::getline(in, line);) {
-        written.push_back(nlohmann::json::parse(line));
-    }
-    EXPECT_EQ(written, trace.lines);
+    EXPECT_EQ(testing_support::ReadJsonLines(path), trace.lines);
 }
 
 }  // namespace

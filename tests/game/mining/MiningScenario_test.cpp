@@ -9,17 +9,11 @@
 
 #include "engine/platform/HeadlessRunner.h"
 #include "game/composition/GameTypes.h"
+#include "tests/support/JsonLines.h"
 
 namespace {
 
-std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(nlohmann::json::parse(line));
-    }
-    return lines;
-}
+using testing_support::ReadJsonLines;
 
 // The miner walks into the first rock and stays: it swings, the rock takes hits spaced by the
 // swing, gives two stones a hit from the pool, empties once per round with one grant of
@@ -47,7 +41,7 @@ TEST(MiningScenario, TheMinerWalksIntoARockAndMinesItEmptyAgainAndAgain) {
     int regenerated = 0;
     int grants = 0;
     bool levelSaved = false;
-    for (const auto& line : ReadLines(dir / "trace.jsonl")) {
+    for (const auto& line : ReadJsonLines(dir / "trace.jsonl")) {
         if (line["kind"] == "mine") {
             EXPECT_EQ(line["rock"], "Rocks/Rock JSP 1") << "no other rock is touched";
             if (line["event"] == "hit") {

@@ -10,17 +10,11 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "game/composition/GameTypes.h"
 #include "game/persistence/PreferenceStore.h"
+#include "tests/support/JsonLines.h"
 
 namespace {
 
-std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(nlohmann::json::parse(line));
-    }
-    return lines;
-}
+using testing_support::ReadJsonLines;
 
 // With 100 coins saved the miner walks into the shop at (-7.4, 0, 0.5) and stops; the script
 // presses the shop's buttons by path as a finger would: the magnet (40), the backpack (50), the
@@ -58,7 +52,7 @@ TEST(ShopScenario, TheMinerWalksIntoTheShopBuysWhatItCanAffordClosesAndComesBack
 
     // What a player sees and hears after walking in, in order: clicks, sounds, labels, panels.
     std::vector<std::string> seen;
-    for (const auto& line : ReadLines(dir / "trace.jsonl")) {
+    for (const auto& line : ReadJsonLines(dir / "trace.jsonl")) {
         const std::string kind = line["kind"];
         if (kind == "ui.click") {
             seen.push_back("click " + line["button"].get<std::string>());
