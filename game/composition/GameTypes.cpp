@@ -33,7 +33,7 @@
 #include "game/frame/tuning/StoneDSSO.h"
 #include "game/frame/tuning/StoneDSSOsHolderSO.h"
 #include "game/frame/tuning/UpgradesSO.h"
-#include "game/loot/LootTypes.h"
+#include "game/powerups/PowerupTypes.h"
 #include "game/mining/MiningTypes.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -89,7 +89,7 @@ void RegisterGameTypes(engine::scene::Registry& r) {
     RegisterMiningTypes(r);
     RegisterProgressionTypes(r);
     RegisterTradeTypes(r);
-    RegisterLootTypes(r);
+    RegisterPowerupTypes(r);
     RegisterGameUITypes(r);
     RegisterPersistenceTypes(r);
     RegisterAudioTypes(r);

@@ -19,7 +19,7 @@
 #include "game/frame/tuning/LootSpawnSettingsSO.h"
 #include "game/frame/tuning/StoneDSSOsHolderSO.h"
 #include "game/frame/tuning/UpgradesSO.h"
-#include "game/loot/LootManager.h"
+#include "game/powerups/LootManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerAnimationManager.h"
 #include "game/progression/PlayerLevelManager.h"

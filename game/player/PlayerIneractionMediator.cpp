@@ -1,7 +1,7 @@
 #include "game/player/PlayerIneractionMediator.h"
 
 #include "engine/scene/Fields.h"
-#include "game/loot/LootManager.h"
+#include "game/powerups/LootManager.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/trade/ExchangeManager.h"
 

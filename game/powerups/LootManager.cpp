@@ -1,4 +1,4 @@
-#include "game/loot/LootManager.h"
+#include "game/powerups/LootManager.h"
 
 #include <string>
 

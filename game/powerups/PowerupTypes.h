@@ -5,4 +5,4 @@ class Registry;
 }
 
 // Registers the power-up components with the scene registry.
-void RegisterLootTypes(engine::scene::Registry& r);
+void RegisterPowerupTypes(engine::scene::Registry& r);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/frame/Enums.h"
+
+// Plays the advert that pays for a power-up. Whatever implements it raises OnLootAdFinish once
+// per advert, when it has ended, with the power-up it was shown for; nothing else of it is relied
+// on.
+class IAdManager {
+public:
+    engine::Event<LootType> OnLootAdFinish{"IAdManager", "OnLootAdFinish"};
+
+    virtual ~IAdManager() = default;
+    virtual void ShowLootAd(LootType lootType) = 0;
+
+protected:
+    IAdManager() = default;
+    IAdManager(const IAdManager&) = delete;
+    IAdManager& operator=(const IAdManager&) = delete;
+};
