@@ -7,6 +7,7 @@
 #include "game/player/PlayerCollisionMediator.h"
 #include "game/player/PlayerIneractionMediator.h"
 #include "game/player/PlayerPickaxeHoldPosManager.h"
+#include "game/powerups/PickaxeShapeManager.h"
 
 void PlayerMonoInstaller::InstallBindings(engine::di::Scope& container) {
     container.BindFromTree<PlayerCollisionMediator>();
@@ -15,4 +16,5 @@ void PlayerMonoInstaller::InstallBindings(engine::di::Scope& container) {
     container.BindFromTree<PlayerIneractionMediator>();
     container.BindFromTree<PlayerPickaxeHoldPosManager>();
     container.BindFromTree<PlayerCollisionDetector>();
+    container.BindFromTree<PickaxeShapeManager>();
 }

@@ -8,6 +8,7 @@
 #include "game/player/PlayerAnimaitonEventReciever.h"
 #include "game/player/PlayerAnimationManager.h"
 #include "game/player/PlayerCollisionDetector.h"
+#include "game/player/PlayerCollisionDetectorSizeManager.h"
 #include "game/player/PlayerCollisionMediator.h"
 #include "game/player/PlayerIneractionMediator.h"
 #include "game/player/PlayerInteractionCollisionDetector.h"
@@ -34,6 +35,7 @@ void RegisterPlayerTypes(engine::scene::Registry& r) {
     r.Component<InputGetter>("InputGetter");
     r.Component<PlayerCollisionDetector>("PlayerCollisionDetector");
     r.Component<PlayerCollisionMediator>("PlayerCollisionMediator");
+    r.Component<PlayerCollisionDetectorSizeManager>("PlayerCollisionDetectorSizeManager");
     r.Component<PlayerAnimaitonEventReciever>("PlayerAnimaitonEventReciever");
     r.Component<PlayerIneractionMediator>("PlayerIneractionMediator");
     r.Component<PlayerInteractionCollisionDetector>("PlayerInteractionCollisionDetector");

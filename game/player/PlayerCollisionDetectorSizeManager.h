@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "game/frame/Enums.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+class PickaxeShapeManager;
+
+// Makes the miner's hit detector larger while the long pickaxe runs, so that the miner starts
+// swinging farther from a rock.
+class PlayerCollisionDetectorSizeManager : public engine::Component {
+public:
+    void PickaxeShapeManager_OnTypeChanged(PickaxeType pt);
+    void ChangeToLongAxeScale();
+    void ChangeToNormalScale();
+
+    static void Describe(engine::scene::FieldsOf<PlayerCollisionDetectorSizeManager>& f);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Transform* transScale = nullptr;
+    glm::vec3 normalScale{1.0f};
+    glm::vec3 longAxeScale{1.0f};
+    PickaxeShapeManager* pickaxeShapeManager = nullptr;  // received
+};
