@@ -23,7 +23,9 @@ struct Outcome {
     std::vector<nlohmann::json> trace;
 };
 Outcome RunFor(double seconds) {
-    const auto dir = std::filesystem::path(GEM_BINARY_DIR) / "advert-scenario";
+    // A folder per test: ctest runs the tests of this file side by side.
+    const auto dir = std::filesystem::path(GEM_BINARY_DIR) / "advert-scenario" /
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir);
     std::ifstream in(GEM_ASSETS_DIR "/scenes/main.json");
     nlohmann::json scene = nlohmann::json::parse(in);
