@@ -19,9 +19,11 @@
 #include "game/frame/tuning/LootSpawnSettingsSO.h"
 #include "game/frame/tuning/StoneDSSOsHolderSO.h"
 #include "game/frame/tuning/UpgradesSO.h"
-#include "game/powerups/LootManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/PlayerAnimationManager.h"
+#include "game/powerups/AdManager_Fake.h"
+#include "game/powerups/LootManager.h"
+#include "game/powerups/UILootManager.h"
 #include "game/progression/PlayerLevelManager.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/trade/BridgesManager.h"
@@ -50,8 +52,10 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("bridgesManager", &M::bridgesManager)
         .Field("lootSpawnSettingsSO", &M::lootSpawnSettingsSO)
         .Field("adSettingsSO", &M::adSettingsSO)
+        .Field("adManager_Fake", &M::adManager_Fake)
         .Field("pickaxeDSSO", &M::pickaxeDSSO)
         .Field("lootManager", &M::lootManager)
+        .Field("uILootManager", &M::uILootManager)
         .Field("timeScaleManager", &M::timeScaleManager)
         .Field("uIManager", &M::uIManager)
         .Field("joystick", &M::joystick)
@@ -84,8 +88,10 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
         .Given("bridgesManager", bridgesManager)
         .Given("lootSpawnSettingsSO", lootSpawnSettingsSO)
         .Given("adSettingsSO", adSettingsSO)
+        .Given<IAdManager>("adManager_Fake", adManager_Fake)
         .Given("pickaxeDSSO", pickaxeDSSO)
         .Given("lootManager", lootManager)
+        .Given("uILootManager", uILootManager)
         .Given("timeScaleManager", timeScaleManager)
         .Given("uIManager", uIManager)
         .Given("joystick", joystick)

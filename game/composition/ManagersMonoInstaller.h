@@ -11,6 +11,7 @@ namespace engine::ui {
 class Joystick;
 }
 
+class AdManager_Fake;
 class AdSettingsSO;
 class AnalyticsManager;
 class AudioManager;
@@ -36,6 +37,7 @@ class SettingsSO;
 class StoneDSSOsHolderSO;
 class TimeScaleManager;
 class UIGameplayManager;
+class UILootManager;
 class UIManager;
 class UISettingsManager;
 class UpgradesSO;
@@ -64,8 +66,10 @@ private:
     BridgesManager* bridgesManager = nullptr;
     LootSpawnSettingsSO* lootSpawnSettingsSO = nullptr;
     AdSettingsSO* adSettingsSO = nullptr;
+    AdManager_Fake* adManager_Fake = nullptr;  // registered only as the scene's IAdManager
     PickaxeDSSO* pickaxeDSSO = nullptr;
     LootManager* lootManager = nullptr;
+    UILootManager* uILootManager = nullptr;
     TimeScaleManager* timeScaleManager = nullptr;
     UIManager* uIManager = nullptr;
     engine::ui::Joystick* joystick = nullptr;

@@ -1,7 +1,10 @@
 #include "game/frame/tuning/AdSettingsSO.h"
 
+#include <string>
+
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
+#include "game/frame/tuning/NotNegative.h"
 
 void AdSettingsSO::Describe(engine::scene::FieldsOf<AdSettingsSO>& f) {
     f.Field("AdTypes", &AdSettingsSO::adTypes_).Field("AdTimes", &AdSettingsSO::adTimes_);
@@ -11,5 +14,8 @@ void AdSettingsSO::CheckSceneData(engine::scene::DataCheck& check) const {
     if (adTimes_.size() <= engine::Index(AdType::rewarded)) {
         check.Error("AdTimes",
                     "needs an entry for every advert kind (the rewarded one is AdTimes[1])");
+    }
+    for (std::size_t i = 0; i < adTimes_.size(); ++i) {
+        NotNegative(check, "AdTimes[" + std::to_string(i) + "]", adTimes_[i]);
     }
 }

@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRecord{"NegativeTime",
                      R"("c": {"type": "CommonSettingsSO", "InteractionTickDelay_Seconds": -0.5})",
                      "$.records.c.InteractionTickDelay_Seconds: warning: is negative"},
+        BrokenRecord{"NegativeAdvertLength", R"("a": {"type": "AdSettingsSO", "AdTimes": [3, -5]})",
+                     "$.records.a.AdTimes[1]: warning: is negative"},
         BrokenRecord{"RockWithoutHits", R"("m": {"type": "MineBaseSettingsSO", "MaxHP": 0})",
                      "$.records.m.MaxHP: warning: is below 1"}),
     [](const auto& info) { return std::string(info.param.name); });
