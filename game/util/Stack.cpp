@@ -1,5 +1,6 @@
 #include "game/util/Stack.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Transform.h"
@@ -38,4 +39,8 @@ engine::Collider* Stack::Pop(glm::vec3 position) {
     top->transform().SetParent(nullptr);
     top->transform().SetPosition(position);
     return top;
+}
+
+void Stack::ReportState(nlohmann::json& state) const {
+    state["stacks"].push_back({{"path", gameObject().Path()}, {"count", Count()}});
 }

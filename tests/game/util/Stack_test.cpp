@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/SceneObject.h"
@@ -47,6 +48,9 @@ TEST_F(StackTest, TheFeederPushesAfterThreeSecondsThenEveryTwoUntilAllAreOn) {
         now = at;
         EXPECT_EQ(stack().Count(), count) << "at " << at << " s";
     }
+    nlohmann::json state;
+    stack().ReportState(state);
+    EXPECT_EQ(state, nlohmann::json::parse(R"({"stacks": [{"path": "Dock", "count": 3}]})"));
     // Heights 1 and 1 with a gap of 0.5 stand at 0.5 and 2.0; the half-height crate above them
     // at 1 + 0.5 + 1 + 0.5 + 0.25.
     const float expected[] = {0.5f, 2.0f, 3.25f};
