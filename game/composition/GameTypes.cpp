@@ -33,16 +33,16 @@
 #include "game/frame/tuning/StoneDSSO.h"
 #include "game/frame/tuning/StoneDSSOsHolderSO.h"
 #include "game/frame/tuning/UpgradesSO.h"
-#include "game/powerups/PowerupTypes.h"
 #include "game/mining/MiningTypes.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/powerups/PowerupTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/trade/TradeTypes.h"
 #include "game/ui/GameUITypes.h"
 #include "game/ui/elements/config/UIElementTypes.h"
 #include "game/ui/flow/config/UIFlowTypes.h"
-#include "game/util/ObjectFollower.h"
+#include "game/util/UtilTypes.h"
 
 void RegisterGameTypes(engine::scene::Registry& r) {
     // Engine components and records.
@@ -95,8 +95,7 @@ void RegisterGameTypes(engine::scene::Registry& r) {
     RegisterAudioTypes(r);
     RegisterAnalyticsTypes(r);
 
-    // Ambient motion.
-    r.Component<ObjectFollower>("ObjectFollower");
+    RegisterUtilTypes(r);
 
     // The two UI libraries.
     Tessel::uiFlowController::config::RegisterUIFlowTypes(r);

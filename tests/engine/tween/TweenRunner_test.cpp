@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
 #include <vector>
@@ -419,6 +420,64 @@ TEST_F(TweenRunnerTest, CallbacksMayMakeManyTweensAndKillThemselves) {
     Frames(4);
     EXPECT_EQ(stones.back()->localPosition(), glm::vec3(1, 0, 0));
     EXPECT_EQ(runner.ActiveCount(), 0u);
+}
+
+TEST_F(TweenRunnerTest, ZeroLengthTweensRestartedFromTheirEndCompleteOnceAFrame) {
+    // A swing of no length (a bob of distance 0, a patrol between two equal points) restarts
+    // from its own completion: it must end once a frame, never again inside that completion.
+    struct Case {
+        const char* name;
+        std::function<Tween(engine::Transform&)> make;
+        std::function<void(Tween&)> restart;
+    };
+    const std::vector<Case> cases = {
+        {"zero seconds, end changed",
+         [&](engine::Transform& t) { return runner.LocalMove(t, {}, 0); },
+         [](Tween& tw) { tw.ChangeEndValue(glm::vec3(0), true); }},
+        {"speed-based, end at the start",
+         [&](engine::Transform& t) { return runner.Move(t, {}, 3).SetSpeedBased(); },
+         [](Tween& tw) { tw.ChangeEndValue(glm::vec3(0), true); }},
+        {"speed-based spin of no angle",
+         [&](engine::Transform& t) {
+             return runner.LocalRotate(t, {}, 90, RotateMode::LocalAxisAdd).SetSpeedBased();
+         },
+         [](Tween& tw) { tw.Restart(); }},
+        {"zero seconds, restarted, three loops",
+         [&](engine::Transform& t) {
+             return runner.LocalScale(t, {1, 1, 1}, 0).SetLoops(3);
+         },
+         [](Tween& tw) { tw.Restart(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Transform& t = Object("still");
+        int completions = 0;
+        Tween tween = c.make(t);
+        tween.OnComplete([&] {
+            ++completions;
+            c.restart(tween);
+        });
+        EXPECT_EQ(completions, 0) << "nothing ends before a frame has run";
+        for (int frame = 1; frame <= 4; ++frame) {
+            Frames(1);
+            EXPECT_EQ(completions, frame);
+        }
+        EXPECT_TRUE(tween.IsPlaying());
+        EXPECT_EQ(t.localPosition(), glm::vec3(0));
+        tween.Kill();
+    }
+}
+
+TEST_F(TweenRunnerTest, EndlessLoopsOfNoLengthSitAtTheirEndWithoutCompleting) {
+    for (LoopType type : {LoopType::Restart, LoopType::Yoyo}) {
+        int completions = 0;
+        Tween tween = Number(0, 0).SetLoops(-1, type).OnComplete([&] { ++completions; });
+        Frames(3);
+        EXPECT_EQ(completions, 0);
+        EXPECT_TRUE(tween.IsPlaying());
+        EXPECT_EQ(value, 0.0f);
+        tween.Kill();
+    }
 }
 
 #ifndef NDEBUG

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Animator;
+}
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+// Holds the animator on the same object still for `delay` seconds of game time after the scene
+// starts, then lets it play: a decoration that comes to life late.
+class EnableDisabledAnimationAfterDelay : public engine::Component {
+public:
+    static void Describe(engine::scene::FieldsOf<EnableDisabledAnimationAfterDelay>& f);
+
+protected:
+    // Throws when the object has no animator: the scene data put this component in the wrong place.
+    void Start() override;
+
+private:
+    engine::Routine EnableRoutine();
+
+    float delay = 0.0f;
+    engine::Animator* animator = nullptr;  // the animator on the same object, found at start
+};
