@@ -13,14 +13,46 @@ bool FacesWay(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 facing) {
     return glm::dot(glm::cross(b - a, c - a), facing) >= 0.0f;
 }
 
+// The axis a face looks along most: of its own normal, or of the direction given when the
+// corners fall on a line.
+int MainAxis(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 facing) {
+    glm::vec3 n = glm::abs(glm::cross(b - a, c - a));
+    if (n.x + n.y + n.z <= 0.0f) {
+        n = glm::abs(facing);
+    }
+    return n.y >= n.x && n.y >= n.z ? 1 : (n.x >= n.z ? 0 : 2);
+}
+
+float InverseOf(float side) {
+    return side > 0.0f ? 1.0f / side : 1.0f;
+}
+
 }  // namespace
+
+MeshBuilder::MeshBuilder(glm::vec3 size)
+    : inverseSize_(InverseOf(size.x), InverseOf(size.y), InverseOf(size.z)) {}
+
+// Seen from above: u along +x, v along +z; from the side: the horizontal axis, and v down the
+// height so that a picture stands upright (its top row at the top of the face).
+glm::vec2 MeshBuilder::UvAt(glm::vec3 p, int axis) const {
+    const glm::vec3 f = p * inverseSize_ + 0.5f;
+    switch (axis) {
+        case 0:
+            return {f.z, 1.0f - f.y};
+        case 1:
+            return {f.x, f.z};
+        default:
+            return {f.x, 1.0f - f.y};
+    }
+}
 
 void MeshBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color,
                            glm::vec3 facing) {
     const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
-    mesh_.vertices.push_back({a, color});
-    mesh_.vertices.push_back({b, color});
-    mesh_.vertices.push_back({c, color});
+    const int axis = MainAxis(a, b, c, facing);
+    mesh_.vertices.push_back({a, color, UvAt(a, axis)});
+    mesh_.vertices.push_back({b, color, UvAt(b, axis)});
+    mesh_.vertices.push_back({c, color, UvAt(c, axis)});
     IndexedTriangle(first, first + 1, first + 2, facing);
 }
 
@@ -43,7 +75,7 @@ void MeshBuilder::Box(glm::vec3 lo, glm::vec3 hi, glm::vec4 color) {
 }
 
 std::uint32_t MeshBuilder::Vertex(glm::vec3 position, glm::vec4 color) {
-    mesh_.vertices.push_back({position, color});
+    mesh_.vertices.push_back({position, color, UvAt(position, 1)});
     return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
 }
 

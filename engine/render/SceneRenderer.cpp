@@ -11,6 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/TextureLibrary.h"
 
 namespace engine {
 
@@ -25,10 +26,13 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aTint;
 layout(location = 7) in float aWave;
+layout(location = 8) in vec2 aUv;
+layout(location = 9) in vec4 aTilingOffset;
 uniform mat4 uViewProjection;
 uniform float uTime;
 out vec3 vWorld;
 out vec4 vColor;
+out vec2 vUv;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     if (aWave > 0.0) {
@@ -36,6 +40,7 @@ void main() {
     }
     vWorld = world.xyz;
     vColor = aColor * aTint;
+    vUv = aUv * aTilingOffset.xy + aTilingOffset.zw;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -45,6 +50,8 @@ void main() {
 constexpr const char* FRAGMENT = R"(
 in vec3 vWorld;
 in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -60,12 +67,13 @@ void main() {
         normal = -normal;
     }
     float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    vec3 color = vColor.rgb * (uAmbientColor + uLightColor * diffuse);
+    vec4 base = vColor * texture(uTexture, vUv);
+    vec3 color = base.rgb * (uAmbientColor + uLightColor * diffuse);
     if (uFogEnd > uFogStart) {
         float fog = clamp((length(toCamera) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
         color = mix(color, uFogColor, fog);
     }
-    fragColor = vec4(color, vColor.a);
+    fragColor = vec4(color, base.a);
 }
 )";
 
@@ -82,8 +90,10 @@ SceneRenderer::SceneRenderer(gl::Profile profile, const std::filesystem::path& f
       fogStart_(program_.Uniform("uFogStart")),
       fogEnd_(program_.Uniform("uFogEnd")),
       time_(program_.Uniform("uTime")),
+      texture_(program_.Uniform("uTexture")),
       font_(fontFile),
-      overlayPass_(profile, font_, sprites_) {}
+      overlayPass_(profile, font_, sprites_),
+      textures_(TextureLibrary::PictureDirectory()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -135,13 +145,17 @@ void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay
         gl::Uniform1f(fogStart_, camera->fogStart);
         gl::Uniform1f(fogEnd_, camera->fogEnd);
         gl::Uniform1f(time_, static_cast<float>(world.time().realtimeSinceStartup()));
+        gl::ActiveTexture(GL_TEXTURE0);
+        gl::Uniform1i(texture_, 0);
         for (const DrawList::Batch& batch : drawList_.batches()) {
             if (!batch.instances.empty()) {
+                textures_.Bind(batch.texture);
                 GpuOf(*batch.mesh).Draw(batch.instances);
                 ++stats_.drawCalls;
                 stats_.instances += static_cast<int>(batch.instances.size());
             }
         }
+        textures_.Bind(-1);
         DrawParticles();
     }
     if (overlay != nullptr) {

@@ -33,15 +33,16 @@
 #include "game/frame/tuning/StoneDSSO.h"
 #include "game/frame/tuning/StoneDSSOsHolderSO.h"
 #include "game/frame/tuning/UpgradesSO.h"
-#include "game/powerups/PowerupTypes.h"
 #include "game/mining/MiningTypes.h"
 #include "game/persistence/PersistenceTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/powerups/PowerupTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/trade/TradeTypes.h"
 #include "game/ui/GameUITypes.h"
 #include "game/ui/elements/config/UIElementTypes.h"
 #include "game/ui/flow/config/UIFlowTypes.h"
+#include "game/util/MaterialOfssetAnimator.h"
 #include "game/util/ObjectFollower.h"
 
 void RegisterGameTypes(engine::scene::Registry& r) {
@@ -97,6 +98,7 @@ void RegisterGameTypes(engine::scene::Registry& r) {
 
     // Ambient motion.
     r.Component<ObjectFollower>("ObjectFollower");
+    r.Component<MaterialOfssetAnimator>("MaterialOfssetAnimator");
 
     // The two UI libraries.
     Tessel::uiFlowController::config::RegisterUIFlowTypes(r);
