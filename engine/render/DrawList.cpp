@@ -34,9 +34,16 @@ DrawList::Batch& DrawList::BatchOf(const Mesh& mesh, int texture) {
             batch.radius = std::max(batch.radius, glm::length(v.position - batch.centre));
         }
     }
-    batchOf_.emplace(std::pair{&mesh, texture}, batches_.size());
-    batches_.push_back(std::move(batch));
-    return batches_.back();
+    // Smaller meshes first: the large surfaces behind them (the sea, the islands) come last, so
+    // the depth test spares shading what they hide. A new batch shifts the ones after it.
+    const auto at = std::upper_bound(batches_.begin(), batches_.end(), batch.radius,
+                                     [](float r, const Batch& b) { return r < b.radius; });
+    const auto index = static_cast<std::size_t>(at - batches_.begin());
+    for (auto& [key, i] : batchOf_) {
+        i += i >= index ? 1 : 0;
+    }
+    batchOf_.emplace(std::pair{&mesh, texture}, index);
+    return *batches_.insert(at, std::move(batch));
 }
 
 void DrawList::Collect(Scene& scene, const glm::mat4& viewProjection) {

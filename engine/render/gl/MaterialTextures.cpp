@@ -18,9 +18,10 @@ GLuint Upload(const Image& image) {
     PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.rgba.data());
-    // Surfaces run off into the distance: mipmapped, so far tiles blur instead of shimmering.
+    // Surfaces run off into the distance: mipmapped, so far tiles blur instead of shimmering;
+    // the nearest level, filtered, costs half of blending two under a software renderer.
     GenerateMipmap(GL_TEXTURE_2D);
-    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

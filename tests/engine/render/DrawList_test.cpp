@@ -50,6 +50,7 @@ TEST(DrawList, SendsOnlyWhatTheCameraCanSeeGroupedByMesh) {
 }
 
 // Textures split batches (one draw call each); what varies per renderer rides on the instance.
+// The sea, met first, is drawn last, behind the small things.
 TEST(DrawList, BatchesByMeshAndTextureWithEachRenderersColourTilingAndOffset) {
     testing_support::RuntimeFixture fixture(engine::EngineRegistry());
     auto box = [](const std::string& name, const std::string& renderer) {
@@ -59,6 +60,9 @@ TEST(DrawList, BatchesByMeshAndTextureWithEachRenderersColourTilingAndOffset) {
     };
     fixture.Load(R"({"objects": [
       {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
+      {"name": "Sea", "position": [0, -1, 0], "components": [
+        {"type": "MeshFilter", "shape": "water", "size": [100, 0, 100]},
+        {"type": "MeshRenderer", "materials": [{"texture": "water"}]}]},
       )" + box("Plain", R"("color": [0.5, 1, 1, 1])") +
                  ", " + box("Untextured", R"("materials": [{"color": [1, 0.5, 1, 1]}])") + ", " +
                  box("Grass", R"("color": [1, 1, 0.5, 1], "materials": [{"texture": "grass",
@@ -68,7 +72,8 @@ TEST(DrawList, BatchesByMeshAndTextureWithEachRenderersColourTilingAndOffset) {
     engine::Camera& camera = *engine::Camera::FindMain(fixture.world().scene());
     engine::DrawList list;
     list.Collect(fixture.world().scene(), camera.ProjectionMatrix(1.0f) * camera.ViewMatrix());
-    ASSERT_EQ(list.batches().size(), 3u);
+    ASSERT_EQ(list.batches().size(), 4u);
+    EXPECT_EQ(list.batches()[3].texture, engine::TextureLibrary::IndexOf("water"));
     const auto& plain = list.batches()[0];
     const auto& grass = list.batches()[1];
     EXPECT_EQ(plain.texture, -1);
