@@ -12,8 +12,8 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/MaterialTextures.h"
+#include "engine/render/gl/MeshProgram.h"
 #include "engine/render/gl/OverlayPass.h"
-#include "engine/render/gl/ShaderProgram.h"
 
 namespace engine {
 
@@ -62,17 +62,8 @@ private:
     // Draws this frame's particle batches; the mesh program is in use.
     void DrawParticles();
 
-    gl::ShaderProgram program_;
-    GLint viewProjection_;
-    GLint cameraPosition_;
-    GLint lightDirection_;
-    GLint lightColor_;
-    GLint ambientColor_;
-    GLint fogColor_;
-    GLint fogStart_;
-    GLint fogEnd_;
-    GLint time_;
-    GLint texture_;
+    gl::MeshProgram plain_;
+    gl::MeshProgram textured_;
     FontAtlas font_;
     SpriteAtlas sprites_;
     gl::OverlayPass overlayPass_;
