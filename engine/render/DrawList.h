@@ -32,8 +32,8 @@ public:
     // Refills the batches from `scene` as a camera with `viewProjection` sees it.
     void Collect(Scene& scene, const glm::mat4& viewProjection);
 
-    // Every mesh and texture met so far, in the order first met; the ones out of view this frame
-    // have no instances.
+    // Every mesh and texture met so far, smallest mesh first (so that the sea and the islands,
+    // drawn last, shade only what shows); the ones out of view this frame have no instances.
     const std::vector<Batch>& batches() const { return batches_; }
     // Renderers left out of the last frame because their bounds were outside the view.
     int culled() const { return culled_; }

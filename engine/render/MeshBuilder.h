@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 
@@ -9,14 +11,12 @@ namespace engine {
 
 // Builds meshes face by face. Faces are given with a direction they face (outwards); the
 // builder orders their corners to match, so generators need not track winding. Texture
-// coordinates come from a box projection over the shape's size: each face takes the two axes
-// across its own normal's largest one, so a box face, the plane and the water run 0 to 1 over
-// their size, island tops and pads are mapped straight down, and cliffs and facets from the side.
+// coordinates come from a box projection over the finished mesh's bounds: each face takes the two
+// axes across its own normal's largest one, 0 to 1 over the mesh, so a box face, the plane and the
+// water run 0 to 1 over their size, island tops and pads are mapped straight down, and cliffs and
+// facets from the side.
 class MeshBuilder {
 public:
-    // `size`: the box the shape fits (a zero side counts as 1).
-    explicit MeshBuilder(glm::vec3 size);
-
     // A triangle with its own three vertices, all of one colour.
     void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color, glm::vec3 facing);
     void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color,
@@ -29,14 +29,13 @@ public:
     std::uint32_t Vertex(glm::vec3 position, glm::vec4 color);
     void IndexedTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, glm::vec3 facing);
 
-    Mesh Take() { return std::move(mesh_); }
+    // The mesh, its texture coordinates laid over its bounds.
+    Mesh Take();
 
 private:
-    // The texture coordinate of `p` seen along the axis `axis` (0 x, 1 y, 2 z).
-    glm::vec2 UvAt(glm::vec3 p, int axis) const;
-
-    glm::vec3 inverseSize_;
     Mesh mesh_;
+    // Per vertex, the axis its face is seen along (0 x, 1 y, 2 z).
+    std::vector<std::uint8_t> axes_;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ glm::vec3 Around(int i, int count) {
 }
 
 Mesh BuildBox(const MeshDescription& d) {
-    MeshBuilder b(d.size);
+    MeshBuilder b;
     b.Box(-d.size * 0.5f, d.size * 0.5f, WHITE);
     return b.Take();
 }
@@ -50,7 +50,7 @@ Mesh BuildCylinder(const MeshDescription& d) {
     const int n = SegmentsOr(d, 12, 3);
     const glm::vec3 r{d.size.x * 0.5f, 0.0f, d.size.z * 0.5f};
     const glm::vec3 top{0.0f, d.size.y * 0.5f, 0.0f};
-    MeshBuilder b(d.size);
+    MeshBuilder b;
     for (int i = 0; i < n; ++i) {
         const glm::vec3 p0 = Around(i, n) * r;
         const glm::vec3 p1 = Around(i + 1, n) * r;
@@ -103,14 +103,14 @@ Mesh BuildSphere(const MeshDescription& d) {
             p *= d.size * 0.5f;
         }
     }
-    MeshBuilder b(d.size);
+    MeshBuilder b;
     SphereFaces(b, rings, glm::vec3(0.0f), {WHITE});
     return b.Take();
 }
 
 // A grid of (cells + 1)^2 shared vertices, row by row from -z to +z, each row from -x to +x.
 Mesh BuildGrid(const MeshDescription& d, int cells) {
-    MeshBuilder b(d.size);
+    MeshBuilder b;
     for (int row = 0; row <= cells; ++row) {
         for (int col = 0; col <= cells; ++col) {
             const float u = static_cast<float>(col) / static_cast<float>(cells) - 0.5f;
@@ -163,7 +163,7 @@ Mesh BuildIsland(const MeshDescription& d) {
     auto grass = [&] { return glm::mix(GRASS_DARK, GRASS, shade(random)); };
     const glm::vec3 up{0, 1, 0};
     const glm::vec3 centre{0.0f, bump(random), 0.0f};
-    MeshBuilder b(d.size);
+    MeshBuilder b;
     const auto count = static_cast<std::size_t>(n);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t j = (i + 1) % count;
@@ -229,7 +229,7 @@ Mesh BuildRock(const MeshDescription& d) {
             p = {p.x * d.size.x * 0.5f, (p.y + 0.35f) / 1.35f * d.size.y, p.z * d.size.z * 0.5f};
         }
     }
-    MeshBuilder b(d.size);
+    MeshBuilder b;
     SphereFaces(b, rings, {0.0f, d.size.y * 0.35f, 0.0f}, colors);
     return b.Take();
 }
@@ -240,7 +240,7 @@ Mesh BuildGem(const MeshDescription& d) {
     const glm::vec3 half = d.size * 0.5f;
     const glm::vec3 top{0.0f, half.y, 0.0f};
     const glm::vec3 bottom{0.0f, -half.y, 0.0f};
-    MeshBuilder b(d.size);
+    MeshBuilder b;
     for (int i = 0; i < n; ++i) {
         const glm::vec3 girdle0 = Around(i, n) * half + glm::vec3(0.0f, 0.2f * half.y, 0.0f);
         const glm::vec3 girdle1 = Around(i + 1, n) * half + glm::vec3(0.0f, 0.2f * half.y, 0.0f);
@@ -256,7 +256,7 @@ Mesh BuildGem(const MeshDescription& d) {
 // A handle of wood and a two-pointed head of iron (or gold).
 Mesh BuildPickaxe(const MeshDescription& d, glm::vec4 headColor) {
     const glm::vec3 s = d.size;
-    MeshBuilder b(d.size);
+    MeshBuilder b;
     const float handle = 0.07f * s.x;
     b.Box({-handle, 0.0f, -handle}, {handle, 0.92f * s.y, handle}, WOOD);
     const float headY = 0.86f * s.y;
