@@ -53,10 +53,17 @@ void MaterialOfssetAnimator::Describe(engine::scene::FieldsOf<MaterialOfssetAnim
 void MaterialOfssetAnimator::CheckSceneData(engine::scene::DataCheck& check) const {
     if (mr == nullptr) {
         check.Error("mr", "expected the path of an object with a MeshRenderer");
-    } else if (mr->material(materialIndex) == nullptr) {
+    } else if (const engine::Material* material = mr->material(materialIndex)) {
+        if (material->offset == endOffset) {
+            check.Warning("endOffset", "equals the material's offset (the texture never moves)");
+        }
+    } else {
         check.Error("materialIndex",
                     "the renderer has " + std::to_string(mr->materials.size()) +
                         " material(s); expected an index from 0 to " +
                         std::to_string(static_cast<int>(mr->materials.size()) - 1));
+    }
+    if (speed <= 0.0f) {
+        check.Warning("speed", "is not above 0 (the texture never moves)");
     }
 }

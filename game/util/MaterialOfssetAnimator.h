@@ -25,7 +25,8 @@ public:
     glm::vec2 endOffset{0.0f};
 
     static void Describe(engine::scene::FieldsOf<MaterialOfssetAnimator>& f);
-    // `mr` must be named and hold a material at `materialIndex`.
+    // `mr` must be named and hold a material at `materialIndex`; a scroll that cannot move (no
+    // speed, or the end where the offset already is) is warned of.
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 protected:

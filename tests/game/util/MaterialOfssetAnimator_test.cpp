@@ -74,6 +74,25 @@ TEST(MaterialOfssetAnimator, RefusesSceneDataWithoutTheMaterialItScrolls) {
     }
 }
 
+TEST(MaterialOfssetAnimator, WarnsOfAScrollThatCannotMove) {
+    const struct {
+        const char* animator;
+        const char* warning;
+    } cases[] = {
+        {R"("mr": "Water", "speed": 0, "endOffset": [1, 0])", "components[0].speed: warning"},
+        {R"("mr": "Water", "speed": 1, "endOffset": [0.2, 0.1])",
+         "components[0].endOffset: warning"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.animator);
+        testing_support::RuntimeFixture fixture(GameRegistry());
+        fixture.Load(Sea(c.animator));
+        ASSERT_EQ(fixture.runtime().warnings().size(), 1u);
+        EXPECT_NE(fixture.runtime().warnings()[0].find(c.warning), std::string::npos)
+            << fixture.runtime().warnings()[0];
+    }
+}
+
 TEST(MaterialOfssetAnimator, AMaterialRemovedAtRunTimeIsLoggedAndLeftAlone) {
     testing_support::RuntimeFixture fixture(GameRegistry());
     engine::LogCapture log;
