@@ -46,7 +46,8 @@ void MeshRenderer::CheckSceneData(scene::DataCheck& check) const {
         }
     }
     if (materials.size() > 1) {
-        check.Warning("materials", "only the first material is drawn: meshes have one part");
+        check.Warning("materials",
+                      "only the first material is drawn: every mesh is a single surface");
     }
 }
 

@@ -21,8 +21,8 @@ class MeshFilter;
 // the surface swell gently in world space (water).
 //
 // `materials` is the renderer's own copy of its materials: changing one changes this renderer
-// only. The procedural meshes have one part, so the first material is the one drawn; without any
-// the mesh shows plain, as if through a white material.
+// only. Every procedural mesh is a single surface, so the first material is the one drawn; without
+// any the mesh shows plain, as if through a white material.
 class MeshRenderer : public Component {
 public:
     glm::vec4 color{1.0f};
