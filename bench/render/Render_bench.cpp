@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "bench/support/OffscreenWindow.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
@@ -65,7 +67,7 @@ std::string StoneField(int count) {
 }
 
 // Steps and renders frames of a scene offscreen, waiting for each to finish; reports frames a
-// second.
+// second and heap allocations a frame once warm.
 void RenderFrames(benchmark::State& state, const std::function<void(engine::Runtime&)>& load) {
     engine::Log::SetConsoleEnabled(false);
     // The default world saves progress; keep it away from the player's.
@@ -81,11 +83,21 @@ void RenderFrames(benchmark::State& state, const std::function<void(engine::Runt
         engine::Runtime runtime(GameRegistry());
         runtime.world().Provide<engine::ScreenOverlay>(&overlay);
         load(runtime);
-        for (auto _ : state) {
+        auto frame = [&] {
             runtime.Step(1.0 / 60.0);
             renderer.Render(runtime.world(), window->drawableSize(), &overlay);
             engine::gl::Finish();
+        };
+        for (int i = 0; i < 10; ++i) {
+            frame();
         }
+        const long before = bench_support::Allocations();
+        for (auto _ : state) {
+            frame();
+        }
+        state.counters["allocs/frame"] =
+            static_cast<double>(bench_support::Allocations() - before) /
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate);
         state.counters["instances"] = renderer.stats().instances;

@@ -11,15 +11,17 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TextureLibrary.h"
 
 namespace engine {
 
-DrawList::Batch& DrawList::BatchOf(const Mesh& mesh) {
-    if (auto it = batchOfMesh_.find(&mesh); it != batchOfMesh_.end()) {
+DrawList::Batch& DrawList::BatchOf(const Mesh& mesh, int texture) {
+    if (auto it = batchOf_.find({&mesh, texture}); it != batchOf_.end()) {
         return batches_[it->second];
     }
     Batch batch;
     batch.mesh = &mesh;
+    batch.texture = texture;
     if (!mesh.vertices.empty()) {
         glm::vec3 min = mesh.vertices.front().position;
         glm::vec3 max = min;
@@ -32,9 +34,16 @@ DrawList::Batch& DrawList::BatchOf(const Mesh& mesh) {
             batch.radius = std::max(batch.radius, glm::length(v.position - batch.centre));
         }
     }
-    batchOfMesh_.emplace(&mesh, batches_.size());
-    batches_.push_back(std::move(batch));
-    return batches_.back();
+    // Smaller meshes first: the large surfaces behind them (the sea, the islands) come last, so
+    // the depth test spares shading what they hide. A new batch shifts the ones after it.
+    const auto at = std::upper_bound(batches_.begin(), batches_.end(), batch.radius,
+                                     [](float r, const Batch& b) { return r < b.radius; });
+    const auto index = static_cast<std::size_t>(at - batches_.begin());
+    for (auto& [key, i] : batchOf_) {
+        i += i >= index ? 1 : 0;
+    }
+    batchOf_.emplace(std::pair{&mesh, texture}, index);
+    return *batches_.insert(at, std::move(batch));
 }
 
 void DrawList::Collect(Scene& scene, const glm::mat4& viewProjection) {
@@ -48,7 +57,11 @@ void DrawList::Collect(Scene& scene, const glm::mat4& viewProjection) {
         if (filter == nullptr) {
             continue;
         }
-        Batch& batch = BatchOf(filter->mesh());
+        const Material* material = renderer->material(0);
+        const int texture = material != nullptr && !material->texture.empty()
+                                ? TextureLibrary::IndexOf(material->texture)
+                                : -1;
+        Batch& batch = BatchOf(filter->mesh(), texture);
         const glm::mat4 model = renderer->transform().localToWorldMatrix();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(batch.centre, 1.0f));
         const float scale =
@@ -60,7 +73,14 @@ void DrawList::Collect(Scene& scene, const glm::mat4& viewProjection) {
             ++culled_;
             continue;
         }
-        batch.instances.push_back({model, renderer->color, renderer->waveHeight});
+        if (material == nullptr) {
+            batch.instances.push_back(
+                {model, renderer->color, MeshInstance::UNTILED, renderer->waveHeight});
+        } else {
+            batch.instances.push_back({model, renderer->color * material->color,
+                                       glm::vec4(material->tiling, material->offset),
+                                       renderer->waveHeight});
+        }
     }
 }
 

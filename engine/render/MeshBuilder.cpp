@@ -1,5 +1,6 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <utility>
 
@@ -13,14 +14,63 @@ bool FacesWay(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 facing) {
     return glm::dot(glm::cross(b - a, c - a), facing) >= 0.0f;
 }
 
+// The axis a face looks along most: of its own normal, or of the direction given when the
+// corners fall on a line.
+int MainAxis(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 facing) {
+    glm::vec3 n = glm::abs(glm::cross(b - a, c - a));
+    if (n.x + n.y + n.z <= 0.0f) {
+        n = glm::abs(facing);
+    }
+    return n.y >= n.x && n.y >= n.z ? 1 : (n.x >= n.z ? 0 : 2);
+}
+
+float InverseOf(float side) {
+    return side > 0.0f ? 1.0f / side : 1.0f;
+}
+
+// Seen from above: u along +x, v along +z; from the side: the horizontal axis, and v down the
+// height so that a picture stands upright (its top row at the top of the face). `f` is the
+// point's place in the bounds, 0 to 1 on each axis.
+glm::vec2 UvAt(glm::vec3 f, int axis) {
+    switch (axis) {
+        case 0:
+            return {f.z, 1.0f - f.y};
+        case 1:
+            return {f.x, f.z};
+        default:
+            return {f.x, 1.0f - f.y};
+    }
+}
+
 }  // namespace
+
+Mesh MeshBuilder::Take() {
+    if (!mesh_.vertices.empty()) {
+        glm::vec3 lo = mesh_.vertices.front().position;
+        glm::vec3 hi = lo;
+        for (const Mesh::Vertex& v : mesh_.vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        const glm::vec3 size = hi - lo;
+        const glm::vec3 inverse{InverseOf(size.x), InverseOf(size.y), InverseOf(size.z)};
+        for (std::size_t i = 0; i < mesh_.vertices.size(); ++i) {
+            Mesh::Vertex& v = mesh_.vertices[i];
+            v.uv = UvAt((v.position - lo) * inverse, axes_[i]);
+        }
+    }
+    axes_.clear();
+    return std::move(mesh_);
+}
 
 void MeshBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color,
                            glm::vec3 facing) {
     const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
-    mesh_.vertices.push_back({a, color});
-    mesh_.vertices.push_back({b, color});
-    mesh_.vertices.push_back({c, color});
+    const auto axis = static_cast<std::uint8_t>(MainAxis(a, b, c, facing));
+    mesh_.vertices.push_back({a, color, {}});
+    mesh_.vertices.push_back({b, color, {}});
+    mesh_.vertices.push_back({c, color, {}});
+    axes_.insert(axes_.end(), {axis, axis, axis});
     IndexedTriangle(first, first + 1, first + 2, facing);
 }
 
@@ -43,7 +93,8 @@ void MeshBuilder::Box(glm::vec3 lo, glm::vec3 hi, glm::vec4 color) {
 }
 
 std::uint32_t MeshBuilder::Vertex(glm::vec3 position, glm::vec4 color) {
-    mesh_.vertices.push_back({position, color});
+    mesh_.vertices.push_back({position, color, {}});
+    axes_.push_back(1);
     return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
 }
 

@@ -49,7 +49,7 @@ void ParticleDrawList::Collect(Scene& scene, const glm::mat4& viewProjection) {
             max = i == 0 ? p.position + extent : glm::max(max, p.position + extent);
             const glm::mat4 model =
                 glm::scale(glm::translate(glm::mat4(1.0f), p.position), glm::vec3(p.size));
-            batch.instances.push_back({model, p.color, 0.0f});
+            batch.instances.push_back({model, p.color, MeshInstance::UNTILED, 0.0f});
         }
         if (!frustum.SphereInView(0.5f * (min + max), 0.5f * glm::length(max - min))) {
             ++culled_;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <glm/geometric.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -11,79 +10,16 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/TextureLibrary.h"
 
 namespace engine {
 
-namespace {
-
-constexpr const char* VERTEX = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec4 aModel0;
-layout(location = 3) in vec4 aModel1;
-layout(location = 4) in vec4 aModel2;
-layout(location = 5) in vec4 aModel3;
-layout(location = 6) in vec4 aTint;
-layout(location = 7) in float aWave;
-uniform mat4 uViewProjection;
-uniform float uTime;
-out vec3 vWorld;
-out vec4 vColor;
-void main() {
-    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
-    if (aWave > 0.0) {
-        world.y += aWave * sin(world.x * 0.55 + uTime * 1.3) * cos(world.z * 0.45 + uTime * 0.9);
-    }
-    vWorld = world.xyz;
-    vColor = aColor * aTint;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// The face normal comes from the screen-space slopes of the world position, which lie in the
-// face's plane: flat shading that stays right under any scale and on moving water.
-constexpr const char* FRAGMENT = R"(
-in vec3 vWorld;
-in vec4 vColor;
-uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientColor;
-uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
-out vec4 fragColor;
-void main() {
-    vec3 normal = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    vec3 toCamera = uCameraPosition - vWorld;
-    if (dot(normal, toCamera) < 0.0) {
-        normal = -normal;
-    }
-    float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    vec3 color = vColor.rgb * (uAmbientColor + uLightColor * diffuse);
-    if (uFogEnd > uFogStart) {
-        float fog = clamp((length(toCamera) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
-        color = mix(color, uFogColor, fog);
-    }
-    fragColor = vec4(color, vColor.a);
-}
-)";
-
-}  // namespace
-
 SceneRenderer::SceneRenderer(gl::Profile profile, const std::filesystem::path& fontFile)
-    : program_(profile, VERTEX, FRAGMENT, "mesh"),
-      viewProjection_(program_.Uniform("uViewProjection")),
-      cameraPosition_(program_.Uniform("uCameraPosition")),
-      lightDirection_(program_.Uniform("uLightDirection")),
-      lightColor_(program_.Uniform("uLightColor")),
-      ambientColor_(program_.Uniform("uAmbientColor")),
-      fogColor_(program_.Uniform("uFogColor")),
-      fogStart_(program_.Uniform("uFogStart")),
-      fogEnd_(program_.Uniform("uFogEnd")),
-      time_(program_.Uniform("uTime")),
+    : plain_(profile, false),
+      textured_(profile, true),
       font_(fontFile),
-      overlayPass_(profile, font_, sprites_) {}
+      overlayPass_(profile, font_, sprites_),
+      textures_(TextureLibrary::PictureDirectory()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -116,32 +52,39 @@ void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay
         gl::Enable(GL_CULL_FACE);
         gl::CullFace(GL_BACK);
         gl::FrontFace(GL_CW);
-        program_.Use();
-        gl::UniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-        const glm::vec3 eye = camera->transform().position();
-        gl::Uniform3fv(cameraPosition_, 1, glm::value_ptr(eye));
-        glm::vec3 direction = glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
-        glm::vec3 color{0.8f};
-        glm::vec3 ambient{0.4f};
+        gl::MeshFrame frame;
+        frame.viewProjection = viewProjection;
+        frame.cameraPosition = camera->transform().position();
+        frame.lightDirection = glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
         if (const DirectionalLight* light = DirectionalLight::FindFirst(world.scene())) {
-            direction = glm::normalize(light->transform().forward());
-            color = light->color * light->intensity;
-            ambient = light->ambientColor;
+            frame.lightDirection = glm::normalize(light->transform().forward());
+            frame.lightColor = light->color * light->intensity;
+            frame.ambientColor = light->ambientColor;
         }
-        gl::Uniform3fv(lightDirection_, 1, glm::value_ptr(direction));
-        gl::Uniform3fv(lightColor_, 1, glm::value_ptr(color));
-        gl::Uniform3fv(ambientColor_, 1, glm::value_ptr(ambient));
-        gl::Uniform3fv(fogColor_, 1, glm::value_ptr(glm::vec3(background)));
-        gl::Uniform1f(fogStart_, camera->fogStart);
-        gl::Uniform1f(fogEnd_, camera->fogEnd);
-        gl::Uniform1f(time_, static_cast<float>(world.time().realtimeSinceStartup()));
+        frame.fogColor = glm::vec3(background);
+        frame.fogStart = camera->fogStart;
+        frame.fogEnd = camera->fogEnd;
+        frame.time = static_cast<float>(world.time().realtimeSinceStartup());
+        textured_.SetFrame(frame);
+        plain_.SetFrame(frame);
+        plain_.Use();
+        gl::ActiveTexture(GL_TEXTURE0);
+        // State changes only between batches that differ: each makes a software renderer check
+        // its state again before the next draw.
+        int bound = -1;
         for (const DrawList::Batch& batch : drawList_.batches()) {
             if (!batch.instances.empty()) {
+                if (batch.texture != bound) {
+                    (batch.texture >= 0 ? textured_ : plain_).Use();
+                    textures_.Bind(batch.texture);
+                    bound = batch.texture;
+                }
                 GpuOf(*batch.mesh).Draw(batch.instances);
                 ++stats_.drawCalls;
                 stats_.instances += static_cast<int>(batch.instances.size());
             }
         }
+        plain_.Use();
         DrawParticles();
     }
     if (overlay != nullptr) {

@@ -11,8 +11,9 @@
 #include "engine/render/ParticleDrawList.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/MaterialTextures.h"
+#include "engine/render/gl/MeshProgram.h"
 #include "engine/render/gl/OverlayPass.h"
-#include "engine/render/gl/ShaderProgram.h"
 
 namespace engine {
 
@@ -21,13 +22,14 @@ class World;
 struct Mesh;
 
 // Draws a world through its main camera on the current GL context: every active MeshRenderer
-// with a MeshFilter whose bounds meet the camera's view (see DrawList), grouped by mesh and drawn
-// instanced, flat-shaded and lit by the first directional light plus ambient; then every playing
+// with a MeshFilter whose bounds meet the camera's view (see DrawList), grouped by mesh and
+// texture and drawn instanced, textured by its material, flat-shaded and lit by the first
+// directional light plus ambient; then every playing
 // particle system in view, one instanced call each, blended by its particles' alpha (see
 // ParticleDrawList); then the screen overlay on top, its glyphs from the renderer's font atlas
 // and its pictures from the renderer's sprite atlas.
 // Construct it with the context current and destroy it before the context; it throws
-// std::runtime_error when the font, a sprite or a shader cannot be loaded.
+// std::runtime_error when the font, a sprite, a texture or a shader cannot be loaded.
 class SceneRenderer {
 public:
     // What the last frame drew.
@@ -60,19 +62,12 @@ private:
     // Draws this frame's particle batches; the mesh program is in use.
     void DrawParticles();
 
-    gl::ShaderProgram program_;
-    GLint viewProjection_;
-    GLint cameraPosition_;
-    GLint lightDirection_;
-    GLint lightColor_;
-    GLint ambientColor_;
-    GLint fogColor_;
-    GLint fogStart_;
-    GLint fogEnd_;
-    GLint time_;
+    gl::MeshProgram plain_;
+    gl::MeshProgram textured_;
     FontAtlas font_;
     SpriteAtlas sprites_;
     gl::OverlayPass overlayPass_;
+    gl::MaterialTextures textures_;
     DrawList drawList_;
     ParticleDrawList particleDrawList_;
     std::unordered_map<const Mesh*, std::unique_ptr<gl::GpuMesh>> gpuMeshes_;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "game/util/EnableDisabledAnimationAfterDelay.h"
+#include "game/util/MaterialOfssetAnimator.h"
 #include "game/util/MoveInPlaceOnAxis.h"
 #include "game/util/MoveTowardPositions.h"
 #include "game/util/ObjectFollower.h"
@@ -15,6 +16,7 @@ void RegisterUtilTypes(engine::scene::Registry& r) {
     r.Component<MoveTowardPositions>("MoveTowardPositions");
     r.Component<RotateInPlaceOnAxis>("RotateInPlaceOnAxis");
     r.Component<ObjectFollower>("ObjectFollower");
+    r.Component<MaterialOfssetAnimator>("MaterialOfssetAnimator");
     r.Component<EnableDisabledAnimationAfterDelay>("EnableDisabledAnimationAfterDelay");
     r.Component<Stack>("Stack");
     r.Component<StackInstaller>("StackInstaller");

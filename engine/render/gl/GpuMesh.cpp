@@ -30,6 +30,9 @@ GpuMesh::GpuMesh(const Mesh& mesh) : indexCount_(static_cast<GLsizei>(mesh.indic
     EnableVertexAttribArray(1);
     VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
                         Offset(offsetof(Mesh::Vertex, color)));
+    EnableVertexAttribArray(8);
+    VertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
+                        Offset(offsetof(Mesh::Vertex, uv)));
 
     GenBuffers(1, &indexBuffer_);
     BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -53,6 +56,10 @@ GpuMesh::GpuMesh(const Mesh& mesh) : indexCount_(static_cast<GLsizei>(mesh.indic
     VertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                         Offset(offsetof(MeshInstance, waveHeight)));
     VertexAttribDivisor(7, 1);
+    EnableVertexAttribArray(9);
+    VertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                        Offset(offsetof(MeshInstance, tilingOffset)));
+    VertexAttribDivisor(9, 1);
     BindVertexArray(0);
 }
 

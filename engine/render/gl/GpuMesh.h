@@ -14,7 +14,8 @@ struct Mesh;
 namespace engine::gl {
 
 // A mesh uploaded once, with a buffer of instances refilled each frame and drawn in one call.
-// Vertex inputs: 0 position, 1 colour, 2-5 model matrix columns, 6 tint, 7 wave height.
+// Vertex inputs: 0 position, 1 colour, 2-5 model matrix columns, 6 tint, 7 wave height,
+// 8 texture coordinate, 9 tiling and offset.
 class GpuMesh {
 public:
     explicit GpuMesh(const Mesh& mesh);

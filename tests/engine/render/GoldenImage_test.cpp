@@ -17,19 +17,20 @@
 namespace {
 
 // A small fixed scene with every kind of thing the game draws: sky over the top third, the
-// island, water, a rock, gems, the pickaxe, a box, light from the side, an overlay disc like the
-// joystick's, and a HUD with a rounded panel, a bar, a ring filling up, a large label and a small
-// one, and a label in the world against the sky.
+// island and the water with their textures, a rock, gems, the pickaxe, a box, light from the side,
+// an overlay disc like the joystick's, and a HUD with a rounded panel, a bar, a ring filling up, a
+// large label and a small one, and a label in the world against the sky.
 constexpr const char* SCENE = R"({"objects": [
   {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]},
   {"name": "Camera", "tag": "MainCamera", "position": [0, 3.5, -9.5], "rotation": [13, 0, 0],
    "components": [{"type": "Camera", "fieldOfView": 45, "fogStart": 15, "fogEnd": 40}]},
   {"name": "Water", "position": [0, -0.4, 0], "components": [
     {"type": "MeshFilter", "shape": "water", "size": [80, 0, 80], "segments": 16},
-    {"type": "MeshRenderer", "color": [0.2, 0.5, 0.8, 1]}]},
+    {"type": "MeshRenderer", "color": [0.2, 0.5, 0.8, 1],
+     "materials": [{"texture": "water", "tiling": [10, 10], "offset": [0.3, 0]}]}]},
   {"name": "Island", "components": [
     {"type": "MeshFilter", "shape": "island", "size": [12, 2, 9], "seed": 4},
-    {"type": "MeshRenderer"}]},
+    {"type": "MeshRenderer", "materials": [{"texture": "grass", "tiling": [3, 2]}]}]},
   {"name": "Rock", "position": [-2.5, 0, 1], "components": [
     {"type": "MeshFilter", "shape": "rock", "size": [2, 1.5, 2], "seed": 2},
     {"type": "MeshRenderer", "color": [0.6, 0.58, 0.56, 1]}]},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "engine/render/MeshFilter.h"
@@ -70,6 +72,31 @@ TEST_P(ShapeTest, FitsItsSizeFacesOutwardsAndIndexesOnlyItsVertices) {
     }
 }
 
+// Every shape lays one tile over itself: coordinates within 0 to 1 that spread over most of
+// the tile (faces seen from one side reach its ends), and no face collapsed to a point of it.
+TEST_P(ShapeTest, LaysOneTileOfTextureOverItself) {
+    const ShapeCase& c = GetParam();
+    const Mesh mesh = engine::ProceduralMeshes::Build({c.shape, c.size, 0, 5});
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const auto& v : mesh.vertices) {
+        lo = glm::min(lo, v.uv);
+        hi = glm::max(hi, v.uv);
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        EXPECT_GE(lo[axis], -1e-5f) << "axis " << axis;
+        EXPECT_LE(hi[axis], 1.0f + 1e-5f) << "axis " << axis;
+        EXPECT_GT(hi[axis] - lo[axis], 0.8f) << "axis " << axis;
+    }
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const glm::vec2 a = mesh.vertices[mesh.indices[i]].uv;
+        const glm::vec2 b = mesh.vertices[mesh.indices[i + 1]].uv;
+        const glm::vec2 d = mesh.vertices[mesh.indices[i + 2]].uv;
+        const glm::vec2 ab = b - a;
+        const glm::vec2 ad = d - a;
+        ASSERT_GT(std::abs(ab.x * ad.y - ab.y * ad.x), 0.0f) << "triangle " << i / 3;
+    }
+}
+
 const glm::vec3 S{2.0f, 3.0f, 4.0f};
 INSTANTIATE_TEST_SUITE_P(
     EveryShape, ShapeTest,
@@ -93,6 +120,34 @@ TEST(ProceduralMeshes, APlaneIsAnElevenByElevenGridWithCornersAtZeroTenAndOneTen
     EXPECT_EQ(plane.vertices[110].position, glm::vec3(-5, 0, 10));
     EXPECT_EQ(plane.vertices[120].position, glm::vec3(5, 0, 10));
     EXPECT_EQ(plane.vertices[12].position, glm::vec3(-4, 0, -8));
+}
+
+// Seen from above u runs along +x and v along +z: over the plane's grid, over a box's top face
+// and over an island's top, whose centre is the middle of the tile.
+TEST(ProceduralMeshes, TopsAreMappedStraightDownOverTheirSize) {
+    const Mesh plane = engine::ProceduralMeshes::Build({MeshShape::plane, {10, 0, 20}, 0, 0});
+    EXPECT_EQ(plane.vertices[0].uv, glm::vec2(0, 0));
+    EXPECT_EQ(plane.vertices[10].uv, glm::vec2(1, 0));
+    EXPECT_EQ(plane.vertices[110].uv, glm::vec2(0, 1));
+    EXPECT_NEAR(plane.vertices[12].uv.x, 0.1f, 1e-6f);
+    EXPECT_NEAR(plane.vertices[12].uv.y, 0.1f, 1e-6f);
+    const Mesh box = engine::ProceduralMeshes::Build({MeshShape::box, {2, 1, 4}, 0, 0});
+    int topTriangles = 0;
+    for (std::size_t i = 0; i < box.vertices.size(); i += 3) {
+        if (box.vertices[i].position.y > 0 && box.vertices[i + 1].position.y > 0 &&
+            box.vertices[i + 2].position.y > 0) {
+            ++topTriangles;
+            for (std::size_t k = i; k < i + 3; ++k) {
+                const glm::vec3 p = box.vertices[k].position;
+                EXPECT_EQ(box.vertices[k].uv, glm::vec2(p.x / 2 + 0.5f, p.z / 4 + 0.5f));
+            }
+        }
+    }
+    EXPECT_EQ(topTriangles, 2);
+    const Mesh island = engine::ProceduralMeshes::Build({MeshShape::island, {20, 3, 16}, 0, 3});
+    // The first triangle fans out from the top's centre.
+    EXPECT_NEAR(island.vertices[0].uv.x, 0.5f, 0.05f);
+    EXPECT_NEAR(island.vertices[0].uv.y, 0.5f, 0.05f);
 }
 
 TEST(ProceduralMeshes, EqualDescriptionsShareAMeshAndSeedsVaryRocks) {
