@@ -74,11 +74,11 @@ void MineLevelReqShowManager::MineHitAreaCollisionDetector_OnPlayerExitedHitArea
 
 void MineLevelReqShowManager::PlayerLevelManager_OnPlayerLevelIncrease(
     const std::tuple<int, int, int>& level) {
-    const bool wasShown = isReqLevelShow;
+    const bool wasLocked = isReqLevelShow;
     isReqLevelShow = std::get<0>(level) < mineBaseSettingsSO->MinLevelReq();
     // Unlocked while the label is up (the miner stands at the rock): leaving would no longer
     // take it down, so it goes now.
-    if (wasShown && !isReqLevelShow &&
+    if (wasLocked && !isReqLevelShow &&
         (labelTween_.IsActive() || levelTextGO->localScale() != glm::vec3(0.0f))) {
         SwitchLabel(glm::vec3(0.0f));
     }
