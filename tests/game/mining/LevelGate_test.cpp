@@ -13,6 +13,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/WorldText.h"
 #include "game/frame/AnimationParameters.h"
+#include "game/mining/MineHitAreaCollisionDetector.h"
 #include "game/mining/MineManager.h"
 #include "game/persistence/PreferenceStore.h"
 #include "game/progression/PlayerLevelManager.h"
@@ -127,24 +128,28 @@ TEST_F(LevelGate, ALevelThreePlayerMinesTheRocksOfLevelsOneAndThreeButNotFive) {
     EXPECT_EQ(LabelText(LEVEL_1), "Level 1\nrequired") << "written, though never shown";
 }
 
-// Half grown, the label shrinks from where it is, and only one tween drives it at a time.
+// Half grown, the label shrinks from where it is, and only one tween drives it at a time: the
+// runner's count is read around the rock trigger's own events, within one frame, so that tweens
+// of the rest of the world cannot come between.
 TEST_F(LevelGate, TheLabelGrowsAndShrinksFromWhereItIsWithOneTweenAtATime) {
     Start(3);
-    world().Seconds(1.0);  // the HUD's start-up tweens end
-    const std::size_t idle = Tweens();
+    auto& area = world().Get<MineHitAreaCollisionDetector>(std::string(LEVEL_5) + "/Level Area");
     StandAt(LEVEL_5);
     world().Seconds(GROW / 2);
     const float half = LabelScale(LEVEL_5);
     EXPECT_GT(half, 0.3f);
     EXPECT_LT(half, 1.0f);
-    EXPECT_EQ(Tweens(), idle + 1);
+    const std::size_t running = Tweens();
+    area.OnPlayerExitedHitArea.Raise();
+    EXPECT_EQ(Tweens(), running) << "the grow was replaced, not left running beside the shrink";
+    area.OnPlayerEnteredHitArea.Raise();
+    area.OnPlayerExitedHitArea.Raise();
+    EXPECT_EQ(Tweens(), running);
     StandClear();
     world().Frames(2);
-    EXPECT_EQ(Tweens(), idle + 1) << "the grow was replaced, not left running beside the shrink";
     EXPECT_LT(LabelScale(LEVEL_5), half);
     world().Seconds(GROW);
     EXPECT_FLOAT_EQ(LabelScale(LEVEL_5), 0.0f);
-    EXPECT_EQ(Tweens(), idle);
 }
 
 TEST_F(LevelGate, LevellingUpFromFourToFiveAwayFromTheRockUnlocksIt) {
