@@ -22,6 +22,11 @@ namespace {
 
 constexpr int CORNER_SEGMENTS = 8;
 constexpr int CIRCLE_SEGMENTS = 64;
+// A world label's plate: margins across and down and corner radius, in line heights; how far a
+// bold label's second pass is shifted, in line heights.
+constexpr glm::vec2 PLATE_MARGIN{0.45f, 0.2f};
+constexpr float PLATE_RADIUS = 0.4f;
+constexpr float BOLD_SHIFT = 0.04f;
 
 // A quarter-circle fan at `centre` from angle `start` (radians, y down) over a quarter turn.
 void AddCorner(ScreenOverlay& overlay, glm::vec2 centre, float radius, float start,
@@ -88,6 +93,24 @@ glm::vec2 AlignOf(TextAlignment alignment) {
     return {0.5f * static_cast<float>(index % 3), 0.5f * static_cast<float>(index / 3)};
 }
 
+// A world label's rounded plate: its lines' box around `point` as AddText places them, with a
+// margin of a fraction of the line height.
+void AddPlate(ScreenOverlay& overlay, const FontAtlas& font, std::string_view text, glm::vec2 point,
+              float pixelSize, glm::vec2 align, const glm::vec4& color) {
+    float width = 0.0f;
+    std::size_t lines = 0;
+    for (std::size_t start = 0; start <= text.size(); ++lines) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        width = std::max(width, font.Width(text.substr(start, end - start), pixelSize));
+        start = end + 1;
+    }
+    const glm::vec2 size{width, pixelSize * static_cast<float>(lines)};
+    const glm::vec2 margin = pixelSize * PLATE_MARGIN;
+    const glm::vec2 min = point - size * align;
+    AddRoundedRect(overlay, Rect{min - margin, min + size + margin}, pixelSize * PLATE_RADIUS,
+                   color);
+}
+
 // Labels in the world, at their objects' positions as the main camera sees them, sized by their
 // line height in world units at that distance and by their transforms' scale; labels behind the
 // camera or well off the screen are skipped.
@@ -119,8 +142,17 @@ void PaintWorldTexts(World& world, glm::vec2 screen, const FontAtlas& font,
             point.x > screen.x + reach || point.y > screen.y + reach) {
             continue;
         }
-        font.AddText(overlay, label->text(), point, point, pixelSize, AlignOf(label->alignment()),
-                     label->color());
+        const glm::vec2 align = AlignOf(label->alignment());
+        if (label->plateColor().a > 0.0f) {
+            AddPlate(overlay, font, label->text(), point, pixelSize, align, label->plateColor());
+        }
+        font.AddText(overlay, label->text(), point, point, pixelSize, align, label->color());
+        if (label->bold()) {
+            // Drawn again a hair to the right: the strokes thicken and the shapes stay.
+            const glm::vec2 shifted = point + glm::vec2(std::max(1.0f, pixelSize * BOLD_SHIFT), 0);
+            font.AddText(overlay, label->text(), shifted, shifted, pixelSize, align,
+                         label->color());
+        }
     }
 }
 

@@ -9,7 +9,9 @@ void WorldText::Describe(scene::FieldsOf<WorldText>& f) {
     f.Field("text", &WorldText::text_)
         .Field("color", &WorldText::color_)
         .Field("characterSize", &WorldText::characterSize_)
-        .Field("alignment", &WorldText::alignment_);
+        .Field("alignment", &WorldText::alignment_)
+        .Field("plateColor", &WorldText::plateColor_)
+        .Field("bold", &WorldText::bold_);
 }
 
 void WorldText::CheckSceneData(scene::DataCheck& check) const {

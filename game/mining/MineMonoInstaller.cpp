@@ -5,6 +5,7 @@
 #include "game/frame/tuning/MineBaseSettingsSO.h"
 #include "game/frame/tuning/StoneDSSO.h"
 #include "game/mining/MineCollisionMediator.h"
+#include "game/mining/MineHitAreaCollisionDetector.h"
 #include "game/mining/MineManager.h"
 #include "game/mining/MineParticleManager.h"
 #include "game/mining/MineStoneLootSpawner.h"
@@ -28,4 +29,5 @@ void MineMonoInstaller::InstallBindings(engine::di::Scope& container) {
         .Given("mineBaseSettingsSO", mineBaseSettingsSO)
         .GivenInitializable("mineStoneLootSpawner", mineStoneLootSpawner)
         .Done();
+    container.BindFromTree<MineHitAreaCollisionDetector>();
 }

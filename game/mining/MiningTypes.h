@@ -4,5 +4,6 @@ namespace engine::scene {
 class Registry;
 }
 
-// The scene types of the rocks, their stone droppers and their scopes' installer.
+// The scene types of the rocks, their stone droppers, their level gates and labels, the scene's
+// keeper of the gates and the rocks' scopes' installer.
 void RegisterMiningTypes(engine::scene::Registry& registry);

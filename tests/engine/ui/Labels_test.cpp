@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <string>
 
 #include "engine/platform/EngineTypes.h"
@@ -58,6 +59,37 @@ TEST(WorldLabels, FollowTheirTransformsScaleAndLeaveWhatTheCameraCannotSee) {
     EXPECT_TRUE(Painted(WorldLabel("[0, 0, 10]", 0)).overlay.vertices().empty());
     EXPECT_TRUE(Painted(WorldLabel("[0, 0, -10]", 1)).overlay.vertices().empty()) << "behind";
     EXPECT_TRUE(Painted(WorldLabel("[500, 0, 10]", 1)).overlay.vertices().empty()) << "aside";
+}
+
+// A rock's "Level 5", line break, "required": both lines drawn, one under the other, on a plate
+// drawn first that holds every glyph, the bold pass inside it too.
+TEST(WorldLabels, TwoLinesSitOnTheirPlate) {
+    const auto label = [](const std::string& text, const std::string& look) {
+        return R"({"name": "Rock", "position": [0, 0, 10], "components": [{"type": "WorldText",
+            "text": ")" +
+               text + "\"" + look + "}]}";
+    };
+    const float one = Painted(label("Level 5", "")).Height();
+    const float two = Painted(label("Level 5\\nrequired", "")).Height();
+    EXPECT_GT(two, 1.7f * one) << "the second line is drawn below the first";
+
+    const Painted plated(
+        label("Level 5\\nrequired", R"(, "plateColor": [0.1, 0.1, 0.2, 0.8], "bold": true)"));
+    const auto& vertices = plated.overlay.vertices();
+    ASSERT_FALSE(vertices.empty());
+    ASSERT_LT(vertices.front().uv.x, 0.0f) << "the plate first, under the glyphs";
+    glm::vec2 plateMin(1e9f), plateMax(-1e9f), glyphMin(1e9f), glyphMax(-1e9f);
+    for (const auto& v : vertices) {
+        glm::vec2& lo = v.uv.x < 0.0f ? plateMin : glyphMin;
+        glm::vec2& hi = v.uv.x < 0.0f ? plateMax : glyphMax;
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    EXPECT_LT(plateMin.x, glyphMin.x);
+    EXPECT_LT(plateMin.y, glyphMin.y);
+    EXPECT_GT(plateMax.x, glyphMax.x);
+    EXPECT_GT(plateMax.y, glyphMax.y);
+    EXPECT_NEAR(glyphMax.y - glyphMin.y, two, 0.5f);
 }
 
 // A panel shown over the game covers the labels in the world, as it covers the world.

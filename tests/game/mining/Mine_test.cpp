@@ -46,7 +46,9 @@ struct Rock {
     float ModelScale() {
         return world.Object(std::string(ROCK) + "/Full/Model").transform().localScale().x;
     }
-    engine::SceneObject& HitArea() { return world.Object(std::string(ROCK) + "/Hit Area"); }
+    engine::SceneObject& HitArea() {
+        return world.Object(std::string(ROCK) + "/Colliders/Hit Area");
+    }
 };
 
 TEST(Mine, FiveHitsDropTwoStonesEachAndTheLastEmptiesTheRockWithOneGrant) {

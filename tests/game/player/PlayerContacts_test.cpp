@@ -22,8 +22,10 @@ TEST(PlayerContacts, TheSwingLastsUntilTheLastHitAreaIsLeft) {
     MainSceneWorld world;
     auto& mediator = world.Get<PlayerCollisionMediator>("Miner");
     auto& animator = world.Get<engine::Animator>("Miner/Body");
-    auto& areaA = *world.Object("Rocks/Rock JSP 1/Hit Area").GetComponent<engine::Collider>();
-    auto& areaB = *world.Object("Rocks/Rock JSP 2/Hit Area").GetComponent<engine::Collider>();
+    auto& areaA =
+        *world.Object("Rocks/Rock JSP 1/Colliders/Hit Area").GetComponent<engine::Collider>();
+    auto& areaB =
+        *world.Object("Rocks/Rock JSP 2/Colliders/Hit Area").GetComponent<engine::Collider>();
     mediator.OnMineHitAreaEnter(areaA);
     mediator.OnMineHitAreaEnter(areaB);
     EXPECT_TRUE(animator.GetBool(AnimationParameters::IsHitting));

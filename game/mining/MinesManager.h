@@ -1,0 +1,34 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+class MineHitColliderManager;
+class MineManager;
+class PlayerLevelManager;
+
+// The scene's one keeper of every rock's gate: hands each level the player reaches to every
+// rock's collider switch, in list order.
+class MinesManager : public engine::Component {
+public:
+    // (level, experience needed for it, experience): only the level counts here.
+    void PlayerLevelManager_OnPlayerLevelIncrease(const std::tuple<int, int, int>& level);
+
+    static void Describe(engine::scene::FieldsOf<MinesManager>& f);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::vector<MineHitColliderManager*> mineHitColliderManagers;  // received
+    std::vector<MineManager*> mineManagers;                        // received
+    PlayerLevelManager* playerLevelManager = nullptr;              // received
+};
