@@ -23,6 +23,7 @@
 #include "game/player/PlayerAnimationManager.h"
 #include "game/powerups/AdManager_Fake.h"
 #include "game/powerups/LootManager.h"
+#include "game/powerups/LootSpawnDS.h"
 #include "game/powerups/UILootManager.h"
 #include "game/progression/PlayerLevelManager.h"
 #include "game/progression/UpgradeManager.h"
@@ -50,6 +51,7 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("upgradesSO", &M::upgradesSO)
         .Field("bridgesDSSO", &M::bridgesDSSO)
         .Field("bridgesManager", &M::bridgesManager)
+        .Field("lootSpawnDS", &M::lootSpawnDS)
         .Field("lootSpawnSettingsSO", &M::lootSpawnSettingsSO)
         .Field("adSettingsSO", &M::adSettingsSO)
         .Field("adManager_Fake", &M::adManager_Fake)
@@ -86,6 +88,7 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
         .Given("upgradesSO", upgradesSO)
         .Given("bridgesDSSO", bridgesDSSO)
         .Given("bridgesManager", bridgesManager)
+        .Given("lootSpawnDS", lootSpawnDS)
         .Given("lootSpawnSettingsSO", lootSpawnSettingsSO)
         .Given("adSettingsSO", adSettingsSO)
         .Given<IAdManager>("adManager_Fake", adManager_Fake)

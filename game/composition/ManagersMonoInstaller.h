@@ -27,6 +27,7 @@ class EconomyDSSO;
 class JewelersManager;
 class JewelryBaseSettingsSO;
 class LootManager;
+class LootSpawnDS;
 class LootSpawnSettingsSO;
 class PickaxeDSSO;
 class PlayerLevelManager;
@@ -64,6 +65,7 @@ private:
     UpgradesSO* upgradesSO = nullptr;
     BridgesDSSO* bridgesDSSO = nullptr;
     BridgesManager* bridgesManager = nullptr;
+    LootSpawnDS* lootSpawnDS = nullptr;
     LootSpawnSettingsSO* lootSpawnSettingsSO = nullptr;
     AdSettingsSO* adSettingsSO = nullptr;
     AdManager_Fake* adManager_Fake = nullptr;  // registered only as the scene's IAdManager

@@ -5,6 +5,8 @@
 #include "game/frame/markers/LootTypeComponent.h"
 #include "game/powerups/AdManager_Fake.h"
 #include "game/powerups/LootManager.h"
+#include "game/powerups/LootSpawnDS.h"
+#include "game/powerups/LootSpawnManager.h"
 #include "game/powerups/PickaxeShapeManager.h"
 #include "game/powerups/UILootManager.h"
 
@@ -15,4 +17,6 @@ void RegisterPowerupTypes(engine::scene::Registry& r) {
         .Add<&UILootManager::ClickOnWatchAD>("ClickOnWatchAD")
         .Add<&UILootManager::ClickOnClose>("ClickOnClose");
     r.Component<PickaxeShapeManager>("PickaxeShapeManager");
+    r.Component<LootSpawnDS>("LootSpawnDS");
+    r.Component<LootSpawnManager>("LootSpawnManager");
 }

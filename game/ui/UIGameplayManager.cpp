@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Enum.h"
 #include "engine/core/JsonText.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Trace.h"
@@ -17,6 +18,7 @@
 #include "game/backpack/BackpackManager.h"
 #include "game/frame/state/BackpackDSSO.h"
 #include "game/frame/state/EconomyDSSO.h"
+#include "game/powerups/PickaxeShapeManager.h"
 #include "game/progression/PlayerLevelManager.h"
 #include "game/trade/EconomyManager.h"
 #include "game/ui/UISettingsManager.h"
@@ -52,7 +54,8 @@ void UIGameplayManager::Describe(engine::scene::FieldsOf<UIGameplayManager>& f) 
         .Receive("playerLevelManager", &U::playerLevelManager)
         .Receive("uIFlowManager", &U::uIFlowManager)
         .Receive("uISettingsManager", &U::uISettingsManager)
-        .Receive("audioManager", &U::audioManager);
+        .Receive("audioManager", &U::audioManager)
+        .Receive("pickaxeShapeManager", &U::pickaxeShapeManager);
 }
 
 void UIGameplayManager::CheckSceneData(engine::scene::DataCheck& check) const {
@@ -82,6 +85,9 @@ void UIGameplayManager::OnEnable() {
     playerLevelManager->OnPlayerMaxLevel.Add<&U::PlayerLevelManager_OnPlayerMaxLevel>(this);
     uISettingsManager->OnAnalogSettingsChanged.Add<&U::UISettingsManager_OnAnalogSettingsChanged>(
         this);
+    pickaxeShapeManager->OnTimerStart.Add<&U::PickaxeShapeManager_OnTimerStart>(this);
+    pickaxeShapeManager->OnTimerUpdate.Add<&U::PickaxeShapeManager_OnTimerUpdate>(this);
+    pickaxeShapeManager->OnLootEffectEnd.Add<&U::PickaxeShapeManager_OnLootEffectEnd>(this);
 }
 
 void UIGameplayManager::OnDisable() {
@@ -100,6 +106,9 @@ void UIGameplayManager::OnDisable() {
     playerLevelManager->OnPlayerMaxLevel.Remove<&U::PlayerLevelManager_OnPlayerMaxLevel>(this);
     uISettingsManager->OnAnalogSettingsChanged
         .Remove<&U::UISettingsManager_OnAnalogSettingsChanged>(this);
+    pickaxeShapeManager->OnTimerStart.Remove<&U::PickaxeShapeManager_OnTimerStart>(this);
+    pickaxeShapeManager->OnTimerUpdate.Remove<&U::PickaxeShapeManager_OnTimerUpdate>(this);
+    pickaxeShapeManager->OnLootEffectEnd.Remove<&U::PickaxeShapeManager_OnLootEffectEnd>(this);
 }
 
 void UIGameplayManager::ClickOnSettingsBtn() {
@@ -164,6 +173,37 @@ void UIGameplayManager::UISettingsManager_OnAnalogSettingsChanged(bool state) {
     for (engine::ui::Image* image : joystickReferences.UIReferences) {
         image->SetColor(state ? whiteOpaque : whiteTransparent);
     }
+}
+
+namespace {
+
+// The fill tag and bar panel of each power-up, by LootType.
+struct PowerupBar {
+    std::string_view fillTag;
+    UIType panel;
+};
+constexpr PowerupBar POWERUP_BARS[] = {
+    {UIGameplayManager::LONG_PICKAXE_FILL, UIType::longPickaxeBarGO},
+    {UIGameplayManager::GOLD_PICKAXE_FILL, UIType::goldPickaxeBarGO},
+};
+
+}  // namespace
+
+void UIGameplayManager::PickaxeShapeManager_OnTimerStart(LootType lt) {
+    const PowerupBar& bar = POWERUP_BARS[engine::Index(lt)];
+    uIElementController->SetValue(bar.fillTag, 1.0f);
+    uIFlowManager->Show(bar.panel);
+}
+
+void UIGameplayManager::PickaxeShapeManager_OnTimerUpdate(
+    const std::tuple<LootType, float, float>& timer) {
+    const auto [lt, remaining, total] = timer;
+    uIElementController->SetValue(POWERUP_BARS[engine::Index(lt)].fillTag,
+                                  engine::InverseLerp(0.0f, total, remaining));
+}
+
+void UIGameplayManager::PickaxeShapeManager_OnLootEffectEnd(LootType lt) {
+    uIFlowManager->Hide(POWERUP_BARS[engine::Index(lt)].panel);
 }
 
 void UIGameplayManager::UpdateStoneLabel(StoneType st) {

@@ -33,6 +33,7 @@ class BackpackDSSO;
 class BackpackManager;
 class EconomyDSSO;
 class EconomyManager;
+class PickaxeShapeManager;
 class PlayerLevelManager;
 class UISettingsManager;
 
@@ -58,6 +59,8 @@ public:
     static constexpr std::string_view LAP = "LAP";
     static constexpr std::string_view QRZ = "QRZ";
     static constexpr std::string_view COIN = "Coin";
+    static constexpr std::string_view LONG_PICKAXE_FILL = "LongPickaxeFill";
+    static constexpr std::string_view GOLD_PICKAXE_FILL = "GoldPickaxeFill";
     static constexpr std::string_view BACKPACK = "Backpack";
 
     // Button handlers.
@@ -78,6 +81,9 @@ public:
     void PlayerLevelManager_OnPlayerXPIncrease(int xp);
     void PlayerLevelManager_OnPlayerMaxLevel(int maxLevel);
     void UISettingsManager_OnAnalogSettingsChanged(bool state);
+    void PickaxeShapeManager_OnTimerStart(LootType lt);
+    void PickaxeShapeManager_OnTimerUpdate(const std::tuple<LootType, float, float>& timer);
+    void PickaxeShapeManager_OnLootEffectEnd(LootType lt);
 
     static void Describe(engine::scene::FieldsOf<UIGameplayManager>& f);
     void CheckSceneData(engine::scene::DataCheck& check) const override;
@@ -112,6 +118,7 @@ private:
     Tessel::uiFlowController::domain::usecase::UIFlowManager* uIFlowManager = nullptr;
     UISettingsManager* uISettingsManager = nullptr;
     AudioManager* audioManager = nullptr;
+    PickaxeShapeManager* pickaxeShapeManager = nullptr;
 
     int _xpReq = 0;
     glm::vec4 whiteTransparent{1.0f, 1.0f, 1.0f, 0.0f};

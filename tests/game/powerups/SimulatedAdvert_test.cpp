@@ -78,12 +78,14 @@ TEST_P(Advert, CountsWholeSecondsOnRealTimeWithTheWorldFrozenThenResumesAndFinis
         R"(advert {"action":"start","powerUp":"longAxe","seconds":)" + seconds + "}",
         R"(panel {"type":"ad","shown":true})",
         R"(event {"source":"UIFlowController","event":"OnShowFinish","args":["ad"]})",
-        R"(time {"scale":0})",
-        R"(advert {"action":"end","powerUp":"longAxe"})",
-        R"(time {"scale":1})",
-        R"(panel {"type":"ad","shown":false})",
+        R"(time {"scale":0})", R"(advert {"action":"end","powerUp":"longAxe"})",
+        R"(time {"scale":1})", R"(panel {"type":"ad","shown":false})",
         R"(event {"source":"UIFlowController","event":"OnHideFinish","args":["ad"]})",
         R"(event {"source":"IAdManager","event":"OnLootAdFinish","args":["longAxe"]})",
+        // The power-up starts, its bar shown full, then the offer closes.
+        R"(event {"source":"PickaxeShapeManager","event":"OnTypeChanged","args":["longT"]})",
+        R"(event {"source":"PickaxeShapeManager","event":"OnTimerStart","args":["longAxe"]})",
+        R"(panel {"type":"longPickaxeBarGO","shown":true})",
         R"(panel {"type":"longAxeLoot","shown":false})",
         R"(event {"source":"UIFlowController","event":"OnHideFinish","args":["longAxeLoot"]})"};
     EXPECT_EQ(told, expected);
