@@ -50,10 +50,10 @@ TEST_F(SaveLoadManagerTest, FirstStartReadsEveryDefaultAndLeavesTheEmptyFile) {
     EXPECT_EQ(save.Jsp(), 0);
     EXPECT_EQ(save.Qrz(), 0);
     EXPECT_EQ(save.Lap(), 0);
-    // The default scene's jewelers need 150, 120 and 120; its gates cost 150 and 400.
-    EXPECT_EQ(save.JspRem(), 150);
-    EXPECT_EQ(save.QrzRem(), 120);
-    EXPECT_EQ(save.LapRem(), 120);
+    // The default scene's jewelers need 220, 180 and 180; its gates cost 150 and 400.
+    EXPECT_EQ(save.JspRem(), 220);
+    EXPECT_EQ(save.QrzRem(), 180);
+    EXPECT_EQ(save.LapRem(), 180);
     EXPECT_EQ(save.BackpackUpgradeLevel(), 0);
     EXPECT_EQ(save.MagnetUpgradeLevel(), 0);
     EXPECT_EQ(save.BridgeOneRem(), 150);
@@ -104,7 +104,7 @@ TEST_F(SaveLoadManagerTest, SavedValuesComeBackNextRunEvenWhereTheyEqualNoDefaul
     EXPECT_EQ(next.Coin(), 250);
     EXPECT_FALSE(next.Sound());
     EXPECT_EQ(next.PlayerLevel(), 3);
-    EXPECT_EQ(next.QrzRem(), 120);
+    EXPECT_EQ(next.QrzRem(), 180);
     // Keys are lower-cased, in the order of their first writes.
     const auto entries = engine::HeadlessRunner::State(game->runtime())["store"]["entries"];
     ASSERT_EQ(entries.size(), 5u);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "game/frame/markers/UpgradeTypeComponent.h"
+#include "game/mining/MineHitColliderManager.h"
 #include "game/mining/MineManager.h"
 #include "game/player/PlayerCollisionMediator.h"
+#include "game/powerups/AdManager_Fake.h"
+#include "game/powerups/LootSpawnManager.h"
 #include "game/trade/BridgesManager.h"
 #include "game/trade/ExpandManager.h"
 #include "game/trade/JewelersManager.h"
@@ -38,6 +43,8 @@ struct Player : trade_testing::StickPlayer {
     std::array<ExpandManager*, 2> gates{&world.Get<ExpandManager>("Gate 0-1"),
                                         &world.Get<ExpandManager>("Gate 1-2")};
     PlayerCollisionMediator& mines = world.Get<PlayerCollisionMediator>("Miner");
+    AdManager_Fake& ad = world.Get<AdManager_Fake>("Advert");
+    LootSpawnManager& pickups = world.Get<LootSpawnManager>("Pickups");
     std::vector<std::string> log;
 
     double Minutes() { return world.world().time().time() / 60.0; }
@@ -46,6 +53,13 @@ struct Player : trade_testing::StickPlayer {
         std::snprintf(line, sizeof line, "%6.2f min  %s (coins %d)", Minutes(), what.c_str(),
                       economy.Coins());
         log.emplace_back(line);
+    }
+    std::string Log() const {
+        std::string all;
+        for (const std::string& line : log) {
+            all += line + "\n";
+        }
+        return all;
     }
     int Carried(StoneType st) const { return backpack.GetStoneCount(st); }
     int FreeSpace() const { return Backpack()["freeSpace"].get<int>(); }
@@ -85,15 +99,17 @@ struct Player : trade_testing::StickPlayer {
         return Go(world.Object(path).transform().position(), reach);
     }
 
-    // The rock to mine next: of the kind needed most on the islands open, else any, not empty.
+    // The rock to mine next: of the kind needed most on the islands open, else any, neither
+    // empty nor locked.
     MineManager* NextRock() {
         MineManager* best = nullptr;
-        int bestNeed = -1;
+        int bestNeed = std::numeric_limits<int>::min();
         for (MineManager* rock : world.world().scene().Active<MineManager>()) {
             nlohmann::json state;
             rock->ReportState(state);
+            rock->gameObject().GetComponent<MineHitColliderManager>()->ReportState(state);
             const nlohmann::json& r = state["rocks"].back();
-            if (r["empty"].get<bool>() ||
+            if (r["empty"].get<bool>() || r["locked"].get<bool>() ||
                 IslandOf(rock->transform().position()) > bridges.OpenedBridges()) {
                 continue;
             }
@@ -168,6 +184,40 @@ struct Player : trade_testing::StickPlayer {
         shop.ClickOnCloseButton();
         return true;
     }
+    // Answers an open offer by watching its advert, as a player keen on power-ups does.
+    void WatchOffers() {
+        for (const char* offer : {"Loot UI/Long Axe Offer", "Loot UI/Gold Axe Offer"}) {
+            if (world.Object(offer).activeInHierarchy() && !ad.IsPlaying()) {
+                world.Get<engine::ui::Button>(std::string(offer) + "/Card/Watch").Click();
+                Until(30.0, [&] { return !ad.IsPlaying(); });
+                Note(std::string("watched ") + offer);
+            }
+        }
+    }
+    // Walks onto a pickup that is out on an open island, if there is one.
+    bool TakePickup() {
+        nlohmann::json state;
+        pickups.ReportState(state);
+        for (const auto& [kind, pickup] : state["pickups"].items()) {
+            const nlohmann::json& p = pickup["position"];
+            const glm::vec3 at(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
+            if (pickup["shown"].get<bool>() && IslandOf(at) <= bridges.OpenedBridges()) {
+                Go(at, [&] {
+                    return !world
+                                .Object(kind == "goldAxe" ? "Pickups/Gold Pickaxe"
+                                                          : "Pickups/Long Pickaxe")
+                                .activeSelf() ||
+                           world
+                               .Object(kind == "goldAxe" ? "Loot UI/Gold Axe Offer"
+                                                         : "Loot UI/Long Axe Offer")
+                               .activeInHierarchy();
+                });
+                WatchOffers();
+                return true;
+            }
+        }
+        return false;
+    }
     bool PayGate(int g) {
         const char* area = g == 0 ? "Gate 0-1/Pay Area" : "Gate 1-2/Pay Area";
         if (!Go(area, 0.4f)) {
@@ -180,12 +230,13 @@ struct Player : trade_testing::StickPlayer {
 };
 
 // From a fresh start to the win panel, played as a player who knows the way would: the game can
-// be won, every gate opens on the way, and the time it takes is printed for whoever tunes it.
+// be won, every gate opens on the way, and the time it takes is printed for whoever tunes it and
+// held within the band the world is tuned for.
 TEST(WholeGame, AFreshStartIsWonThroughBothGates) {
     Player p;
     int trips = 0;
     while (!p.jewelers.isJeweleryFinished() && p.Minutes() < 60.0) {
-        ASSERT_LT(++trips, 400) << "no progress";
+        ASSERT_LT(++trips, 400) << "no progress; the run so far:\n" << p.Log();
         const int nextGate = p.bridges.OpenedBridges();
         const int gatePrice = nextGate < 2 ? p.gates[nextGate]->GetRemainingCost() : 0;
         if (p.FreeSpace() == 0 || (p.CarriesNeeded() && p.NextRock() == nullptr)) {
@@ -199,6 +250,10 @@ TEST(WholeGame, AFreshStartIsWonThroughBothGates) {
             if (nextGate < 2 && p.economy.Coins() >= gatePrice) {
                 ASSERT_TRUE(p.PayGate(nextGate));
             }
+            continue;
+        }
+        p.WatchOffers();
+        if (p.TakePickup()) {
             continue;
         }
         MineManager* rock = p.NextRock();
@@ -225,6 +280,10 @@ TEST(WholeGame, AFreshStartIsWonThroughBothGates) {
     }
     EXPECT_TRUE(p.jewelers.isJeweleryFinished());
     EXPECT_EQ(p.bridges.OpenedBridges(), 2);
+    // The pace the world is tuned for: a player who knows the way wins in about a quarter of an
+    // hour of play, power-ups taken as they come.
+    EXPECT_GE(p.Minutes(), 12.0);
+    EXPECT_LE(p.Minutes(), 20.0);
 }
 
 }  // namespace
