@@ -24,5 +24,6 @@ void MinerStateReporter::ReportState(nlohmann::json& state) const {
     const glm::vec3 p = miner->position();
     state["miner"] = {{"position", {p.x, p.y, p.z}},
                       {"heading", body->eulerAngles().y},
-                      {"running", animator->GetBool(AnimationParameters::IsRunning)}};
+                      {"running", animator->GetBool(AnimationParameters::IsRunning)},
+                      {"swinging", animator->GetBool(AnimationParameters::IsHitting)}};
 }
