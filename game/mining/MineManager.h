@@ -40,6 +40,8 @@ public:
     // A pickaxe touched the rock.
     void OnAxeEnter(engine::Collider& other);
     void SetIsPickaxeGold(bool state) { IsPickaxeGold = state; }
+    // One hit takes every point left (the gold pickaxe).
+    bool isPickaxeGold() const { return IsPickaxeGold; }
 
     int CurrentHP() const { return mineDS.CurrentHP; }
     bool CanHit() const { return canHit_; }

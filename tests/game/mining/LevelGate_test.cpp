@@ -16,6 +16,7 @@
 #include "game/mining/MineHitAreaCollisionDetector.h"
 #include "game/mining/MineManager.h"
 #include "game/persistence/PreferenceStore.h"
+#include "game/powerups/PickaxeShapeManager.h"
 #include "game/progression/PlayerLevelManager.h"
 #include "tests/game/mining/MainSceneWorld.h"
 #include "tests/game/persistence/StoreTestFiles.h"
@@ -181,6 +182,32 @@ TEST_F(LevelGate, ALevelUpAtTheLockedRockTakesItsLabelDown) {
     StandAt(LEVEL_5);
     world().Seconds(1.0);
     EXPECT_FLOAT_EQ(LabelScale(LEVEL_5), 0.0f);
+}
+
+// Gold, then long on top (long and gold): every rock, locked or not, takes all its points in one
+// hit; the gold ends with the long still on: every rock back to one point a hit.
+TEST_F(LevelGate, TheGoldPickaxePutsEveryRockInOneHitModeAndBack) {
+    Start(3);
+    auto& pickaxe = world().Get<PickaxeShapeManager>("Miner");
+    const auto rocksInGoldMode = [&] {
+        int gold = 0;
+        for (const MineManager* rock : world().world().scene().Active<MineManager>()) {
+            gold += rock->isPickaxeGold() ? 1 : 0;
+        }
+        return gold;
+    };
+    const int rocks = static_cast<int>(world().world().scene().Active<MineManager>().size());
+    ASSERT_GT(rocks, 0);
+    EXPECT_EQ(rocksInGoldMode(), 0) << "plain from the start";
+    pickaxe.GoGold();
+    EXPECT_EQ(rocksInGoldMode(), rocks);
+    pickaxe.GoLong();
+    EXPECT_EQ(rocksInGoldMode(), rocks) << "long and gold";
+    pickaxe.RevertGold();
+    EXPECT_EQ(rocksInGoldMode(), 0) << "long alone";
+    pickaxe.GoGold();
+    pickaxe.RevertLong();
+    EXPECT_EQ(rocksInGoldMode(), rocks) << "gold alone";
 }
 
 }  // namespace
