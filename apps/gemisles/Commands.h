@@ -11,6 +11,7 @@ void AddDataDirOption(CLI::App& command);
 // Each sets `status` to the process exit status when its command runs.
 void AddPlayCommand(CLI::App& app, int& status);
 void AddSimCommand(CLI::App& app, int& status);
+void AddReplayCommand(CLI::App& app, int& status);
 void AddSceneCommand(CLI::App& app, int& status);
 void AddStoreCommand(CLI::App& app, int& status);
 void AddSoundsCommand(CLI::App& app, int& status);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apps/gemisles/Commands.h"
+#include "apps/gemisles/GameRecording.h"
 #include "engine/platform/WindowRunner.h"
 #include "game/composition/GameTypes.h"
 
@@ -16,9 +17,10 @@ void AddPlayCommand(CLI::App& app, int& status) {
     auto screenshot = std::make_shared<std::string>();
     CLI::App* play = app.add_subcommand("play", "Play the game in a window");
     AddDataDirOption(*play);
-    play->add_option("--scene", options->scene, "Scene file (default: the main scene)")
-        ->type_name("FILE")
-        ->check(CLI::ExistingFile);
+    auto* sceneOption =
+        play->add_option("--scene", options->scene, "Scene file (default: the main scene)")
+            ->type_name("FILE")
+            ->check(CLI::ExistingFile);
     play->add_option("--frames", options->frames, "Stop after N frames")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
@@ -26,14 +28,28 @@ void AddPlayCommand(CLI::App& app, int& status) {
                                   "Write the last frame to a PNG file and exit (--frames N, "
                                   "default 1; fixed steps at the target frame rate)")
                      ->type_name("FILE");
-    play->add_option("--width", options->size.x, "Window width in points (default 1280)")
-        ->type_name("N")
-        ->check(CLI::Range(16, 16384));
-    play->add_option("--height", options->size.y, "Window height in points (default 720)")
-        ->type_name("N")
-        ->check(CLI::Range(16, 16384));
+    auto* widthOption =
+        play->add_option("--width", options->size.x, "Window width in points (default 1280)")
+            ->type_name("N")
+            ->check(CLI::Range(16, 16384));
+    auto* heightOption =
+        play->add_option("--height", options->size.y, "Window height in points (default 720)")
+            ->type_name("N")
+            ->check(CLI::Range(16, 16384));
     play->add_flag("--mute", options->mute, "Play without sound");
+    auto* record =
+        play->add_option("--record", options->record, "Record the game for gemisles replay to FILE")
+            ->type_name("FILE");
+    auto* replay = play->add_option("--replay", options->replay,
+                                    "Show a recording: its scene, seed, progress, size and input")
+                       ->type_name("FILE")
+                       ->check(CLI::ExistingFile);
+    replay->excludes(sceneOption);
+    replay->excludes(widthOption);
+    replay->excludes(heightOption);
+    replay->excludes(record);
     play->callback([options, screenshot, shot, &status] {
+        options->recording = GameRecording();
         // A screenshot keeps the default seed so that the same scene gives the same picture.
         if (shot->count() > 0) {
             options->screenshot = *screenshot;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apps/gemisles/Commands.h"
+#include "apps/gemisles/GameRecording.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/composition/GameTypes.h"
@@ -54,11 +55,14 @@ void AddSimCommand(CLI::App& app, int& status) {
                     "Write the trace as JSON Lines to FILE, or - for stdout")
         ->type_name("FILE|-");
     sim->add_flag("--state", options->state, "Print a JSON summary of the final state");
+    sim->add_option("--record", options->record, "Record the run for gemisles replay to FILE")
+        ->type_name("FILE");
     sim->callback([options, frames, seconds, &status] {
         if (frames->count() == 0 && seconds->count() == 0) {
             throw CLI::RequiredError("--frames or --seconds");
         }
         engine::Log::SetConsoleEnabled(false);
+        options->recording = GameRecording();
         engine::HeadlessRunner runner(GameRegistry());
         status = runner.Run(*options, std::cout, std::cerr);
     });

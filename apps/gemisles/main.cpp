@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     int status = EXIT_SUCCESS;
     gemisles::AddPlayCommand(app, status);
     gemisles::AddSimCommand(app, status);
+    gemisles::AddReplayCommand(app, status);
     gemisles::AddSceneCommand(app, status);
     gemisles::AddStoreCommand(app, status);
     gemisles::AddSoundsCommand(app, status);

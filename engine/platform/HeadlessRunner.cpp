@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/StateReporter.h"
 #include "engine/di/CompositionError.h"
+#include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/SimScript.h"
 #include "engine/platform/TraceFile.h"
@@ -129,6 +130,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
 
     Runtime runtime(registry_);
     std::unique_ptr<TraceFile> trace;
+    std::optional<ReplayRecorder> recorder;
     try {
         if (script && !PressesCanBeMade(registry_, options.scene, *script, err)) {
             return 1;
@@ -136,6 +138,9 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         Random::InitState(options.seed);
         if (traceOut != nullptr) {
             trace = std::make_unique<TraceFile>(traceOut, runtime.world().time());
+        }
+        if (options.record) {
+            recorder.emplace(*options.record, options.scene, options.seed, options.recording);
         }
         runtime.LoadScene(options.scene);
         for (const std::string& warning : runtime.warnings()) {
@@ -147,7 +152,17 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
             if (script) {
                 script->ApplyDue(runtime.world().time().realtimeSinceStartup(), runtime);
             }
+            if (recorder) {
+                recorder->BeforeStep(options.dt, runtime.input());
+            }
             runtime.Step(options.dt);
+            if (recorder) {
+                recorder->AfterStep(runtime);
+            }
+        }
+        if (recorder && !recorder->Finish(runtime)) {
+            err << "sim: cannot write the recording to " << options.record->string() << '\n';
+            return 1;
         }
     } catch (const scene::SceneLoadError& e) {
         for (const auto& line : e.errors()) {

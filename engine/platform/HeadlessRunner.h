@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/ReplayFile.h"
+
 namespace engine::scene {
 class Registry;
 }
@@ -34,6 +36,9 @@ struct HeadlessOptions {
     // "-" for standard output, otherwise a file path.
     std::optional<std::string> trace;
     bool state = false;
+    // Where to record the run for `gemisles replay`, and what the recording needs of the game.
+    std::optional<std::filesystem::path> record;
+    RecordingSetup recording;
 };
 
 class HeadlessRunner {

@@ -11,7 +11,11 @@
 #include "engine/audio/SdlSoundOutput.h"
 #include "engine/core/Random.h"
 #include "engine/di/CompositionError.h"
+#include "engine/platform/ReplayChecker.h"
+#include "engine/platform/ReplayRecorder.h"
+#include "engine/platform/ReplayRunner.h"
 #include "engine/platform/Runtime.h"
+#include "engine/platform/ScratchDataDirectory.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PngFile.h"
@@ -90,23 +94,51 @@ void ChooseSoundOutput(Runtime& runtime, bool mute, std::ostream& err) {
     }
 }
 
+// A replay's window is as large as the recorded one: the UI lays out for the recorded size.
+glm::ivec2 RecordedSize(const Replay& replay, glm::ivec2 fallback) {
+    if (replay.frames.empty()) {
+        return fallback;
+    }
+    const glm::ivec2 size(replay.frames.front().input.screen);
+    return size.x >= 16 && size.y >= 16 ? size : fallback;
+}
+
 }  // namespace
 
 int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostream& err) {
+    std::optional<Replay> replay;
+    if (options.replay) {
+        try {
+            replay = ReplayFile::Load(*options.replay);
+        } catch (const ReplayFileError& e) {
+            err << "gemisles: " << e.what() << '\n';
+            return 1;
+        }
+    }
     try {
-        Window window("Gem Isles", options.size);
+        const std::filesystem::path scene = replay ? replay->header.scene : options.scene;
+        Window window("Gem Isles", replay ? RecordedSize(*replay, options.size) : options.size);
         out << "gemisles: " << window.description() << '\n';
         SceneRenderer renderer(window.profile());
         ScreenOverlay overlay;
-        Random::InitState(options.seed);
+        std::optional<ScratchDataDirectory> replayData;
+        if (replay) {
+            replayData.emplace(replay->header);
+        }
+        const std::uint64_t seed = replay ? replay->header.seed : options.seed;
+        Random::InitState(seed);
         Runtime runtime(registry_);
         runtime.world().Provide<ScreenOverlay>(&overlay);
         runtime.world().Provide<FontAtlas>(&renderer.font());
         runtime.world().Provide<SpriteAtlas>(&renderer.sprites());
         ChooseSoundOutput(runtime, options.mute || options.screenshot.has_value(), err);
         SdlInput sdlInput(runtime.input());
+        std::optional<ReplayRecorder> recorder;
+        if (options.record) {
+            recorder.emplace(*options.record, scene, seed, options.recording);
+        }
         try {
-            runtime.LoadScene(options.scene);
+            runtime.LoadScene(scene);
             for (const std::string& warning : runtime.warnings()) {
                 err << warning << '\n';
             }
@@ -117,13 +149,39 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
             return 1;
         } catch (const di::CompositionError& e) {
             for (const auto& p : e.problems()) {
-                err << options.scene.string() << ": composition: " << p << '\n';
+                err << scene.string() << ": composition: " << p << '\n';
             }
             return 1;
         }
 
         const bool screenshot = options.screenshot.has_value();
-        const int frames = options.frames.value_or(screenshot ? 1 : -1);
+        int frames = options.frames.value_or(screenshot ? 1 : -1);
+        if (replay) {
+            const int recorded = static_cast<int>(replay->frames.size());
+            frames = frames < 0 ? recorded : std::min(frames, recorded);
+        }
+        std::optional<ReplayChecker> checker;
+        if (replay) {
+            checker.emplace(*replay, options.recording.unhashedState);
+        }
+        std::optional<std::string> differs;
+        // Ends the recording, whatever ends the game, so that a failing game can be replayed.
+        const auto finish = [&](int status) {
+            if (recorder && !recorder->Finish(runtime)) {
+                err << "gemisles: cannot write the recording to " << options.record->string()
+                    << '\n';
+                status = status == 0 ? 1 : status;
+            }
+            if (replay && status == 0) {
+                if (differs) {
+                    err << "gemisles: " << options.replay->string() << ": " << *differs << '\n';
+                    return ReplayRunner::DIFFERS;
+                }
+                out << "gemisles: replayed " << runtime.world().time().frameCount()
+                    << " frames, all " << checker->checked() << " checks match\n";
+            }
+            return status;
+        };
         WindowState state;
         Input& input = runtime.input();
         auto last = Clock::now();
@@ -132,7 +190,9 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
             SDL_Event event;
             while (SDL_PollEvent(&event) != 0) {
                 HandleWindowEvent(event, window.id(), state, input);
-                sdlInput.Handle(event);
+                if (!replay) {
+                    sdlInput.Handle(event);
+                }
             }
             if (state.quit) {
                 break;
@@ -146,21 +206,36 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
                 last = Clock::now();
                 continue;
             }
-            const double target = FrameSeconds(runtime.world().time());
+            double target = FrameSeconds(runtime.world().time());
             const auto start = Clock::now();
             double dt = std::chrono::duration<double>(start - last).count();
             last = start;
             if (screenshot) {
                 dt = target > 0.0 ? target : 1.0 / 60.0;
             }
+            dt = std::min(dt, MAX_FRAME_SECONDS);
+            if (replay) {
+                const ReplayFrame& recorded = replay->frames[static_cast<std::size_t>(frame)];
+                recorded.input.WriteTo(input);
+                dt = target = recorded.dt;
+            }
             try {
-                runtime.Step(std::min(dt, MAX_FRAME_SECONDS));
+                if (recorder) {
+                    recorder->BeforeStep(dt, input);
+                }
+                runtime.Step(dt);
+                if (recorder) {
+                    recorder->AfterStep(runtime);
+                }
             } catch (const std::exception& e) {
                 err << "gemisles: frame " << runtime.world().time().frameCount() << ": " << e.what()
                     << '\n';
-                return 1;
+                return finish(1);
             }
             ++frame;
+            if (checker && !differs) {
+                differs = checker->AfterStep(frame, runtime);
+            }
             const glm::ivec2 drawable = window.drawableSize();
             renderer.Render(runtime.world(), drawable, &overlay);
             if (screenshot && frame == frames) {
@@ -174,7 +249,7 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
                                                           std::chrono::duration<double>(target)));
             }
         }
-        return 0;
+        return finish(0);
     } catch (const std::exception& e) {
         err << "gemisles: " << e.what() << '\n';
         return 1;

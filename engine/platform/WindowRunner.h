@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <optional>
 
+#include "engine/platform/ReplayFile.h"
+
 namespace engine::scene {
 class Registry;
 }
@@ -25,6 +27,13 @@ struct WindowOptions {
     std::optional<std::filesystem::path> screenshot;
     // Without sound; a screenshot is always silent.
     bool mute = false;
+    // Record the game for `gemisles replay` to this file.
+    std::optional<std::filesystem::path> record;
+    // Show this recording instead of taking the window's input: its scene, seed, starting
+    // progress (in a temporary data directory), window size, steps and input, its state checked
+    // against the recorded hashes.
+    std::optional<std::filesystem::path> replay;
+    RecordingSetup recording;
 };
 
 // The window loop: each frame gathers the window's events into the world's input, steps the
@@ -35,7 +44,8 @@ class WindowRunner {
 public:
     explicit WindowRunner(const scene::Registry& registry) : registry_(registry) {}
 
-    // Runs until the window closes or the frames are done; returns the process exit status.
+    // Runs until the window closes or the frames are done; returns the process exit status (a
+    // replay whose state differs from the recording's ends with ReplayRunner::DIFFERS).
     // Problems go to `err`, a line about the context to `out`.
     int Run(const WindowOptions& options, std::ostream& out, std::ostream& err);
 
