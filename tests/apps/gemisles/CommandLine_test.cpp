@@ -10,45 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/apps/gemisles/GemislesProcess.h"
+
 namespace {
 
-// `gemisles ARGS` run as a player runs it, with its saved progress in a directory of its own.
-class CommandLine : public ::testing::Test {
-protected:
-    struct Result {
-        int status;
-        std::string out;
-        std::string err;
-    };
-
-    void SetUp() override {
-        std::string pattern = std::filesystem::temp_directory_path() / "gemisles-cli-XXXXXX";
-        dir = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    // `args` as a shell would split them.
-    Result Gemisles(const std::string& args) {
-        const auto out = dir / "stdout";
-        const auto err = dir / "stderr";
-        const std::string command = "XDG_DATA_HOME=" + (dir / "home").string() + " " +
-                                    GEM_GEMISLES_BINARY + " " + args + " >" + out.string() + " 2>" +
-                                    err.string();
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
-    }
-
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    std::filesystem::path dir;
-    const std::string scene = std::string("--scene ") + GEM_ASSETS_DIR + "/scenes/main.json";
-    const std::string sim = "sim " + scene;
-};
+class CommandLine : public GemislesProcess {};
 
 TEST_F(CommandLine, UnknownCommandsAndFlagsNameTheNearestAndExitTwo) {
     struct Case {
@@ -62,6 +28,7 @@ TEST_F(CommandLine, UnknownCommandsAndFlagsNameTheNearestAndExitTwo) {
         {"play --frmes 3", "gemisles play: unknown flag '--frmes'; did you mean '--frames'?"},
         {"sim --sed=4 --frames 1", "gemisles sim: unknown flag '--sed'; did you mean '--seed'?"},
         {"store get --data-dri d coin", "unknown flag '--data-dri'; did you mean '--data-dir'?"},
+        {"replay --stat r.rpl", "gemisles replay: unknown flag '--stat'; did you mean '--state'?"},
         // Too far from every name for a slip: no guess.
         {"sounds --volume 3", "gemisles sounds: unknown flag '--volume'\n"},
         {"mine", "gemisles: unknown command 'mine'\n"},
@@ -84,6 +51,10 @@ TEST_F(CommandLine, BadValuesExitTwoNamingTheirFlag) {
     const std::vector<Case> cases = {
         {"play --width 3", "--width"},
         {"play --scene missing.json", "--scene"},
+        {"play --replay missing.rpl", "--replay"},
+        {"play --replay " + std::string(GEM_ASSETS_DIR) + "/scenes/main.json " + scene, "--scene"},
+        {"replay", "FILE"},
+        {"replay missing.rpl", "FILE"},
         {"store set coin", "VALUE"},
         {sim, "--frames or --seconds"},
         {sim + " --frames 1 --seconds 1", "--frames"},
@@ -110,7 +81,7 @@ TEST_F(CommandLine, HelpNamesArgumentsPlainly) {
     // The parser's type and check labels: TEXT, INT, TEXT:FILE, FLOAT:POSITIVE...
     const std::regex typeLabel(R"(\b(TEXT|INT|UINT|FLOAT|BOOLEAN)\b|[A-Z]:[A-Z])");
     for (const char* command : {"", "play", "sim", "scene check", "store dump", "store get",
-                                "store set", "store check", "sounds"}) {
+                                "store set", "store check", "sounds", "replay"}) {
         SCOPED_TRACE(command);
         const auto result = Gemisles(std::string(command) + " --help");
         EXPECT_EQ(result.status, 0);

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/apps/gemisles/GemislesProcess.h"
+
+namespace {
+
+// A scripted session recorded by `gemisles sim --record`, from saved coins: the miner walks into
+// the upgrade shop, which opens by itself, buys the next magnet step and closes it.
+class Replays : public GemislesProcess {
+protected:
+    void SetUp() override {
+        GemislesProcess::SetUp();
+        data = dir / "data";
+        recording = dir / "shop.rpl";
+        std::ofstream(dir / "script.json") << R"([
+            {"at": 0.1, "stick": [-1, 0]}, {"at": 1.4, "stick": [0, 0]},
+            {"at": 2.0, "press": "Shop UI/Panel/Magnet/Buy"},
+            {"at": 2.6, "press": "Shop UI/Panel/Close"}])";
+        ASSERT_EQ(Gemisles("store set COIN int:100 --data-dir " + data.string()).status, 0);
+        const auto result =
+            Gemisles(sim + " --seconds 3.5 --state --script " + (dir / "script.json").string() +
+                     " --record " + recording.string() + " --data-dir " + data.string());
+        ASSERT_EQ(result.status, 0) << result.err;
+        simState = nlohmann::json::parse(result.out);
+    }
+
+    static std::vector<std::string> Unpack(const std::filesystem::path& file) {
+        gzFile in = gzopen(file.c_str(), "rb");
+        std::vector<std::string> lines;
+        char buffer[1 << 16];
+        while (gzgets(in, buffer, sizeof buffer) != nullptr) {
+            lines.emplace_back(buffer);
+        }
+        gzclose(in);
+        return lines;
+    }
+
+    static void Pack(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+        gzFile out = gzopen(file.c_str(), "wb");
+        for (const auto& line : lines) {
+            gzputs(out, line.c_str());
+        }
+        gzclose(out);
+    }
+
+    static nlohmann::json WithoutStorePath(nlohmann::json state) {
+        state["store"].erase("file");
+        return state;
+    }
+
+    std::filesystem::path data;
+    std::filesystem::path recording;
+    nlohmann::json simState;
+};
+
+TEST_F(Replays, ARecordedSessionReplaysToTheSameEndStateLeavingTheSavedProgressAlone) {
+    ASSERT_EQ(simState["upgrades"]["MagnetRadius"]["bought"], 1) << "the session buys nothing";
+    const std::string saved = Read(data / "Lumra17.so");
+    const auto result = Gemisles("replay --state " + recording.string());
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::size_t summaryEnd = result.out.find('\n');
+    EXPECT_EQ(result.out.substr(0, summaryEnd),
+              "replay: " + recording.string() + ": 210 frames (3.5 s), all 4 checks match");
+    // Bought with the recorded coins: a replay from empty progress could not buy.
+    EXPECT_EQ(WithoutStorePath(nlohmann::json::parse(result.out.substr(summaryEnd))),
+              WithoutStorePath(simState));
+    EXPECT_EQ(Read(data / "Lumra17.so"), saved);
+}
+
+TEST_F(Replays, AChangedInputIsReportedAtTheFirstCheckAfterIt) {
+    struct Case {
+        const char* find;
+        const char* replaceWith;
+        const char* lastMatch;
+    };
+    // The walk turned round before the first check; the stop undone between two checks.
+    const std::vector<Case> cases = {
+        {R"("stick":[-1.0,0.0])", R"("stick":[1.0,0.0])", "the first check of the recording"},
+        {R"("stick":[0.0,0.0])", R"("stick":[0.0,1.0])", "it last matched at frame 60"},
+    };
+    const std::vector<std::string> lines = Unpack(recording);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.find);
+        std::vector<std::string> tampered = lines;
+        int frames = 0;
+        int changedAt = 0;
+        int firstCheckAfter = 0;
+        for (auto& line : tampered) {
+            frames += line.starts_with("{\"dt\"") ? 1 : 0;
+            if (const auto at = line.find(c.find); changedAt == 0 && at != std::string::npos) {
+                line.replace(at, std::string(c.find).size(), c.replaceWith);
+                changedAt = frames;
+            }
+            if (changedAt != 0 && firstCheckAfter == 0 && line.starts_with("{\"check\"")) {
+                firstCheckAfter = frames;
+            }
+        }
+        ASSERT_NE(firstCheckAfter, 0);
+        Pack(dir / "tampered.rpl", tampered);
+        const auto result = Gemisles("replay " + (dir / "tampered.rpl").string());
+        EXPECT_EQ(result.status, 3);
+        EXPECT_NE(result.err.find("the state differs at frame " + std::to_string(firstCheckAfter) +
+                                  " (second "),
+                  std::string::npos)
+            << result.err;
+        EXPECT_NE(result.err.find(c.lastMatch), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(Replays, AFileThatIsNoWholeRecordingIsNamedWithWhereAndExitsOne) {
+    std::vector<std::string> lines = Unpack(recording);
+    const std::string packed = Read(recording);
+    std::ofstream(dir / "cut.rpl", std::ios::binary) << packed.substr(0, packed.size() / 2);
+    std::ofstream(dir / "text.rpl") << "just some notes\n";
+    std::vector<std::string> noEnd(lines.begin(), lines.end() - 1);
+    Pack(dir / "no-end.rpl", noEnd);
+    std::vector<std::string> newer = lines;
+    newer[0].replace(newer[0].find("\"version\":1"), 11, "\"version\":2");
+    Pack(dir / "newer.rpl", newer);
+    std::vector<std::string> badStep = lines;
+    badStep[3] = "{\"dt\":-1}\n";
+    Pack(dir / "bad-step.rpl", badStep);
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"cut.rpl", ": the compressed data is damaged or cut short"},
+        {"text.rpl", ": not a recording (its first line is no header)"},
+        {"no-end.rpl", ": cut short after line"},
+        {"newer.rpl", ": line 1: version 2 cannot be read (this game reads version 1)"},
+        {"bad-step.rpl", ": line 4: dt must be a positive number of seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto file = (dir / c.file).string();
+        const auto result = Gemisles("replay " + file);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err.find("replay: " + file + c.says), 0u) << result.err;
+    }
+}
+
+}  // namespace
