@@ -140,7 +140,12 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
             trace = std::make_unique<TraceFile>(traceOut, runtime.world().time());
         }
         if (options.record) {
-            recorder.emplace(*options.record, options.scene, options.seed, options.recording);
+            try {
+                recorder.emplace(*options.record, options.scene, options.seed, options.recording);
+            } catch (const std::runtime_error& e) {
+                err << "sim: " << e.what() << '\n';
+                return 1;
+            }
         }
         runtime.LoadScene(options.scene);
         for (const std::string& warning : runtime.warnings()) {
@@ -175,6 +180,10 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
     } catch (const std::exception& e) {
         err << "sim: error in frame " << runtime.world().time().frameCount() << ": " << e.what()
             << '\n';
+        // Ended, so that the error can be replayed.
+        if (recorder) {
+            recorder->Finish(runtime);
+        }
         return 1;
     }
     trace.reset();

@@ -188,9 +188,10 @@ private:
 
     void Check(const nlohmann::json& line) {
         const int frame = line.at("check").get<int>();
-        if (frame != static_cast<int>(replay_.frames.size())) {
+        const int last = replay_.checks.empty() ? 0 : replay_.checks.back().frame;
+        if (frame != static_cast<int>(replay_.frames.size()) || frame <= last) {
             Fail("a check of frame " + std::to_string(frame) + " after frame " +
-                 std::to_string(replay_.frames.size()));
+                 std::to_string(replay_.frames.size()) + " (one check a frame, after it)");
         }
         const std::string hash = line.at("hash").get<std::string>();
         const auto bytes = Unhex(hash);

@@ -177,8 +177,12 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
                     err << "gemisles: " << options.replay->string() << ": " << *differs << '\n';
                     return ReplayRunner::DIFFERS;
                 }
-                out << "gemisles: replayed " << runtime.world().time().frameCount()
-                    << " frames, all " << checker->checked() << " checks match\n";
+                const int shown = runtime.world().time().frameCount();
+                out << "gemisles: replayed " << shown << " frames";
+                if (shown < static_cast<int>(replay->frames.size())) {
+                    out << " of " << replay->frames.size();
+                }
+                out << ", all " << checker->checked() << " checks match\n";
             }
             return status;
         };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -127,9 +129,16 @@ TEST_F(Replays, AFileThatIsNoWholeRecordingIsNamedWithWhereAndExitsOne) {
     std::vector<std::string> badStep = lines;
     badStep[3] = "{\"dt\":-1}\n";
     Pack(dir / "bad-step.rpl", badStep);
+    std::vector<std::string> twice = lines;
+    const auto check = std::find_if(twice.begin(), twice.end(), [](const auto& line) {
+        return line.starts_with("{\"check\"");
+    });
+    const auto checkLine = std::to_string(check - twice.begin() + 2);
+    twice.insert(check, *check);
+    Pack(dir / "twice.rpl", twice);
     struct Case {
         const char* file;
-        const char* says;
+        std::string says;
     };
     const std::vector<Case> cases = {
         {"cut.rpl", ": the compressed data is damaged or cut short"},
@@ -137,6 +146,7 @@ TEST_F(Replays, AFileThatIsNoWholeRecordingIsNamedWithWhereAndExitsOne) {
         {"no-end.rpl", ": cut short after line"},
         {"newer.rpl", ": line 1: version 2 cannot be read (this game reads version 1)"},
         {"bad-step.rpl", ": line 4: dt must be a positive number of seconds"},
+        {"twice.rpl", ": line " + checkLine + ": a check of frame 60 after frame 60"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -145,6 +155,26 @@ TEST_F(Replays, AFileThatIsNoWholeRecordingIsNamedWithWhereAndExitsOne) {
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err.find("replay: " + file + c.says), 0u) << result.err;
     }
+}
+
+// The window steps by the measured frame time, and lays out the UI for its size: recorded, both
+// make the same game headless and in a window again.
+TEST_F(Replays, AWindowSessionReplaysHeadlessAndInAWindow) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto window = (dir / "window.rpl").string();
+    const auto played = Gemisles("play --mute --frames 75 --width 270 --height 585 --record " +
+                                 window + " --data-dir " + data.string());
+    if (played.status != 0 && played.err.find("GL") != std::string::npos) {
+        GTEST_SKIP() << "no window can be opened here: " << played.err;
+    }
+    ASSERT_EQ(played.status, 0) << played.err;
+    const auto replayed = Gemisles("replay " + window);
+    EXPECT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_NE(replayed.out.find(": 75 frames ("), std::string::npos) << replayed.out;
+    const auto shown = Gemisles("play --mute --replay " + window + " --screenshot " +
+                                (dir / "replay.png").string() + " --frames 75");
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("gemisles: replayed 75 frames, all"), std::string::npos) << shown.out;
 }
 
 }  // namespace
