@@ -3,9 +3,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,20 +159,40 @@ TEST_F(Replays, AFileThatIsNoWholeRecordingIsNamedWithWhereAndExitsOne) {
     }
 }
 
+// The software GL driver leaves allocations behind as it unloads, outside the game's code: the
+// sanitizer build's leak check is off for the windows' processes, on for the headless replay.
+class WithoutLeakCheck {
+public:
+    WithoutLeakCheck() {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        before_ = options != nullptr ? options : "";
+        ::setenv("ASAN_OPTIONS", (before_ + ":detect_leaks=0").c_str(), 1);
+    }
+    ~WithoutLeakCheck() { ::setenv("ASAN_OPTIONS", before_.c_str(), 1); }
+    WithoutLeakCheck(const WithoutLeakCheck&) = delete;
+    WithoutLeakCheck& operator=(const WithoutLeakCheck&) = delete;
+
+private:
+    std::string before_;
+};
+
 // The window steps by the measured frame time, and lays out the UI for its size: recorded, both
 // make the same game headless and in a window again.
 TEST_F(Replays, AWindowSessionReplaysHeadlessAndInAWindow) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const auto window = (dir / "window.rpl").string();
+    std::optional<WithoutLeakCheck> quiet(std::in_place);
     const auto played = Gemisles("play --mute --frames 75 --width 270 --height 585 --record " +
                                  window + " --data-dir " + data.string());
     if (played.status != 0 && played.err.find("GL") != std::string::npos) {
         GTEST_SKIP() << "no window can be opened here: " << played.err;
     }
     ASSERT_EQ(played.status, 0) << played.err;
+    quiet.reset();
     const auto replayed = Gemisles("replay " + window);
     EXPECT_EQ(replayed.status, 0) << replayed.err;
     EXPECT_NE(replayed.out.find(": 75 frames ("), std::string::npos) << replayed.out;
+    quiet.emplace();
     const auto shown = Gemisles("play --mute --replay " + window + " --screenshot " +
                                 (dir / "replay.png").string() + " --frames 75");
     EXPECT_EQ(shown.status, 0) << shown.err;
