@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/RenderScaleChooser.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/SpriteAtlas.h"
@@ -90,6 +92,23 @@ void ChooseSoundOutput(Runtime& runtime, bool mute, std::ostream& err) {
     }
 }
 
+// Feeds the frame's work (stepping, drawing, presenting) to the chooser, which holds the frame
+// within the target's budget. The loop waits out the rest of the budget, so a frame lasts the
+// longer of its work and the budget.
+void ChooseRenderScale(std::optional<RenderScaleChooser>& chooser, SceneRenderer& renderer,
+                       double target, Clock::duration work) {
+    if (!chooser) {
+        RenderScaleChooser::Settings settings;
+        if (target > 0.0) {
+            settings.budgetSeconds = static_cast<float>(target);
+        }
+        chooser.emplace(settings);
+    }
+    const auto seconds = static_cast<float>(std::chrono::duration<double>(work).count());
+    renderer.SetRenderScale(
+        chooser->Update(seconds, std::max(seconds, static_cast<float>(target))));
+}
+
 }  // namespace
 
 int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostream& err) {
@@ -124,6 +143,10 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
 
         const bool screenshot = options.screenshot.has_value();
         const int frames = options.frames.value_or(screenshot ? 1 : -1);
+        renderer.SetRenderScale(options.renderScale.value_or(MAX_RENDER_SCALE));
+        // Made at the first frame, when the scene has set its target frame rate.
+        std::optional<RenderScaleChooser> chooser;
+        const bool chooseScale = !options.renderScale.has_value() && !screenshot;
         WindowState state;
         Input& input = runtime.input();
         auto last = Clock::now();
@@ -169,6 +192,9 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
                     << " frames\n";
             }
             window.SwapBuffers();
+            if (chooseScale) {
+                ChooseRenderScale(chooser, renderer, target, Clock::now() - start);
+            }
             if (!screenshot && target > 0.0) {
                 std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
                                                           std::chrono::duration<double>(target)));
