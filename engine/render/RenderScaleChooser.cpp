@@ -7,9 +7,12 @@ namespace engine {
 
 namespace {
 
-// A frame longer than this (a stop in a debugger, a window being dragged) counts as this long, so
-// one hitch cannot hold the average up for seconds.
+// A frame longer than this (a stop in a debugger, a window being dragged) counts as this long
+// towards the hold.
 constexpr float MAX_FRAME_SECONDS = 0.25f;
+// A frame's work counts at most as this many budgets in the average, so that one hitch cannot
+// hold the average over the budget for the whole hold.
+constexpr float MAX_BUDGETS_A_FRAME = 4.0f;
 
 }  // namespace
 
@@ -18,7 +21,7 @@ RenderScaleChooser::RenderScaleChooser(const Settings& settings) : settings_(set
 }
 
 float RenderScaleChooser::Update(float workSeconds, float elapsedSeconds) {
-    const float work = std::clamp(workSeconds, 0.0f, MAX_FRAME_SECONDS);
+    const float work = std::clamp(workSeconds, 0.0f, settings_.budgetSeconds * MAX_BUDGETS_A_FRAME);
     const float elapsed = std::clamp(elapsedSeconds, 0.0f, MAX_FRAME_SECONDS);
     // Smoothing by time rather than by frames, so a slow frame weighs as much as the time it took.
     const float weight =

@@ -84,6 +84,10 @@ TEST_F(CommandLine, BadValuesExitTwoNamingTheirFlag) {
     const std::vector<Case> cases = {
         {"play --width 3", "--width"},
         {"play --scene missing.json", "--scene"},
+        {"play --render-scale 0.2", "--render-scale: a render scale is a number from 0.25 to 1"},
+        {"play --render-scale 1.01", "--render-scale"},
+        {"play --render-scale nan", "--render-scale"},
+        {"play --render-scale half", "--render-scale"},
         {"store set coin", "VALUE"},
         {sim, "--frames or --seconds"},
         {sim + " --frames 1 --seconds 1", "--frames"},
