@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iomanip>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/audio/SdlSoundOutput.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/di/CompositionError.h"
 #include "engine/platform/Runtime.h"
@@ -20,6 +23,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/scene/SceneLoadError.h"
 
 namespace engine {
@@ -105,8 +109,14 @@ void ChooseRenderScale(std::optional<RenderScaleChooser>& chooser, SceneRenderer
         chooser.emplace(settings);
     }
     const auto seconds = static_cast<float>(std::chrono::duration<double>(work).count());
-    renderer.SetRenderScale(
-        chooser->Update(seconds, std::max(seconds, static_cast<float>(target))));
+    const float scale = chooser->Update(seconds, std::max(seconds, static_cast<float>(target)));
+    if (scale != renderer.renderScale()) {
+        std::ostringstream line;
+        line << "render scale " << scale << " (frames took " << std::fixed << std::setprecision(1)
+             << chooser->smoothedSeconds() * 1000.0f << " ms)";
+        Log::Info(line.str());
+        renderer.SetRenderScale(scale);
+    }
 }
 
 }  // namespace
@@ -193,6 +203,9 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
             }
             window.SwapBuffers();
             if (chooseScale) {
+                // Drawing runs on behind the calls that ask for it: wait for the frame to be
+                // done, so that its whole cost is measured. The loop would only sleep meanwhile.
+                gl::Finish();
                 ChooseRenderScale(chooser, renderer, target, Clock::now() - start);
             }
             if (!screenshot && target > 0.0) {
