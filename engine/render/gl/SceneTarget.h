@@ -24,8 +24,6 @@ public:
     // framebuffer drawn into, with its viewport.
     void PresentTo(glm::ivec2 windowSize) const;
 
-    glm::ivec2 size() const { return size_; }
-
 private:
     void Release();
 
