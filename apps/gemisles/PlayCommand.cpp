@@ -1,3 +1,4 @@
+#include <charconv>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -7,9 +8,27 @@
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/GameRecording.h"
 #include "engine/platform/WindowRunner.h"
+#include "engine/render/RenderScaleChooser.h"
 #include "game/composition/GameTypes.h"
 
 namespace gemisles {
+namespace {
+
+// A render scale is a plain decimal number within the range the renderer draws at; anything else
+// (a word, "nan", "inf", a number out of range) is refused rather than clamped.
+const CLI::Validator RENDER_SCALE{
+    [](std::string& text) {
+        float scale = 0.0f;
+        const char* end = text.data() + text.size();
+        const auto [at, error] = std::from_chars(text.data(), end, scale, std::chars_format::fixed);
+        return error == std::errc{} && at == end && scale >= engine::MIN_RENDER_SCALE &&
+                       scale <= engine::MAX_RENDER_SCALE
+                   ? std::string()
+                   : "a render scale is a number from 0.25 to 1";
+    },
+    ""};
+
+}  // namespace
 
 void AddPlayCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<engine::WindowOptions>();
@@ -48,6 +67,11 @@ void AddPlayCommand(CLI::App& app, int& status) {
     replay->excludes(widthOption);
     replay->excludes(heightOption);
     replay->excludes(record);
+    play->add_option("--render-scale", options->renderScale,
+                     "Draw the 3D at this fraction of the window's pixels, 0.25 to 1 (default: "
+                     "chosen from the frame time to hold the frame rate)")
+        ->type_name("S")
+        ->check(RENDER_SCALE);
     play->callback([options, screenshot, shot, &status] {
         options->recording = GameRecording();
         // A screenshot keeps the default seed so that the same scene gives the same picture.

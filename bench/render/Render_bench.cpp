@@ -13,8 +13,10 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FontAtlas.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/gl/Gl.h"
 #include "game/composition/GameTypes.h"
 
@@ -66,22 +68,37 @@ std::string StoneField(int count) {
     return json{{"objects", objects}}.dump();
 }
 
+// How a benchmark's frames are drawn: the window's size, the render scale and whether the HUD is
+// drawn too (the font and the sprites offered to the UI, as the window does).
+struct Drawing {
+    glm::ivec2 size = SIZE;
+    float renderScale = 1.0f;
+    bool hud = false;
+};
+
 // Steps and renders frames of a scene offscreen, waiting for each to finish; reports frames a
 // second and heap allocations a frame once warm.
-void RenderFrames(benchmark::State& state, const std::function<void(engine::Runtime&)>& load) {
+void RenderFrames(benchmark::State& state, const std::function<void(engine::Runtime&)>& load,
+                  const Drawing& drawing = {}) {
     engine::Log::SetConsoleEnabled(false);
     // The default world saves progress; keep it away from the player's.
     engine::DataDirectory::Override(std::filesystem::temp_directory_path() /
                                     "gemisles-render-bench");
-    const auto window = bench_support::OpenOffscreenWindow(state, SIZE);
+    const auto window = bench_support::OpenOffscreenWindow(state, drawing.size);
     if (!window) {
         return;
     }
     {
         engine::SceneRenderer renderer(window->profile());
+        renderer.SetRenderScale(drawing.renderScale);
         engine::ScreenOverlay overlay;
         engine::Runtime runtime(GameRegistry());
         runtime.world().Provide<engine::ScreenOverlay>(&overlay);
+        if (drawing.hud) {
+            runtime.world().Provide<engine::FontAtlas>(&renderer.font());
+            runtime.world().Provide<engine::SpriteAtlas>(&renderer.sprites());
+            runtime.input().SetScreenSize(glm::vec2(window->drawableSize()));
+        }
         load(runtime);
         auto frame = [&] {
             runtime.Step(1.0 / 60.0);
@@ -102,6 +119,8 @@ void RenderFrames(benchmark::State& state, const std::function<void(engine::Runt
                                                    benchmark::Counter::kIsRate);
         state.counters["instances"] = renderer.stats().instances;
         state.counters["drawCalls"] = renderer.stats().drawCalls;
+        state.counters["sceneWidth"] = renderer.stats().sceneSize.x;
+        state.counters["sceneHeight"] = renderer.stats().sceneSize.y;
     }
 }
 
@@ -117,5 +136,24 @@ void BM_RenderDefaultWorld(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RenderDefaultWorld)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The default world with its HUD in a desktop window and on a phone held upright (1080 x 2340,
+// 2.7 times the pixels), with the world drawn at render scales of 1, 0.75 and 0.5 (in percent).
+void BM_RenderDefaultWorldWithHud(benchmark::State& state) {
+    Drawing drawing;
+    drawing.size = {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    drawing.renderScale = static_cast<float>(state.range(2)) / 100.0f;
+    drawing.hud = true;
+    RenderFrames(
+        state,
+        [](engine::Runtime& r) { r.LoadScene(std::string(GEM_ASSETS_DIR) + "/scenes/main.json"); },
+        drawing);
+}
+BENCHMARK(BM_RenderDefaultWorldWithHud)
+    ->ArgNames({"w", "h", "scale%"})
+    ->ArgsProduct({{1280}, {720}, {100, 75, 50}})
+    ->ArgsProduct({{1080}, {2340}, {100, 75, 50}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iomanip>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/audio/SdlSoundOutput.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/di/CompositionError.h"
 #include "engine/platform/ReplayChecker.h"
@@ -19,9 +23,11 @@
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/RenderScaleChooser.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/scene/SceneLoadError.h"
 
 namespace engine {
@@ -101,6 +107,29 @@ glm::ivec2 RecordedSize(const Replay& replay, glm::ivec2 fallback) {
     }
     const glm::ivec2 size(replay.frames.front().input.screen);
     return size.x >= 16 && size.y >= 16 ? size : fallback;
+}
+
+// Feeds the frame's work (stepping, drawing, presenting) to the chooser, which holds the frame
+// within the target's budget. The loop waits out the rest of the budget, so a frame lasts the
+// longer of its work and the budget.
+void ChooseRenderScale(std::optional<RenderScaleChooser>& chooser, SceneRenderer& renderer,
+                       double target, Clock::duration work) {
+    if (!chooser) {
+        RenderScaleChooser::Settings settings;
+        if (target > 0.0) {
+            settings.budgetSeconds = static_cast<float>(target);
+        }
+        chooser.emplace(settings);
+    }
+    const auto seconds = static_cast<float>(std::chrono::duration<double>(work).count());
+    const float scale = chooser->Update(seconds, std::max(seconds, static_cast<float>(target)));
+    if (scale != renderer.renderScale()) {
+        std::ostringstream line;
+        line << "render scale " << scale << " (frames took " << std::fixed << std::setprecision(1)
+             << chooser->smoothedSeconds() * 1000.0f << " ms)";
+        Log::Info(line.str());
+        renderer.SetRenderScale(scale);
+    }
 }
 
 }  // namespace
@@ -186,6 +215,10 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
             }
             return status;
         };
+        renderer.SetRenderScale(options.renderScale.value_or(MAX_RENDER_SCALE));
+        // Made at the first frame, when the scene has set its target frame rate.
+        std::optional<RenderScaleChooser> chooser;
+        const bool chooseScale = !options.renderScale.has_value() && !screenshot;
         WindowState state;
         Input& input = runtime.input();
         auto last = Clock::now();
@@ -248,6 +281,12 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
                     << " frames\n";
             }
             window.SwapBuffers();
+            if (chooseScale) {
+                // Drawing runs on behind the calls that ask for it: wait for the frame to be
+                // done, so that its whole cost is measured. The loop would only sleep meanwhile.
+                gl::Finish();
+                ChooseRenderScale(chooser, renderer, target, Clock::now() - start);
+            }
             if (!screenshot && target > 0.0) {
                 std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
                                                           std::chrono::duration<double>(target)));

@@ -34,6 +34,10 @@ struct WindowOptions {
     // against the recorded hashes.
     std::optional<std::filesystem::path> replay;
     RecordingSetup recording;
+    // The fraction of the window's pixels the world's 3D is drawn at (MIN_RENDER_SCALE..1). Left
+    // empty, the game chooses it from the measured frame time (RenderScaleChooser); a screenshot
+    // is then drawn at 1, so that it does not depend on the machine's speed.
+    std::optional<float> renderScale;
 };
 
 // The window loop: each frame gathers the window's events into the world's input, steps the

@@ -1,5 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/geometric.hpp>
 
@@ -9,6 +11,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScaleChooser.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/TextureLibrary.h"
 
@@ -31,66 +34,91 @@ gl::GpuMesh& SceneRenderer::GpuOf(const Mesh& mesh) {
     return *gpu;
 }
 
+void SceneRenderer::SetRenderScale(float scale) {
+    renderScale_ = std::clamp(scale, MIN_RENDER_SCALE, MAX_RENDER_SCALE);
+}
+
+glm::ivec2 SceneRenderer::SceneSize(glm::ivec2 drawableSize, float scale) {
+    const auto side = [scale](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+    };
+    return {side(drawableSize.x), side(drawableSize.y)};
+}
+
 void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay) {
     stats_ = {};
-    gl::Viewport(0, 0, size.x, size.y);
+    const bool drawable = size.x > 0 && size.y > 0;
+    stats_.sceneSize = drawable ? SceneSize(size, renderScale_) : size;
+    // At scale 1 there is no extra pass: the world goes straight to the window.
+    const bool offscreen = drawable && stats_.sceneSize != size;
+    if (offscreen) {
+        sceneTarget_.Bind(stats_.sceneSize);
+    } else {
+        gl::Viewport(0, 0, size.x, size.y);
+    }
     Camera* camera = Camera::FindMain(world.scene());
     const glm::vec4 background =
         camera != nullptr ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
     gl::ClearColor(background.r, background.g, background.b, background.a);
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    if (camera != nullptr && size.x > 0 && size.y > 0) {
-        const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-        const glm::mat4 viewProjection = camera->ProjectionMatrix(aspect) * camera->ViewMatrix();
-        drawList_.Collect(world.scene(), viewProjection);
-        particleDrawList_.Collect(world.scene(), viewProjection);
-        stats_.culled = drawList_.culled() + particleDrawList_.culled();
-        gl::Enable(GL_DEPTH_TEST);
-        gl::DepthFunc(GL_LESS);
-        gl::Enable(GL_CULL_FACE);
-        gl::CullFace(GL_BACK);
-        gl::FrontFace(GL_CW);
-        gl::MeshFrame frame;
-        frame.viewProjection = viewProjection;
-        frame.cameraPosition = camera->transform().position();
-        frame.lightDirection = glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
-        if (const DirectionalLight* light = DirectionalLight::FindFirst(world.scene())) {
-            frame.lightDirection = glm::normalize(light->transform().forward());
-            frame.lightColor = light->color * light->intensity;
-            frame.ambientColor = light->ambientColor;
-        }
-        frame.fogColor = glm::vec3(background);
-        frame.fogStart = camera->fogStart;
-        frame.fogEnd = camera->fogEnd;
-        frame.time = static_cast<float>(world.time().realtimeSinceStartup());
-        textured_.SetFrame(frame);
-        plain_.SetFrame(frame);
-        plain_.Use();
-        gl::ActiveTexture(GL_TEXTURE0);
-        // State changes only between batches that differ: each makes a software renderer check
-        // its state again before the next draw.
-        int bound = -1;
-        for (const DrawList::Batch& batch : drawList_.batches()) {
-            if (!batch.instances.empty()) {
-                if (batch.texture != bound) {
-                    (batch.texture >= 0 ? textured_ : plain_).Use();
-                    textures_.Bind(batch.texture);
-                    bound = batch.texture;
-                }
-                GpuOf(*batch.mesh).Draw(batch.instances);
-                ++stats_.drawCalls;
-                stats_.instances += static_cast<int>(batch.instances.size());
-            }
-        }
-        plain_.Use();
-        DrawParticles();
+    if (camera != nullptr && drawable) {
+        DrawWorld(world, *camera, static_cast<float>(size.x) / static_cast<float>(size.y));
+    }
+    if (offscreen) {
+        sceneTarget_.PresentTo(size);
     }
     if (overlay != nullptr) {
         overlayPass_.Draw(*overlay, size);
         overlay->Clear();
     }
+}
+
+void SceneRenderer::DrawWorld(World& world, Camera& camera, float aspect) {
+    const glm::vec4 background = camera.backgroundColor;
+    const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+    drawList_.Collect(world.scene(), viewProjection);
+    particleDrawList_.Collect(world.scene(), viewProjection);
+    stats_.culled = drawList_.culled() + particleDrawList_.culled();
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LESS);
+    gl::Enable(GL_CULL_FACE);
+    gl::CullFace(GL_BACK);
+    gl::FrontFace(GL_CW);
+    gl::MeshFrame frame;
+    frame.viewProjection = viewProjection;
+    frame.cameraPosition = camera.transform().position();
+    frame.lightDirection = glm::normalize(glm::vec3(0.3f, -1.0f, 0.5f));
+    if (const DirectionalLight* light = DirectionalLight::FindFirst(world.scene())) {
+        frame.lightDirection = glm::normalize(light->transform().forward());
+        frame.lightColor = light->color * light->intensity;
+        frame.ambientColor = light->ambientColor;
+    }
+    frame.fogColor = glm::vec3(background);
+    frame.fogStart = camera.fogStart;
+    frame.fogEnd = camera.fogEnd;
+    frame.time = static_cast<float>(world.time().realtimeSinceStartup());
+    textured_.SetFrame(frame);
+    plain_.SetFrame(frame);
+    plain_.Use();
+    gl::ActiveTexture(GL_TEXTURE0);
+    // State changes only between batches that differ: each makes a software renderer check
+    // its state again before the next draw.
+    int bound = -1;
+    for (const DrawList::Batch& batch : drawList_.batches()) {
+        if (!batch.instances.empty()) {
+            if (batch.texture != bound) {
+                (batch.texture >= 0 ? textured_ : plain_).Use();
+                textures_.Bind(batch.texture);
+                bound = batch.texture;
+            }
+            GpuOf(*batch.mesh).Draw(batch.instances);
+            ++stats_.drawCalls;
+            stats_.instances += static_cast<int>(batch.instances.size());
+        }
+    }
+    plain_.Use();
+    DrawParticles();
 }
 
 // After the opaque meshes, so fading particles show what lies behind them; the framebuffer's own

@@ -14,9 +14,11 @@
 #include "engine/render/gl/MaterialTextures.h"
 #include "engine/render/gl/MeshProgram.h"
 #include "engine/render/gl/OverlayPass.h"
+#include "engine/render/gl/SceneTarget.h"
 
 namespace engine {
 
+class Camera;
 class ScreenOverlay;
 class World;
 struct Mesh;
@@ -28,6 +30,10 @@ struct Mesh;
 // particle system in view, one instanced call each, blended by its particles' alpha (see
 // ParticleDrawList); then the screen overlay on top, its glyphs from the renderer's font atlas
 // and its pictures from the renderer's sprite atlas.
+// Below a render scale of 1 the meshes and particles are drawn into an offscreen target of that
+// fraction of the window's pixels, stretched over the window with linear filtering, and the
+// overlay is drawn on top at the window's full resolution; at 1 everything goes straight to the
+// window.
 // Construct it with the context current and destroy it before the context; it throws
 // std::runtime_error when the font, a sprite, a texture or a shader cannot be loaded.
 class SceneRenderer {
@@ -38,6 +44,8 @@ public:
         int instances = 0;
         // Renderers and particle systems left out because they were outside the camera's view.
         int culled = 0;
+        // The pixels the world was drawn at: the drawable size times the render scale.
+        glm::ivec2 sceneSize{0, 0};
     };
 
     explicit SceneRenderer(gl::Profile profile,
@@ -49,6 +57,13 @@ public:
     // Draws one frame into the default framebuffer; clears the overlay's shapes afterwards.
     void Render(World& world, glm::ivec2 drawableSize, ScreenOverlay* overlay);
     const Stats& stats() const { return stats_; }
+    // The fraction of the window's pixels, on each axis, that the world is drawn at from the next
+    // frame on, kept within MIN_RENDER_SCALE..MAX_RENDER_SCALE.
+    void SetRenderScale(float scale);
+    float renderScale() const { return renderScale_; }
+    // The size of the world's picture for a drawable of `drawableSize` at `scale`: each side
+    // rounded, at least one pixel.
+    static glm::ivec2 SceneSize(glm::ivec2 drawableSize, float scale);
     // The atlas the overlay's glyphs come from; the window offers it to the UI as a service.
     FontAtlas& font() { return font_; }
     // The atlas of the UI's pictures, offered the same way.
@@ -59,6 +74,9 @@ public:
 
 private:
     gl::GpuMesh& GpuOf(const Mesh& mesh);
+    // Draws the meshes and particles through the main camera into the bound framebuffer;
+    // `aspect` is the window's.
+    void DrawWorld(World& world, Camera& camera, float aspect);
     // Draws this frame's particle batches; the mesh program is in use.
     void DrawParticles();
 
@@ -68,10 +86,12 @@ private:
     SpriteAtlas sprites_;
     gl::OverlayPass overlayPass_;
     gl::MaterialTextures textures_;
+    gl::SceneTarget sceneTarget_;
     DrawList drawList_;
     ParticleDrawList particleDrawList_;
     std::unordered_map<const Mesh*, std::unique_ptr<gl::GpuMesh>> gpuMeshes_;
     Stats stats_;
+    float renderScale_ = 1.0f;
 };
 
 }  // namespace engine

@@ -12,12 +12,16 @@
     X(ActiveTexture, PFNGLACTIVETEXTUREPROC)                     \
     X(AttachShader, PFNGLATTACHSHADERPROC)                       \
     X(BindBuffer, PFNGLBINDBUFFERPROC)                           \
+    X(BindFramebuffer, PFNGLBINDFRAMEBUFFERPROC)                 \
+    X(BindRenderbuffer, PFNGLBINDRENDERBUFFERPROC)               \
     X(BindTexture, PFNGLBINDTEXTUREPROC)                         \
     X(BindVertexArray, PFNGLBINDVERTEXARRAYPROC)                 \
     X(BlendFunc, PFNGLBLENDFUNCPROC)                             \
     X(BlendFuncSeparate, PFNGLBLENDFUNCSEPARATEPROC)             \
+    X(BlitFramebuffer, PFNGLBLITFRAMEBUFFERPROC)                 \
     X(BufferData, PFNGLBUFFERDATAPROC)                           \
     X(BufferSubData, PFNGLBUFFERSUBDATAPROC)                     \
+    X(CheckFramebufferStatus, PFNGLCHECKFRAMEBUFFERSTATUSPROC)   \
     X(Clear, PFNGLCLEARPROC)                                     \
     X(ClearColor, PFNGLCLEARCOLORPROC)                           \
     X(CompileShader, PFNGLCOMPILESHADERPROC)                     \
@@ -25,7 +29,9 @@
     X(CreateShader, PFNGLCREATESHADERPROC)                       \
     X(CullFace, PFNGLCULLFACEPROC)                               \
     X(DeleteBuffers, PFNGLDELETEBUFFERSPROC)                     \
+    X(DeleteFramebuffers, PFNGLDELETEFRAMEBUFFERSPROC)           \
     X(DeleteProgram, PFNGLDELETEPROGRAMPROC)                     \
+    X(DeleteRenderbuffers, PFNGLDELETERENDERBUFFERSPROC)         \
     X(DeleteShader, PFNGLDELETESHADERPROC)                       \
     X(DeleteTextures, PFNGLDELETETEXTURESPROC)                   \
     X(DeleteVertexArrays, PFNGLDELETEVERTEXARRAYSPROC)           \
@@ -37,9 +43,12 @@
     X(Enable, PFNGLENABLEPROC)                                   \
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC) \
     X(Finish, PFNGLFINISHPROC)                                   \
+    X(FramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC) \
     X(FrontFace, PFNGLFRONTFACEPROC)                             \
-    X(GenerateMipmap, PFNGLGENERATEMIPMAPPROC)                   \
     X(GenBuffers, PFNGLGENBUFFERSPROC)                           \
+    X(GenerateMipmap, PFNGLGENERATEMIPMAPPROC)                   \
+    X(GenFramebuffers, PFNGLGENFRAMEBUFFERSPROC)                 \
+    X(GenRenderbuffers, PFNGLGENRENDERBUFFERSPROC)               \
     X(GenTextures, PFNGLGENTEXTURESPROC)                         \
     X(GenVertexArrays, PFNGLGENVERTEXARRAYSPROC)                 \
     X(GetError, PFNGLGETERRORPROC)                               \
@@ -52,6 +61,7 @@
     X(LinkProgram, PFNGLLINKPROGRAMPROC)                         \
     X(PixelStorei, PFNGLPIXELSTOREIPROC)                         \
     X(ReadPixels, PFNGLREADPIXELSPROC)                           \
+    X(RenderbufferStorage, PFNGLRENDERBUFFERSTORAGEPROC)         \
     X(ShaderSource, PFNGLSHADERSOURCEPROC)                       \
     X(TexImage2D, PFNGLTEXIMAGE2DPROC)                           \
     X(TexParameteri, PFNGLTEXPARAMETERIPROC)                     \

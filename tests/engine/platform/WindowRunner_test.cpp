@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/Window.h"
@@ -62,6 +64,21 @@ TEST_F(WindowRunnerTest, AScreenshotRunWritesTheLastFrameAtTheWindowsSize) {
     EXPECT_EQ(image.width, 64);
     EXPECT_EQ(image.height, 48);
     EXPECT_NE(out.str().find("after 3 frames"), std::string::npos) << out.str();
+}
+
+TEST_F(WindowRunnerTest, AScreenshotDrawsTheWorldAtTheRenderScaleGiven) {
+    options.scene = scene;
+    std::vector<engine::Image> shots;
+    for (const float scale : {1.0f, 0.25f}) {
+        options.renderScale = scale;
+        options.screenshot = dir / ("scaled" + std::to_string(scale) + ".png");
+        ASSERT_EQ(Run(), 0) << err.str();
+        shots.push_back(engine::PngFile::Read(*options.screenshot));
+    }
+    // Same window, the rock drawn from a quarter of the pixels: a softer, different picture.
+    EXPECT_EQ(shots[1].width, 64);
+    EXPECT_EQ(shots[1].height, 48);
+    EXPECT_NE(shots[0].rgba, shots[1].rgba);
 }
 
 TEST_F(WindowRunnerTest, BadScenesAndUnwritableScreenshotsEndWithAnErrorNamingThem) {

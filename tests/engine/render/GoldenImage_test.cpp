@@ -82,11 +82,22 @@ constexpr int PIXEL_THRESHOLD = 24;
 constexpr double MAX_PIXELS_OVER = 0.001;
 constexpr double MAX_MEAN = 0.1;
 
+// At render scales 0.75 and 0.5, averaged over blocks of 4 x 4, 0.5 % and 3.3 % of the blocks
+// differ by more than the threshold and the mean difference is 1.2 and 2.1; drawn through the
+// wrong viewport the world differs in over half of them (mean 30 or more). The strip of the HUD
+// along the top matches exactly at either scale; drawn into the world's target and stretched with
+// it, 10 % and 21 % of its pixels differ.
+constexpr double MAX_SHRUNK_PIXELS_OVER = 0.06;
+constexpr double MAX_SHRUNK_MEAN = 3.5;
+constexpr glm::ivec2 HUD_STRIP{192, 36};
+
 const std::filesystem::path GOLDEN =
     std::filesystem::path(GEM_TEST_DATA_DIR) / "render" / "small_scene.png";
 
-// Renders the scene once in a context of `profile`; null when this system cannot make one.
-std::unique_ptr<engine::Image> Render(engine::gl::Profile profile, std::string& reason) {
+// Renders the scene once in a context of `profile` with the world at `renderScale`; null when this
+// system cannot make one.
+std::unique_ptr<engine::Image> Render(engine::gl::Profile profile, std::string& reason,
+                                      float renderScale = 1.0f) {
     std::unique_ptr<engine::Window> window;
     try {
         window = std::make_unique<engine::Window>("golden", SIZE,
@@ -98,6 +109,7 @@ std::unique_ptr<engine::Image> Render(engine::gl::Profile profile, std::string& 
     auto image = std::make_unique<engine::Image>();
     {
         engine::SceneRenderer renderer(window->profile());
+        renderer.SetRenderScale(renderScale);
         engine::ScreenOverlay overlay;
         testing_support::RuntimeFixture fixture(engine::EngineRegistry());
         // What the window does: the overlay and the font as services, the size through the input.
@@ -113,6 +125,8 @@ std::unique_ptr<engine::Image> Render(engine::gl::Profile profile, std::string& 
         EXPECT_EQ(renderer.stats().instances, 7);
         // The two gems share one mesh and one draw call.
         EXPECT_EQ(renderer.stats().drawCalls, 6);
+        EXPECT_EQ(renderer.stats().sceneSize,
+                  engine::SceneRenderer::SceneSize(drawable, renderScale));
         *image = engine::SceneRenderer::ReadPixels(drawable);
     }
     return image;
@@ -178,6 +192,68 @@ TEST(GoldenImage, TheSmallSceneLooksAsItDidInEveryContextThisSystemOffers) {
             ADD_FAILURE() << 100.0 * d.overThreshold << "% of pixels differ, mean difference "
                           << d.mean << "; the picture is at " << actual;
         }
+    }
+}
+
+// The picture averaged over blocks of `block` x `block` pixels.
+engine::Image Shrunk(const engine::Image& image, int block) {
+    const auto texel = [&image](int x, int y, int c) {
+        return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + c];
+    };
+    engine::Image small{image.width / block, image.height / block, {}};
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < block; ++dy) {
+                    for (int dx = 0; dx < block; ++dx) {
+                        sum += texel(x * block + dx, y * block + dy, c);
+                    }
+                }
+                small.rgba.push_back(static_cast<std::uint8_t>(sum / (block * block)));
+            }
+        }
+    }
+    return small;
+}
+
+// The pixels of `image` inside a rectangle, top left at `from`, `size` large.
+engine::Image Cut(const engine::Image& image, glm::ivec2 from, glm::ivec2 size) {
+    engine::Image part{size.x, size.y, {}};
+    for (int y = 0; y < size.y; ++y) {
+        const auto row = image.rgba.begin() +
+                         static_cast<std::ptrdiff_t>(((from.y + y) * image.width + from.x) * 4);
+        part.rgba.insert(part.rgba.end(), row, row + size.x * 4);
+    }
+    return part;
+}
+
+TEST(GoldenImage, AtALowerRenderScaleTheWorldStillShowsAndTheHudStaysSharp) {
+    testing_support::UseOffscreenGl();
+    const engine::Image golden = engine::PngFile::Read(GOLDEN);
+    for (const float scale : {0.75f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        std::string reasons;
+        std::unique_ptr<engine::Image> image = Render(engine::gl::Profile::ES3, reasons, scale);
+        if (!image) {
+            image = Render(engine::gl::Profile::Core33, reasons, scale);
+        }
+        if (!image) {
+            GTEST_SKIP() << "no GL context can be created here: " << reasons;
+        }
+        ASSERT_EQ(image->width, golden.width);
+        ASSERT_EQ(image->height, golden.height);
+        // Averaged over blocks of 4 x 4 the world looks like the reference: edges and texels
+        // soften, nothing moves.
+        const Difference world = Compare(Shrunk(*image, 4), Shrunk(golden, 4), PIXEL_THRESHOLD);
+        EXPECT_LE(world.overThreshold, MAX_SHRUNK_PIXELS_OVER) << world.mean;
+        EXPECT_LE(world.mean, MAX_SHRUNK_MEAN) << world.overThreshold;
+        // The HUD's panel, labels and bar over the sky are drawn at full resolution, as sharp
+        // as at scale 1.
+        const Difference hud = Compare(Cut(*image, {0, 0}, HUD_STRIP),
+                                       Cut(golden, {0, 0}, HUD_STRIP), PIXEL_THRESHOLD);
+        EXPECT_LE(hud.overThreshold, MAX_PIXELS_OVER) << hud.mean;
+        EXPECT_LE(hud.mean, MAX_MEAN) << hud.overThreshold;
     }
 }
 
