@@ -111,7 +111,7 @@ void Joystick::Refresh() {
         // Screen y grows downwards; the stick's vertical axis grows upwards.
         value_ =
             drawnRadius_ > 0.0f ? glm::vec2(offset.x, -offset.y) / drawnRadius_ : glm::vec2(0.0f);
-    } else if (input.AnyKeyHeld()) {
+    } else if (!keysBlocked && input.AnyKeyHeld()) {
         value_ = KeyboardStick(input);
     } else {
         value_ = input.stick();

@@ -46,6 +46,9 @@ public:
     // the scripted stick do: a hint of where to put a thumb.
     bool showAtRest = false;
     glm::vec2 restAnchor{0.5f, 0.8f};
+    // Set by code while the keys must not move anything (a panel is open): the pointer and the
+    // scripted stick still do.
+    bool keysBlocked = false;
     // When set, the base and knob take these UI images' colours, so the HUD can fade the joystick
     // out (it keeps working unseen); the images themselves are only colour holders.
     Image* baseImage = nullptr;

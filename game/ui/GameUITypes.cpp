@@ -5,6 +5,7 @@
 #include "game/frame/markers/SettingsToggleTypeComponent.h"
 #include "game/frame/markers/UpgradeTypeComponent.h"
 #include "game/ui/FirstMoveHint.h"
+#include "game/ui/PanelKeys.h"
 #include "game/ui/ShopStateReporter.h"
 #include "game/ui/UIGameplayManager.h"
 #include "game/ui/UIManager.h"
@@ -24,4 +25,5 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
         .Add<&UIUpgradeManager::ClickOnCloseButton>("ClickOnCloseButton");
     r.Component<ShopStateReporter>("ShopStateReporter");
     r.Component<FirstMoveHint>("FirstMoveHint");
+    r.Component<PanelKeys>("PanelKeys");
 }
