@@ -6,6 +6,7 @@
 #include "game/frame/markers/UpgradeTypeComponent.h"
 #include "game/ui/FirstMoveHint.h"
 #include "game/ui/PanelKeys.h"
+#include "game/ui/PanelPop.h"
 #include "game/ui/ShopStateReporter.h"
 #include "game/ui/UIGameplayManager.h"
 #include "game/ui/UIManager.h"
@@ -26,4 +27,5 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
     r.Component<ShopStateReporter>("ShopStateReporter");
     r.Component<FirstMoveHint>("FirstMoveHint");
     r.Component<PanelKeys>("PanelKeys");
+    r.Component<PanelPop>("PanelPop");
 }
