@@ -6,7 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Runtime.h"
 #include "game/composition/GameTypes.h"
+#include "game/persistence/KeyCase.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/ui/FirstMoveHint.h"
 
 namespace gemisles {
 
@@ -22,7 +24,16 @@ std::optional<StoreValue> SavedKeyDefault(std::string_view key) {
             }
         }
     });
-    return manager != nullptr ? manager->DefaultOf(key) : std::nullopt;
+    if (manager != nullptr) {
+        if (auto value = manager->DefaultOf(key)) {
+            return value;
+        }
+    }
+    // The first-move hint keeps its own key beside the progress.
+    if (LowerCaseKey(key) == LowerCaseKey(FirstMoveHint::HINT_DONE)) {
+        return StoreValue::Bool(false);
+    }
+    return std::nullopt;
 }
 
 }  // namespace gemisles

@@ -52,4 +52,12 @@ void ScreenOverlay::AddCircle(glm::vec2 centre, float radius, glm::vec4 color, i
     }
 }
 
+void ScreenOverlay::PressSince(std::size_t first, glm::vec2 centre, float scale, float shade) {
+    for (std::size_t i = first; i < vertices_.size(); ++i) {
+        Vertex& v = vertices_[i];
+        v.position = centre + (v.position - centre) * scale;
+        v.color = glm::vec4(glm::vec3(v.color) * shade, v.color.a);
+    }
+}
+
 }  // namespace engine

@@ -28,6 +28,10 @@ public:
     // A textured quad between two texture corners (see FontAtlas and SpriteAtlas).
     void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
 
+    // Scales the vertices added since the `first` about `centre` and darkens their colours by
+    // `shade` (alpha kept): a pressed button drawn a little smaller and darker.
+    void PressSince(std::size_t first, glm::vec2 centre, float scale, float shade);
+
     // Triangles, three vertices each.
     const std::vector<Vertex>& vertices() const { return vertices_; }
     void Clear() { vertices_.clear(); }

@@ -11,7 +11,9 @@
 namespace engine::ui {
 
 void Button::Describe(scene::FieldsOf<Button>& f) {
-    f.Field("onClick", &Button::onClick_);
+    f.Field("onClick", &Button::onClick_)
+        .Field("pressedScale", &Button::pressedScale)
+        .Field("pressedShade", &Button::pressedShade);
 }
 
 void Button::CheckSceneData(scene::DataCheck& check) const {

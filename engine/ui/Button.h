@@ -17,6 +17,11 @@ public:
     // Calls the handler, as a completed press does.
     void Click();
 
+    // While a press holds it, the button and everything under it draw this much smaller, about
+    // the button's centre, and their colours this much darker; 1 and 1 show no pressed state.
+    float pressedScale = 0.93f;
+    float pressedShade = 0.8f;
+
     RectTransform* rectTransform() const;
     Rect ScreenRect() const;
 

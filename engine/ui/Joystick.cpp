@@ -1,5 +1,6 @@
 #include "engine/ui/Joystick.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Time.h"
@@ -52,11 +53,11 @@ void Joystick::Update() {
     if (!held_) {
         const Input* input = world().Find<Input>();
         base = restAnchor * (input != nullptr ? input->screenSize() : glm::vec2(0.0f));
-        knob = base + glm::vec2(value_.x, -value_.y) * radius;
+        knob = base + glm::vec2(value_.x, -value_.y) * drawnRadius_;
     }
     const auto* sprites = world().Find<SpriteAtlas>();
-    DrawDisc(*overlay, sprites, baseImage, base, radius, baseColor);
-    DrawDisc(*overlay, sprites, knobImage, knob, knobRadius, knobColor);
+    DrawDisc(*overlay, sprites, baseImage, base, drawnRadius_, baseColor);
+    DrawDisc(*overlay, sprites, knobImage, knob, drawnKnobRadius_, knobColor);
 }
 
 // The image's picture over the disc when it has one the atlas holds, else a disc of its colour
@@ -86,6 +87,7 @@ void Joystick::Refresh() {
     refreshedFrame_ = frame;
     // A world that no runtime runs has no input to read.
     const Input* provided = world().Find<Input>();
+    SizeTo(provided != nullptr ? provided->screenSize() : glm::vec2(0.0f));
     if (provided == nullptr) {
         return;
     }
@@ -102,17 +104,30 @@ void Joystick::Refresh() {
     if (held_) {
         glm::vec2 offset = input.pointerPosition() - base_;
         const float length = glm::length(offset);
-        if (length > radius) {
-            offset *= radius / length;
+        if (length > drawnRadius_) {
+            offset *= drawnRadius_ / length;
         }
         knobOffset_ = offset;
         // Screen y grows downwards; the stick's vertical axis grows upwards.
-        value_ = radius > 0.0f ? glm::vec2(offset.x, -offset.y) / radius : glm::vec2(0.0f);
-    } else if (input.AnyKeyHeld()) {
+        value_ =
+            drawnRadius_ > 0.0f ? glm::vec2(offset.x, -offset.y) / drawnRadius_ : glm::vec2(0.0f);
+    } else if (!keysBlocked && input.AnyKeyHeld()) {
         value_ = KeyboardStick(input);
     } else {
         value_ = input.stick();
     }
+}
+
+// Sized again every frame, so a window that turns or is resized gets a stick to match.
+void Joystick::SizeTo(glm::vec2 screen) {
+    drawnRadius_ = radius;
+    drawnKnobRadius_ = knobRadius;
+    const float shortSide = std::min(screen.x, screen.y);
+    if (shortSideFraction <= 0.0f || shortSide <= 0.0f || radius <= 0.0f) {
+        return;
+    }
+    drawnRadius_ = shortSideFraction * shortSide;
+    drawnKnobRadius_ = knobRadius * drawnRadius_ / radius;
 }
 
 // A press that lands on a button or another pointer target of the UI is the UI's alone.
@@ -134,6 +149,7 @@ glm::vec2 Joystick::KeyboardStick(const Input& input) {
 void Joystick::Describe(scene::FieldsOf<Joystick>& f) {
     f.Field("radius", &Joystick::radius)
         .Field("knobRadius", &Joystick::knobRadius)
+        .Field("shortSideFraction", &Joystick::shortSideFraction)
         .Field("followPointer", &Joystick::followPointer)
         .Field("showAtRest", &Joystick::showAtRest)
         .Field("restAnchor", &Joystick::restAnchor)

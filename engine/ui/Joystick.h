@@ -32,6 +32,10 @@ public:
     // How far the knob travels from the base, in drawable pixels, for full deflection.
     float radius = 90.0f;
     float knobRadius = 40.0f;
+    // Above 0, the joystick is sized to the screen instead: its radius is this fraction of the
+    // screen's short side and the knob keeps its size relative to `radius`, so a thumb finds the
+    // same stick on a phone and on a desktop window. Without a known screen size, `radius` holds.
+    float shortSideFraction = 0.0f;
     // When set the joystick takes pointer down and up from the frame's input itself; clear it
     // when a touch area forwards them through OnPointerDown and OnPointerUp instead.
     bool followPointer = true;
@@ -42,6 +46,9 @@ public:
     // the scripted stick do: a hint of where to put a thumb.
     bool showAtRest = false;
     glm::vec2 restAnchor{0.5f, 0.8f};
+    // Set by code while the keys must not move anything (a panel is open): the pointer and the
+    // scripted stick still do.
+    bool keysBlocked = false;
     // When set, the base and knob take these UI images' colours, so the HUD can fade the joystick
     // out (it keeps working unseen); the images themselves are only colour holders.
     Image* baseImage = nullptr;
@@ -62,6 +69,10 @@ public:
     bool held() const { return held_; }
     glm::vec2 baseCentre() const { return base_; }
     glm::vec2 knobCentre() const { return base_ + knobOffset_; }
+    // The radii in use this frame, in drawable pixels: `radius` and `knobRadius`, or sized to
+    // the screen.
+    float drawnRadius() const { return drawnRadius_; }
+    float drawnKnobRadius() const { return drawnKnobRadius_; }
 
     static void Describe(scene::FieldsOf<Joystick>& f);
 
@@ -70,6 +81,7 @@ protected:
 
 private:
     void Refresh();
+    void SizeTo(glm::vec2 screen);
     bool OverUI(glm::vec2 position) const;
     static glm::vec2 KeyboardStick(const Input& input);
     static void DrawDisc(ScreenOverlay& overlay, const SpriteAtlas* sprites, const Image* image,
@@ -80,6 +92,8 @@ private:
     glm::vec2 base_{0.0f};
     glm::vec2 knobOffset_{0.0f};
     glm::vec2 value_{0.0f};
+    float drawnRadius_ = radius;
+    float drawnKnobRadius_ = knobRadius;
 };
 
 }  // namespace engine::ui

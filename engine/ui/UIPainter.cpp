@@ -7,10 +7,13 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -156,6 +159,12 @@ void PaintWorldTexts(World& world, glm::vec2 screen, const FontAtlas& font,
     }
 }
 
+bool IsUnder(const Graphic& graphic, const Button& button) {
+    const Transform& t = graphic.gameObject().transform();
+    const Transform& b = button.gameObject().transform();
+    return &t == &b || t.IsChildOf(b);
+}
+
 }  // namespace
 
 void UIPainter::Paint(const Image& image, ScreenOverlay& overlay, const SpriteAtlas* sprites) {
@@ -204,7 +213,10 @@ void UIPainter::Step(World& world) {
     if (font != nullptr) {
         PaintWorldTexts(world, ui_.drawableSize(), *font, *overlay);
     }
+    const Button* held = ui_.HeldButton();
+    const glm::vec2 heldCentre = held != nullptr ? held->ScreenRect().center() : glm::vec2(0.0f);
     for (const UISystem::DrawnGraphic& drawn : ui_.DrawOrder()) {
+        const std::size_t first = overlay->vertices().size();
         if (drawn.kind == UISystem::DrawnGraphic::Kind::Image) {
             Paint(static_cast<const Image&>(*drawn.graphic), *overlay, sprites);
         } else if (font != nullptr) {
@@ -214,6 +226,9 @@ void UIPainter::Step(World& world) {
             const FontAtlas::Clip clip{r.min, r.max};
             font->AddText(*overlay, text.text(), r.min, r.max, text.pixelSize(),
                           AlignOf(text.alignment()), text.color(), &clip);
+        }
+        if (held != nullptr && IsUnder(*drawn.graphic, *held)) {
+            overlay->PressSince(first, heldCentre, held->pressedScale, held->pressedShade);
         }
     }
 }

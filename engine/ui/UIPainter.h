@@ -23,7 +23,8 @@ class UISystem;
 // does not hold (or with no atlas) is drawn as its colour's shape. The labels placed in the world
 // (seen through the main camera, scaled by their transforms) come first, under every canvas, then
 // the text labels in the same drawing order as the shapes and cut to their rectangles, all from
-// the font atlas the window provides with the overlay.
+// the font atlas the window provides with the overlay. The button a press holds draws pressed:
+// its graphics and those under it a little smaller and darker (Button::pressedScale, pressedShade).
 class UIPainter : public FrameSystem {
 public:
     explicit UIPainter(const UISystem& ui) : ui_(ui) {}

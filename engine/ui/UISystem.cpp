@@ -174,6 +174,16 @@ void UISystem::Step(World&) {
     }
 }
 
+const Button* UISystem::HeldButton() const {
+    if (pressed_ == nullptr || !input_.pointerHeld()) {
+        return nullptr;
+    }
+    // The hit test only finds buttons of the scene as it is now, so a button that went away
+    // since the press is never returned; its object's id tells a new one at the same address.
+    const Button* under = HitTest(input_.pointerPosition()).button;
+    return under == pressed_ && under->gameObject().id() == pressedObjectId_ ? under : nullptr;
+}
+
 void UISystem::HandleDown(glm::vec2 position) {
     const Button* button = HitTest(position).button;
     pressed_ = button;

@@ -49,6 +49,10 @@ public:
     // world's input for the coming frame: whatever is topmost there takes it.
     void PressAt(const Button& button);
 
+    // The button that a press went down on while the pointer still holds it over that button,
+    // else null: the one to draw pressed.
+    const Button* HeldButton() const;
+
     // Whether a pointer target is under `position` now.
     bool IsPointerOverUI(glm::vec2 position) const;
 

@@ -4,6 +4,9 @@
 #include "engine/ui/ButtonHandlers.h"
 #include "game/frame/markers/SettingsToggleTypeComponent.h"
 #include "game/frame/markers/UpgradeTypeComponent.h"
+#include "game/ui/FirstMoveHint.h"
+#include "game/ui/PanelKeys.h"
+#include "game/ui/PanelPop.h"
 #include "game/ui/ShopStateReporter.h"
 #include "game/ui/UIGameplayManager.h"
 #include "game/ui/UIManager.h"
@@ -22,4 +25,7 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
         .Add<&UIUpgradeManager::ClickOnUpgradeButton>("ClickOnUpgradeButton")
         .Add<&UIUpgradeManager::ClickOnCloseButton>("ClickOnCloseButton");
     r.Component<ShopStateReporter>("ShopStateReporter");
+    r.Component<FirstMoveHint>("FirstMoveHint");
+    r.Component<PanelKeys>("PanelKeys");
+    r.Component<PanelPop>("PanelPop");
 }

@@ -170,6 +170,33 @@ TEST_F(JoystickTest, ShownAtRestItWaitsAtItsAnchorAndItsKnobFollowsTheKeys) {
     fixture.world().Provide<engine::ScreenOverlay>(nullptr);
 }
 
+// Sized to the screen, the stick's radius is the fraction of the short side, portrait or
+// landscape, and the knob keeps its share; the deflection still runs to 1 at that radius.
+TEST_F(JoystickTest, SizedToTheScreenItTakesAFractionOfTheShortSide) {
+    struct Case {
+        glm::vec2 screen;
+        float radius;
+    };
+    const Case cases[] = {
+        {{540, 1170}, 67.5f},
+        {{1280, 720}, 90.0f},
+        {{1080, 1920}, 135.0f},
+        // No known screen: the set radius.
+        {{0, 0}, 90.0f},
+    };
+    stick().shortSideFraction = 0.125f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "screen " << c.screen.x << " x " << c.screen.y);
+        fixture.input().SetScreenSize(c.screen);
+        Frame([](engine::Input& in) { in.PressPointer({300, 300}); });
+        Frame([&](engine::Input& in) { in.MovePointer({300 + c.radius / 2, 300}); });
+        EXPECT_FLOAT_EQ(stick().drawnRadius(), c.radius);
+        EXPECT_FLOAT_EQ(stick().drawnKnobRadius(), c.radius / 3);
+        EXPECT_NEAR(stick().Horizontal(), 0.5f, 1e-5f);
+        Frame([](engine::Input& in) { in.ReleasePointer({300, 300}); });
+    }
+}
+
 TEST(JoystickPictures, BaseAndKnobShowTheirImagesSpritesOverTheirDiscsInTheImagesColours) {
     testing_support::RuntimeFixture fixture(engine::EngineRegistry());
     // As in the game's scene: the images sit outside any canvas, so only the stick draws them.

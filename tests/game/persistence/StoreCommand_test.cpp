@@ -65,6 +65,7 @@ TEST_F(StoreCommand, GetOfAKeyNotSavedTellsTheDefaultOrThatItIsUnknown) {
         {"Lvl", 0, "1\n", "Lvl: not saved yet; the game reads its default\n"},
         {"JOYSTICK", 0, "true\n", "JOYSTICK: not saved yet; the game reads its default\n"},
         {"BridgeTwoRem", 0, "400\n", "BridgeTwoRem: not saved yet; the game reads its default\n"},
+        {"hintdone", 0, "false\n", "hintdone: not saved yet; the game reads its default\n"},
         {"coins", 1, "", "coins: unknown: the game saves no such key"},
     };
     for (const bool withFile : {false, true}) {

@@ -1,0 +1,64 @@
+#include "game/ui/FirstMoveHint.h"
+
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/Fields.h"
+#include "engine/tween/TweenRunner.h"
+#include "game/persistence/PreferenceStore.h"
+
+void FirstMoveHint::Start() {
+    if (PreferenceStore::Instance().GetBool(HINT_DONE, false)) {
+        gameObject().SetActive(false);
+        return;
+    }
+    startPosition_ = miner->position();
+    if (pulse != nullptr) {
+        pulseTween_ = world()
+                          .Find<engine::tween::TweenRunner>()
+                          ->Scale(*pulse, pulseScale, pulseDuration)
+                          .SetEase(engine::tween::Ease::InOutSine)
+                          .SetLoops(-1, engine::tween::LoopType::Yoyo)
+                          .SetLink(gameObject());
+    }
+}
+
+void FirstMoveHint::Update() {
+    // On the ground only: a miner settling onto the island at start has not moved.
+    glm::vec3 moved = miner->position() - startPosition_;
+    if (glm::length(glm::vec2(moved.x, moved.z)) >= moveDistance) {
+        Hide();
+    }
+}
+
+void FirstMoveHint::Hide() {
+    pulseTween_.Kill();
+    gameObject().SetActive(false);
+    PreferenceStore& store = PreferenceStore::Instance();
+    store.SetBool(HINT_DONE, true);
+    store.Save();
+}
+
+void FirstMoveHint::Describe(engine::scene::FieldsOf<FirstMoveHint>& f) {
+    f.Field("miner", &FirstMoveHint::miner)
+        .Field("moveDistance", &FirstMoveHint::moveDistance)
+        .Field("pulse", &FirstMoveHint::pulse)
+        .Field("pulseScale", &FirstMoveHint::pulseScale)
+        .Field("pulseDuration", &FirstMoveHint::pulseDuration);
+}
+
+void FirstMoveHint::CheckSceneData(engine::scene::DataCheck& check) const {
+    if (miner == nullptr) {
+        check.Error("miner", "expected the path of the miner, whose first steps end the hint");
+    }
+    if (!(moveDistance > 0.0f)) {
+        check.Error("moveDistance", "expected a distance above 0");
+    }
+    if (pulse != nullptr && !(pulseDuration > 0.0f)) {
+        check.Error("pulseDuration", "expected a swing above 0 seconds");
+    }
+}
