@@ -14,6 +14,7 @@
 #include "game/powerups/LootSpawnManager.h"
 #include "game/powerups/PickaxeShapeManager.h"
 #include "tests/game/mining/MainSceneWorld.h"
+#include "tests/game/powerups/PowerupWorld.h"
 
 namespace game_testing {
 
@@ -45,9 +46,7 @@ public:
         return dynamic_cast<PickaxeDSSO&>(*runtime().sceneDocument()->FindRecord("pickaxe"))
             .PickaxeType();
     }
-    engine::SceneObject& Pickup(LootType lt) {
-        return Object(lt == LootType::goldAxe ? "Pickups/Gold Pickaxe" : "Pickups/Long Pickaxe");
-    }
+    engine::SceneObject& Pickup(LootType lt) { return Object(powerup_testing::Pickup(lt)); }
     engine::MeshShape PickaxeMesh() {
         return Get<engine::MeshFilter>("Miner/Body/Hand/Swing/Pickaxe").shape;
     }

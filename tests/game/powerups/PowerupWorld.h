@@ -28,6 +28,11 @@ inline std::string OfferButton(LootType lt, const std::string& button) {
     return Offer(lt) + "/Card/" + button;
 }
 
+// The pickup of a power-up in the default world.
+inline std::string Pickup(LootType lt) {
+    return lt == LootType::goldAxe ? "Pickups/Gold Pickaxe" : "Pickups/Long Pickaxe";
+}
+
 // A gold pickaxe pickup on the first island, 2.5 m east of where the miner starts.
 inline void AddPickupEast(nlohmann::json& scene) {
     scene["objects"].push_back(nlohmann::json::parse(R"({

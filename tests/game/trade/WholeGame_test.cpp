@@ -17,11 +17,11 @@
 #include "game/mining/MineManager.h"
 #include "game/player/PlayerCollisionMediator.h"
 #include "game/powerups/AdManager_Fake.h"
-#include "game/powerups/LootSpawnManager.h"
 #include "game/trade/BridgesManager.h"
 #include "game/trade/ExpandManager.h"
 #include "game/trade/JewelersManager.h"
 #include "game/ui/UIUpgradeManager.h"
+#include "tests/game/powerups/PowerupWorld.h"
 #include "tests/game/trade/StickPlayer.h"
 
 namespace {
@@ -44,7 +44,6 @@ struct Player : trade_testing::StickPlayer {
                                         &world.Get<ExpandManager>("Gate 1-2")};
     PlayerCollisionMediator& mines = world.Get<PlayerCollisionMediator>("Miner");
     AdManager_Fake& ad = world.Get<AdManager_Fake>("Advert");
-    LootSpawnManager& pickups = world.Get<LootSpawnManager>("Pickups");
     std::vector<std::string> log;
 
     double Minutes() { return world.world().time().time() / 60.0; }
@@ -186,31 +185,23 @@ struct Player : trade_testing::StickPlayer {
     }
     // Answers an open offer by watching its advert, as a player keen on power-ups does.
     void WatchOffers() {
-        for (const char* offer : {"Loot UI/Long Axe Offer", "Loot UI/Gold Axe Offer"}) {
-            if (world.Object(offer).activeInHierarchy() && !ad.IsPlaying()) {
-                world.Get<engine::ui::Button>(std::string(offer) + "/Card/Watch").Click();
+        for (LootType lt : {LootType::longAxe, LootType::goldAxe}) {
+            if (world.Object(powerup_testing::Offer(lt)).activeInHierarchy() && !ad.IsPlaying()) {
+                world.Get<engine::ui::Button>(powerup_testing::OfferButton(lt, "Watch")).Click();
                 Until(30.0, [&] { return !ad.IsPlaying(); });
-                Note(std::string("watched ") + offer);
+                Note("watched " + powerup_testing::Offer(lt));
             }
         }
     }
     // Walks onto a pickup that is out on an open island, if there is one.
     bool TakePickup() {
-        nlohmann::json state;
-        pickups.ReportState(state);
-        for (const auto& [kind, pickup] : state["pickups"].items()) {
-            const nlohmann::json& p = pickup["position"];
-            const glm::vec3 at(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
-            if (pickup["shown"].get<bool>() && IslandOf(at) <= bridges.OpenedBridges()) {
+        for (LootType lt : {LootType::goldAxe, LootType::longAxe}) {
+            engine::SceneObject& pickup = world.Object(powerup_testing::Pickup(lt));
+            const glm::vec3 at = pickup.transform().position();
+            if (pickup.activeSelf() && IslandOf(at) <= bridges.OpenedBridges()) {
                 Go(at, [&] {
-                    return !world
-                                .Object(kind == "goldAxe" ? "Pickups/Gold Pickaxe"
-                                                          : "Pickups/Long Pickaxe")
-                                .activeSelf() ||
-                           world
-                               .Object(kind == "goldAxe" ? "Loot UI/Gold Axe Offer"
-                                                         : "Loot UI/Long Axe Offer")
-                               .activeInHierarchy();
+                    return !pickup.activeSelf() ||
+                           world.Object(powerup_testing::Offer(lt)).activeInHierarchy();
                 });
                 WatchOffers();
                 return true;
