@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/StateReporter.h"
 #include "engine/di/CompositionError.h"
+#include "engine/platform/FrameDriver.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/SimScript.h"
@@ -73,6 +74,15 @@ bool Flushed(std::FILE* trace, std::unique_ptr<std::FILE, FileCloser> file) {
         written = std::fclose(file.release()) == 0 && written;
     }
     return written;
+}
+
+// Each driver writes its input for the frame; whether every one wants the frame played.
+bool DriversPlayOn(const std::vector<FrameDriver*>& drivers, Runtime& runtime) {
+    bool playOn = true;
+    for (FrameDriver* driver : drivers) {
+        playOn = driver->BeforeStep(runtime) && playOn;
+    }
+    return playOn;
 }
 
 }  // namespace
@@ -151,11 +161,17 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         for (const std::string& warning : runtime.warnings()) {
             err << warning << '\n';
         }
+        for (FrameDriver* driver : options.drivers) {
+            driver->Begin(runtime);
+        }
         for (int frame = 1; frame <= *frames; ++frame) {
             // The frame's pointer and key edges start afresh, as the window's do.
             runtime.input().BeginFrame();
             if (script) {
                 script->ApplyDue(runtime.world().time().realtimeSinceStartup(), runtime);
+            }
+            if (!DriversPlayOn(options.drivers, runtime)) {
+                break;
             }
             if (recorder) {
                 recorder->BeforeStep(options.dt, runtime.input());
@@ -163,6 +179,9 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
             runtime.Step(options.dt);
             if (recorder) {
                 recorder->AfterStep(runtime);
+            }
+            for (FrameDriver* driver : options.drivers) {
+                driver->AfterStep(runtime);
             }
         }
         if (recorder && !recorder->Finish(runtime)) {

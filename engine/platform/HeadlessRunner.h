@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/ReplayFile.h"
 
@@ -15,6 +16,7 @@ class Registry;
 
 namespace engine {
 
+class FrameDriver;
 class Runtime;
 
 // What `gemisles sim` runs: a scene at a fixed step with no window and no sound device, driven by
@@ -39,6 +41,8 @@ struct HeadlessOptions {
     // Where to record the run for `gemisles replay`, and what the recording needs of the game.
     std::optional<std::filesystem::path> record;
     RecordingSetup recording;
+    // Who else plays or watches each frame (not owned), after the script's inputs are applied.
+    std::vector<FrameDriver*> drivers;
 };
 
 class HeadlessRunner {

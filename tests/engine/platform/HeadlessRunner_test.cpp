@@ -11,6 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "engine/platform/FrameDriver.h"
+#include "engine/platform/Runtime.h"
 #include "engine/scene/Registry.h"
 #include "tests/support/TestTypes.h"
 
@@ -109,6 +111,51 @@ TEST_F(HeadlessRun, ATraceThatCannotBeWrittenFailsTheRun) {
     options.trace = "/dev/full";
     EXPECT_EQ(Run(options), 1);
     EXPECT_NE(lastError.find("cannot write the trace to /dev/full"), std::string::npos)
+        << lastError;
+}
+
+// Drivers play each frame in order: one steers and ends the run when it has seen enough, another
+// watches after each step and fails the run, naming the frame, when what it checks breaks.
+TEST_F(HeadlessRun, DriversPlayEachFrameAndMayEndOrFailTheRun) {
+    struct Steerer : engine::FrameDriver {
+        int frames = 0;
+        bool begun = false;
+        void Begin(engine::Runtime& runtime) override {
+            begun = runtime.world().time().frameCount() == 0;
+        }
+        bool BeforeStep(engine::Runtime& runtime) override {
+            runtime.input().SetStick({0.5f, 0.0f});
+            return ++frames <= 30;
+        }
+    };
+    struct Watcher : engine::FrameDriver {
+        int failAt = -1;
+        std::vector<float> sticks;
+        bool BeforeStep(engine::Runtime&) override { return true; }
+        void AfterStep(engine::Runtime& runtime) override {
+            sticks.push_back(runtime.input().stick().x);
+            if (runtime.world().time().frameCount() == failAt) {
+                throw std::runtime_error("coins went negative");
+            }
+        }
+    };
+    Steerer steerer;
+    Watcher watcher;
+    engine::HeadlessOptions options;
+    options.frames = 100;
+    options.state = true;
+    options.drivers = {&steerer, &watcher};
+    std::string state;
+    EXPECT_EQ(Run(options, &state), 0) << lastError;
+    EXPECT_TRUE(steerer.begun);
+    EXPECT_NE(state.find("\"frames\": 30"), std::string::npos) << state;
+    EXPECT_EQ(watcher.sticks, std::vector<float>(30, 0.5f));
+
+    Steerer again;
+    watcher.failAt = 12;
+    options.drivers = {&again, &watcher};
+    EXPECT_EQ(Run(options), 1);
+    EXPECT_NE(lastError.find("error in frame 12: coins went negative"), std::string::npos)
         << lastError;
 }
 
