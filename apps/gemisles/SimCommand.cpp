@@ -8,6 +8,7 @@
 #include "apps/gemisles/GameRecording.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessRunner.h"
+#include "game/autopilot/GameInvariants.h"
 #include "game/composition/GameTypes.h"
 
 namespace gemisles {
@@ -57,12 +58,19 @@ void AddSimCommand(CLI::App& app, int& status) {
     sim->add_flag("--state", options->state, "Print a JSON summary of the final state");
     sim->add_option("--record", options->record, "Record the run for gemisles replay to FILE")
         ->type_name("FILE");
-    sim->callback([options, frames, seconds, &status] {
+    auto invariants = std::make_shared<bool>(false);
+    sim->add_flag("--invariants", *invariants,
+                  "Check the game's books after every frame; the first broken one fails the run");
+    sim->callback([options, frames, seconds, invariants, &status] {
         if (frames->count() == 0 && seconds->count() == 0) {
             throw CLI::RequiredError("--frames or --seconds");
         }
         engine::Log::SetConsoleEnabled(false);
         options->recording = GameRecording();
+        GameInvariants checks(&std::cerr);
+        if (*invariants) {
+            options->drivers.push_back(&checks);
+        }
         engine::HeadlessRunner runner(GameRegistry());
         status = runner.Run(*options, std::cout, std::cerr);
     });

@@ -58,6 +58,10 @@ int BackpackManager::GetFeeeSpace() const {
     return backpackDSSO->FreeSpace;
 }
 
+int BackpackManager::Capacity() const {
+    return backpackDSSO->Capacity;
+}
+
 int BackpackManager::GetStoneCount(StoneType stoneType) const {
     auto it = backpackDSSO->Stones.find(stoneType);
     return it != backpackDSSO->Stones.end() ? it->second : 0;

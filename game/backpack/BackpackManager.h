@@ -45,6 +45,7 @@ public:
     void RemoveStone(StoneType st, int count);
     bool IsBackpackFree() const;
     int GetFeeeSpace() const;
+    int Capacity() const;
     int GetStoneCount(StoneType stoneType) const;
     // Overwrites a count only: free space, events and the saved value stay as they are.
     void SetStoneCount(StoneType stoneType, int value);

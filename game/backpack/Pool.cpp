@@ -116,6 +116,23 @@ std::size_t Pool::QueuedCount(PoolObjectTag tag) const {
     return pool == poolsDic.end() ? 0 : pool->second.size();
 }
 
+std::size_t Pool::MadeCount(PoolObjectTag tag) const {
+    auto made = copiesMade.find(tag);
+    return made == copiesMade.end() ? 0 : made->second.size();
+}
+
+std::size_t Pool::SwitchedOnCount(PoolObjectTag tag) const {
+    auto made = copiesMade.find(tag);
+    if (made == copiesMade.end()) {
+        return 0;
+    }
+    std::size_t on = 0;
+    for (const engine::SceneObject* copy : made->second) {
+        on += copy->activeSelf() ? 1 : 0;
+    }
+    return on;
+}
+
 void Pool::ReportState(nlohmann::json& state) const {
     nlohmann::json& kinds = state["pool"];
     kinds = nlohmann::json::object();

@@ -40,6 +40,10 @@ public:
 
     // Idle copies of a kind now (0 for a kind the pool does not keep).
     std::size_t QueuedCount(PoolObjectTag tag) const;
+    // Copies of a kind made so far, and those of them switched on now (their own active flag,
+    // wherever their users have moved them): a copy handed out is on, an idle one off.
+    std::size_t MadeCount(PoolObjectTag tag) const;
+    std::size_t SwitchedOnCount(PoolObjectTag tag) const;
 
     // "pool": per kind, the idle copies and the active ones of those it made (wherever their
     // users have moved them).

@@ -41,6 +41,7 @@ void MineStoneLootSpawner::Spawn(int count) {
     auto* tweens = world().Find<engine::tween::TweenRunner>();
     for (int i = 0; i < count; ++i) {
         toSpawnGO = &pool->Get(poolObjectTag);
+        ++spawnedCount_;
         glm::vec2 d = engine::Random::InsideUnitCircle();
         // The centre itself has no direction: any will do.
         d = glm::length(d) > 0.0f ? glm::normalize(d) : glm::vec2(1.0f, 0.0f);

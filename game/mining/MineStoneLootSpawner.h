@@ -33,6 +33,8 @@ public:
     void Spawn(int count);
     // The kind of stone this rock drops.
     const StoneDSSO* stoneSO() const { return stoneSO_; }
+    // Stones launched since the start, for checks that count every stone.
+    int spawnedCount() const { return spawnedCount_; }
 
     static void Describe(engine::scene::FieldsOf<MineStoneLootSpawner>& f);
     void CheckSceneData(engine::scene::DataCheck& check) const override;
@@ -51,4 +53,5 @@ private:
     glm::vec3 groundLevelPoint{0.0f};
     engine::SceneObject* toSpawnGO = nullptr;
     glm::vec3 randomPointOnCircleEdge{0.0f};
+    int spawnedCount_ = 0;
 };

@@ -30,6 +30,8 @@ public:
     void ReduceRemainingCost(int value);
     bool IsRemainingCostZero() const;
     int GetRemainingCost() const;
+    // Which gate this is: the key its price is saved under.
+    ExpandType Type() const { return expandType; }
     // The payment found the price at 0: the gate opens, the bridge counts, the pickup sound plays.
     void OnRemainingCostIsZero();
     // The label shows the price, or is switched off at 0 (its text left as it was).
