@@ -126,13 +126,14 @@ TEST(GameInvariants, TheDefaultWorldPlayedAWhileKeepsItsBooks) {
 
 // The start: the game loads what the store file holds, and says so in one line.
 TEST(GameInvariants, TheStartIsWhatTheStoreFileHolds) {
+    // Before the world: it subscribes to the world's events before it finds the file wrong.
+    GameInvariants late;
     Watched game(37);
     EXPECT_NE(game.report.str().find(R"(invariants: loaded {"COIN":37,"JSP":0,"QRZ":0,"LAP":0,)"),
               std::string::npos)
         << game.report.str();
 
     // A file that holds other progress than the game loaded: a lost or stale save.
-    GameInvariants late;
     WriteCoinsBehindTheGamesBack(40);
     try {
         late.Begin(game.player.world.runtime());
