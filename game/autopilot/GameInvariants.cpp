@@ -140,7 +140,6 @@ bool GameInvariants::BeforeStep(engine::Runtime&) {
 }
 
 void GameInvariants::AfterStep(engine::Runtime& runtime) {
-    ++frames_;
     CheckPool();
     CheckStones();
     CheckCoins();

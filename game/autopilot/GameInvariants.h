@@ -48,9 +48,6 @@ public:
     bool BeforeStep(engine::Runtime& runtime) override;
     void AfterStep(engine::Runtime& runtime) override;
 
-    // Frames checked so far.
-    std::int64_t frames() const { return frames_; }
-
 private:
     static constexpr std::size_t KINDS = 3;
 
@@ -86,7 +83,6 @@ private:
     std::array<std::vector<MineStoneLootSpawner*>, KINDS> spawners_;
     std::unique_ptr<StoreFileWatch> storeFile_;
 
-    std::int64_t frames_ = 0;
     // The books at the start, and what the events have announced since.
     std::int64_t coinsAtStart_ = 0;
     std::int64_t earned_ = 0;

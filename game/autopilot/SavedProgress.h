@@ -42,6 +42,4 @@ struct SavedProgress {
     std::size_t FirstDifference(const SavedProgress& other) const;
     // {"COIN": 12, ...}, one line.
     std::string Json() const;
-
-    bool operator==(const SavedProgress&) const = default;
 };
