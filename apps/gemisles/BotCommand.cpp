@@ -46,7 +46,7 @@ std::string Summary(const nlohmann::json& report) {
     const nlohmann::json& idle = report["longestIdle"];
     line += "; longest stretch without a milestone " + Clock(idle["seconds"].get<double>()) +
             " (from " + Clock(idle["from"].get<double>()) + ")";
-    if (report.contains("band")) {
+    if (report.contains("withinBand")) {
         const nlohmann::json& band = report["band"];
         line += report["withinBand"].get<bool>() ? "; within the band (" : "; OUTSIDE the band (";
         line += std::to_string(band["winMinutes"][0].get<int>()) + "-" +

@@ -24,6 +24,14 @@ BalanceLog::BalanceLog(const GameView& view) : view_(view) {
         needsMet_[i] = view.jewelers->Remaining(GameView::KINDS[i]) == 0;
     }
     won_ = view.Won();
+    freshStart_ =
+        level_ == 1 && view.level->XP() == 0 && view.Coins() == 0 && view.Carried() == 0 && !won_;
+    for (int step : upgrades_) {
+        freshStart_ = freshStart_ && step == 1;
+    }
+    for (bool open : gatesOpen_) {
+        freshStart_ = freshStart_ && !open;
+    }
 }
 
 void BalanceLog::Note(double t, std::string kind, std::string what) {

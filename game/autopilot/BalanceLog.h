@@ -26,6 +26,9 @@ public:
 
     void Observe(double gameSeconds);
     const std::vector<Milestone>& milestones() const { return milestones_; }
+    // Whether the run began with nothing earned: level 1, no experience, coins, stones,
+    // upgrades or gates paid.
+    bool freshStart() const { return freshStart_; }
     // The longest stretch between two milestones (or the start or `end` and the nearest one):
     // {"from", "to", "seconds"}.
     nlohmann::json LongestIdle(double end) const;
@@ -42,6 +45,7 @@ private:
     std::array<bool, 2> powerups_{};
     std::array<bool, 3> needsMet_{};
     bool won_ = false;
+    bool freshStart_ = false;
     double nextSample_ = 0.0;
     std::vector<Milestone> milestones_;
     nlohmann::json samples_ = nlohmann::json::array();

@@ -82,9 +82,14 @@ nlohmann::json BalanceReport(const Autopilot& bot, const std::string& scene, std
         }
     }
     report.update(bot.balance().Report(end));
+    report["freshStart"] = bot.balance().freshStart();
     if (band) {
         report["band"] = {{"winMinutes", {band->winMinutes[0], band->winMinutes[1]}},
                           {"longestIdleSeconds", band->longestIdleSeconds}};
+    }
+    // The band is the pace of a whole game: a run that starts from saved progress is not held
+    // to it.
+    if (band && bot.balance().freshStart()) {
         const nlohmann::json& win = report["winSeconds"];
         const double idle = report["longestIdle"]["seconds"].get<double>();
         report["withinBand"] = win.is_number() && win.get<double>() >= band->winMinutes[0] * 60.0 &&

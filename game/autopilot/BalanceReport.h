@@ -23,6 +23,7 @@ struct BalanceBand {
 };
 
 // The balance report of a finished run (version 1): the outcome, the milestones, the samples,
-// the longest idle stretch and, when the scene has a band, whether the run kept to it.
+// the longest idle stretch and, when the scene has a band and the run began from a fresh start,
+// whether it kept to the band.
 nlohmann::json BalanceReport(const Autopilot& bot, const std::string& scene, std::uint64_t seed,
                              const std::optional<BalanceBand>& band);
