@@ -12,6 +12,7 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/BalanceReport.h"
+#include "game/autopilot/GameInvariants.h"
 #include "game/composition/GameTypes.h"
 
 namespace gemisles {
@@ -25,6 +26,7 @@ struct BotOptions {
     engine::HeadlessOptions run;
     std::string until = "win";
     std::optional<std::string> report;
+    bool invariants = false;
 };
 
 // "12:34" of a time in seconds.
@@ -78,6 +80,10 @@ int RunBot(const BotOptions& options) {
     run.frames = engine::HeadlessOptions::MAX_FRAMES;
     run.recording = GameRecording();
     run.drivers.push_back(&autopilot);
+    GameInvariants checks(&std::cerr);
+    if (options.invariants) {
+        run.drivers.push_back(&checks);
+    }
     engine::Log::SetConsoleEnabled(false);
     const int status = engine::HeadlessRunner(GameRegistry()).Run(run, std::cout, std::cerr);
     if (status != 0) {
@@ -144,6 +150,8 @@ void AddBotCommand(CLI::App& app, int& status) {
     bot->add_option("--trace", options->run.trace,
                     "Write the trace as JSON Lines to FILE, or - for stdout")
         ->type_name("FILE|-");
+    bot->add_flag("--invariants", options->invariants,
+                  "Check the game's books after every frame; the first broken one fails the run");
     bot->callback([options, &status] { status = RunBot(*options); });
 }
 
