@@ -92,7 +92,7 @@ class Soak(unittest.TestCase):
                 self.assertEqual(done.returncode, 1, done.stdout + done.stderr)
                 self.assertIn(says, done.stderr)
                 self.assertIn("segment 1 (seed ", done.stderr)
-                self.assertIn("rerun: cp -a ", done.stderr)
+                self.assertIn("rerun: mkdir -p DIR && cp -a ", done.stderr)
                 self.assertIn(" sim --scene ", done.stderr)
                 self.assertIn(counted, done.stdout.splitlines()[-1])
 
