@@ -22,6 +22,7 @@ constexpr double LANE_BASELINE = 122.0;  // the lane nearest the plot; the other
 constexpr double LANE_HEIGHT = 16.0;
 constexpr double ICON_Y = 131.0;
 constexpr std::size_t LABEL_CHARS = 28;
+constexpr double TITLE_FONT = 18.0;
 constexpr double LABEL_FONT = 11.0;
 constexpr double LABEL_ICON = 7.0;  // from a label's marker to its text
 
@@ -61,12 +62,21 @@ std::string Clock(double seconds) {
     return fmt::format("{}:{:02}", total / 60, total % 60);
 }
 
-// A tick label: 0, 2.5, 750, 12k.
+// A tick label: 0, 2.5, 750, 12k, 3M.
 std::string TickText(double value) {
-    if (value >= 10000.0) {
-        return fmt::format("{:g}k", value / 1000.0);
+    const char* suffix = "";
+    for (const char* larger : {"k", "M", "G", "T"}) {
+        if (value < 10000.0) {
+            break;
+        }
+        value /= 1000.0;
+        suffix = larger;
     }
-    return fmt::format("{:g}", value);
+    return fmt::format("{:g}{}", value, suffix);
+}
+
+std::string WindowText(const ChartRun::Span& window) {
+    return fmt::format("win window {:g}\u2013{:g} min", window.from / 60.0, window.to / 60.0);
 }
 
 std::string Outcome(const ChartRun& run) {
@@ -140,14 +150,7 @@ private:
     }
 
     void Title() {
-        std::string title = run_.scene.empty() ? "unnamed scene" : SvgShorten(run_.scene, 48);
-        if (!run_.seed.empty()) {
-            title += "  \u00b7  seed " + SvgShorten(run_.seed, 32);
-        }
-        title += "  \u00b7  " + SvgShorten(Outcome(run_), 40);
-        Add(R"(<text class="title" x="{}" y="28" font-size="18" font-weight="bold" fill="{}">{}</text>)"
-            "\n",
-            MAIN.left, INK, SvgEscape(title));
+        double titleRight = MAIN.right;
         if (run_.withinBand) {
             const bool within = *run_.withinBand;
             const std::string verdict = within ? "within band" : "outside band";
@@ -157,11 +160,25 @@ private:
                 "\n",
                 MAIN.right - width, width, within ? "#e2f4e5" : "#fde4e1", MAIN.right - width / 2.0,
                 within ? WINDOW_TEXT : IDLE_TEXT, verdict);
+            titleRight -= width + 16.0;
         }
+        std::string rest;
+        if (!run_.seed.empty()) {
+            rest += "  \u00b7  seed " + SvgShorten(run_.seed, 20);
+        }
+        rest += "  \u00b7  " + SvgShorten(Outcome(run_), 30);
+        // The scene's name takes the room the rest of the line leaves.
+        const double room = titleRight - MAIN.left - SvgTextWidth(rest, TITLE_FONT);
+        const auto sceneChars =
+            static_cast<std::size_t>(std::max(8.0, room / SvgTextWidth("m", TITLE_FONT)));
+        const std::string scene =
+            run_.scene.empty() ? "unnamed scene" : SvgShorten(run_.scene, sceneChars);
+        Add(R"(<text class="title" x="{}" y="28" font-size="{}" font-weight="bold" fill="{}">{}</text>)"
+            "\n",
+            MAIN.left, TITLE_FONT, INK, SvgEscape(scene + rest));
         std::vector<std::string> facts;
         if (run_.winWindow) {
-            facts.push_back(fmt::format("win window {:g}\u2013{:g} min",
-                                        run_.winWindow->from / 60.0, run_.winWindow->to / 60.0));
+            facts.push_back(WindowText(*run_.winWindow));
         }
         if (run_.longestIdle) {
             std::string idle =
@@ -249,8 +266,7 @@ private:
     void Shading() {
         if (run_.winWindow) {
             Band("win-window", *run_.winWindow, WINDOW, 0.16);
-            std::string label = fmt::format("win window {:g}\u2013{:g} min",
-                                            run_.winWindow->from / 60.0, run_.winWindow->to / 60.0);
+            std::string label = WindowText(*run_.winWindow);
             if (run_.winWindow->to / 60.0 > time_.top) {
                 label += " \u2192";
             }
@@ -322,7 +338,9 @@ private:
         std::vector<std::string> texts;
         for (const ChartRun::Milestone& m : run_.milestones) {
             const MilestoneStyle& style = MilestoneStyle::Of(m.kind);
-            texts.push_back(SvgShorten(m.what.empty() ? std::string(m.kind) : m.what, LABEL_CHARS));
+            const std::string& name = !m.what.empty() ? m.what : m.kind;
+            texts.push_back(
+                SvgShorten(name.empty() ? std::string(style.legend) : name, LABEL_CHARS));
             labels.push_back(
                 {X(m.t), LABEL_ICON + SvgTextWidth(texts.back(), LABEL_FONT), style.rank});
             Add(R"(<g class="marker kind-{}"><line x1="{:.1f}" y1="{:.1f}" x2="{:.1f}" y2="{:.1f}" stroke="{}" stroke-opacity="0.5" stroke-dasharray="3 3"/>{}</g>)"

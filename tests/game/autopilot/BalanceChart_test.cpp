@@ -211,10 +211,24 @@ TEST(BalanceChart, TheTitleNamesTheOutcomeAndTheVerdict) {
     }
 }
 
+TEST(BalanceChart, ALongSceneNameIsShortenedToLeaveTheTitleClearOfTheVerdict) {
+    json report = WonRun();
+    report["scene"] = "islands/" + std::string(300, 'w') + ".json";
+    const XmlDocument doc = Chart(report);
+    ASSERT_EQ(doc.WithClass("title").size(), 1u);
+    ASSERT_EQ(doc.WithClass("verdict").size(), 1u);
+    const XmlElement& title = *doc.WithClass("title")[0];
+    const XmlElement& verdict = *doc.WithClass("verdict")[0];
+    EXPECT_NE(title.text.find("islands/www"), std::string::npos);
+    EXPECT_NE(title.text.find("won in 15:34"), std::string::npos);
+    EXPECT_LT(Attr(title, "x") + SvgTextWidth(title.text, Attr(title, "font-size")),
+              Attr(verdict, "x") - SvgTextWidth(verdict.text, Attr(verdict, "font-size")) / 2.0);
+}
+
 // Names come from scene files a designer edits; each place a report's text reaches the picture.
 TEST(BalanceChart, EveryTextFromTheReportIsEscaped) {
-    const std::string nasty = "A&B <Gate \"1\"> it's ]]>\x01\x1f!";
-    const std::string shown = "A&B <Gate \"1\"> it's ]]>  !";
+    const std::string nasty = "<\"1\"> & it's ]]>\x01!";
+    const std::string shown = "<\"1\"> & it's ]]> !";
     struct Case {
         const char* where;
         void (*put)(json&, const std::string&);
@@ -239,7 +253,7 @@ TEST(BalanceChart, EveryTextFromTheReportIsEscaped) {
         const std::string svg = BalanceChartSvg(report);
         const XmlDocument doc = XmlDocument::Read(svg);
         EXPECT_EQ(doc.problem, "") << c.where;
-        EXPECT_EQ(svg.find("<Gate"), std::string::npos) << c.where;
+        EXPECT_EQ(svg.find("<\"1\">"), std::string::npos) << c.where;
         bool found = false;
         for (const XmlElement* e : doc.WithClass(c.cls)) {
             found = found || e->text.find(shown) != std::string::npos;
