@@ -1,4 +1,4 @@
-#include "game/autopilot/ChartScale.h"
+#include "game/autopilot/chart/ChartScale.h"
 
 #include <algorithm>
 #include <cassert>

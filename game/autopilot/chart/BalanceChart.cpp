@@ -1,4 +1,4 @@
-#include "game/autopilot/BalanceChart.h"
+#include "game/autopilot/chart/BalanceChart.h"
 
 #include <fmt/format.h>
 
@@ -7,11 +7,11 @@
 #include <iterator>
 #include <set>
 
-#include "game/autopilot/ChartRun.h"
-#include "game/autopilot/ChartScale.h"
-#include "game/autopilot/MilestoneLanes.h"
-#include "game/autopilot/MilestoneStyle.h"
-#include "game/autopilot/SvgText.h"
+#include "game/autopilot/chart/ChartRun.h"
+#include "game/autopilot/chart/ChartScale.h"
+#include "game/autopilot/chart/MilestoneLanes.h"
+#include "game/autopilot/chart/MilestoneStyle.h"
+#include "game/autopilot/chart/SvgText.h"
 
 namespace {
 

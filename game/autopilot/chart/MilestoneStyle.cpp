@@ -1,4 +1,4 @@
-#include "game/autopilot/MilestoneStyle.h"
+#include "game/autopilot/chart/MilestoneStyle.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/autopilot/ChartRun.h"
+#include "game/autopilot/chart/ChartRun.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tests/game/autopilot/XmlDocument.h"
+#include "tests/game/autopilot/chart/XmlDocument.h"
 
 #include <gtest/gtest.h>
 

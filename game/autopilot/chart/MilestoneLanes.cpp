@@ -1,4 +1,4 @@
-#include "game/autopilot/MilestoneLanes.h"
+#include "game/autopilot/chart/MilestoneLanes.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "game/autopilot/SvgText.h"
+#include "game/autopilot/chart/SvgText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/autopilot/BalanceChart.h"
+#include "game/autopilot/chart/BalanceChart.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/autopilot/SvgText.h"
-#include "tests/game/autopilot/XmlDocument.h"
+#include "game/autopilot/chart/SvgText.h"
+#include "tests/game/autopilot/chart/XmlDocument.h"
 
 namespace {
 
