@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/BalanceReport.h"
 #include "game/autopilot/GameInvariants.h"
+#include "game/autopilot/chart/BalanceChart.h"
 #include "game/composition/GameTypes.h"
 
 namespace gemisles {
@@ -25,7 +27,7 @@ constexpr int OUT_OF_BAND = 4;
 struct BotOptions {
     engine::HeadlessOptions run;
     std::string until = "win";
-    std::optional<std::string> report;
+    std::optional<std::filesystem::path> report;
     bool invariants = false;
 };
 
@@ -35,6 +37,16 @@ std::string Clock(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%ld:%02ld", s / 60, s % 60);
     return text;
+}
+
+bool WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    if (!out.flush()) {
+        std::cerr << "bot: cannot write " << file.string() << '\n';
+        return false;
+    }
+    return true;
 }
 
 std::string Summary(const nlohmann::json& report) {
@@ -92,12 +104,13 @@ int RunBot(const BotOptions& options) {
     const nlohmann::json report =
         BalanceReport(autopilot, options.run.scene.filename().string(), options.run.seed, band);
     if (options.report) {
-        std::ofstream out(*options.report);
-        out << report.dump(1) << '\n';
-        if (!out.flush()) {
-            std::cerr << "bot: cannot write the report to " << *options.report << '\n';
+        std::filesystem::path chart = *options.report;
+        chart.replace_extension(".svg");
+        if (!WriteText(*options.report, report.dump(1) + "\n") ||
+            !WriteText(chart, BalanceChartSvg(report))) {
             return 1;
         }
+        std::cout << "bot: wrote " << options.report->string() << " and " << chart.string() << '\n';
     }
     std::cout << Summary(report) << '\n';
     const bool won = autopilot.outcome() == Autopilot::Outcome::Won;
@@ -142,8 +155,9 @@ void AddBotCommand(CLI::App& app, int& status) {
             }
             return std::string("expected win or a number of game seconds above 0");
         });
-    bot->add_option("--report", options->report,
-                    "Write the balance report as JSON to FILE (and its chart beside it)")
+    bot->add_option(
+           "--report", options->report,
+           "Write the balance report as JSON to FILE and its chart as SVG beside it (FILE.svg)")
         ->type_name("FILE");
     bot->add_option("--record", options->run.record, "Record the run for gemisles replay to FILE")
         ->type_name("FILE");
