@@ -67,12 +67,12 @@ bool Autopilot::BeforeStep(engine::Runtime& runtime) {
     if (outcome_ != Outcome::Playing) {
         return false;
     }
-    if (gameSeconds() >= options_.seconds) {
+    if (gameSeconds_ >= options_.seconds) {
         outcome_ = Outcome::TimeUp;
         return false;
     }
     const double real = runtime.world().time().realtimeSinceStartup();
-    if (const std::int64_t progress = Progress(); progress != lastProgress_) {
+    if (const std::uint64_t progress = Progress(); progress != lastProgress_) {
         lastProgress_ = progress;
         progressAt_ = real;
     } else if (real - progressAt_ > options_.stuckSeconds) {
@@ -89,21 +89,27 @@ bool Autopilot::BeforeStep(engine::Runtime& runtime) {
     return true;
 }
 
-void Autopilot::AfterStep(engine::Runtime&) {
-    balance_->Observe(gameSeconds());
+void Autopilot::AfterStep(engine::Runtime& runtime) {
+    gameSeconds_ = runtime.world().time().time();
+    balance_->Observe(gameSeconds_);
 }
 
-double Autopilot::gameSeconds() const {
-    return runtime_ != nullptr ? runtime_->world().time().time() : 0.0;
+void Autopilot::End(engine::Runtime&) {
+    // The plans hold the world's objects: they go first, then what they read.
+    gate_ = FrameGate();
+    map_.reset();
+    runtime_ = nullptr;
+    balance_->Forget();
+    view_.reset();
 }
 
 double Autopilot::Now() const {
     return runtime_->world().time().realtimeSinceStartup();
 }
 
-std::int64_t Autopilot::Progress() const {
-    std::int64_t p = view_->Coins();
-    const auto mix = [&p](std::int64_t v) { p = p * 1'000'003 + v; };
+std::uint64_t Autopilot::Progress() const {
+    std::uint64_t p = static_cast<std::uint32_t>(view_->Coins());
+    const auto mix = [&p](int v) { p = p * 1'000'003U + static_cast<std::uint32_t>(v); };
     for (StoneType st : GameView::KINDS) {
         mix(view_->Carried(st));
         mix(view_->jewelers->Remaining(st));

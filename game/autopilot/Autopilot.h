@@ -44,12 +44,13 @@ public:
     void Begin(engine::Runtime& runtime) override;
     bool BeforeStep(engine::Runtime& runtime) override;
     void AfterStep(engine::Runtime& runtime) override;
+    void End(engine::Runtime& runtime) override;
 
     Outcome outcome() const { return outcome_; }
     // Why the run was found stuck, and what the bot was doing.
     const std::string& stuckReason() const { return stuckReason_; }
     const BalanceLog& balance() const { return *balance_; }
-    double gameSeconds() const;
+    double gameSeconds() const { return gameSeconds_; }
 
 private:
     using Arrived = std::function<bool()>;
@@ -79,7 +80,7 @@ private:
     bool Inside(const engine::Bounds& area, float margin) const;
     double Now() const;
     // A fingerprint of what the player owns and has done: stones, coins, experience, steps.
-    std::int64_t Progress() const;
+    std::uint64_t Progress() const;
     void SetStick(glm::vec3 towards);
     // What the bot sets out to do, and a step of it that got nowhere: trace lines of kind "bot".
     void Doing(std::string what);
@@ -96,6 +97,7 @@ private:
     std::string doing_;
     Outcome outcome_ = Outcome::Playing;
     std::string stuckReason_;
-    std::int64_t lastProgress_ = 0;
+    std::uint64_t lastProgress_ = 0;
     double progressAt_ = 0.0;
+    double gameSeconds_ = 0.0;
 };

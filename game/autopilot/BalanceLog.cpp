@@ -11,7 +11,7 @@
 #include "game/trade/ExpandManager.h"
 #include "game/trade/JewelersManager.h"
 
-BalanceLog::BalanceLog(const GameView& view) : view_(view) {
+BalanceLog::BalanceLog(const GameView& view) : view_(&view) {
     // What the run starts from is not a milestone of it: a saved game may be half won.
     level_ = view.level->Level();
     for (std::size_t i = 0; i < upgrades_.size(); ++i) {
@@ -35,16 +35,19 @@ BalanceLog::BalanceLog(const GameView& view) : view_(view) {
 }
 
 void BalanceLog::Note(double t, std::string kind, std::string what) {
-    milestones_.push_back({t, std::move(kind), std::move(what), view_.Coins()});
+    milestones_.push_back({t, std::move(kind), std::move(what), view_->Coins()});
 }
 
 void BalanceLog::Observe(double t) {
-    if (const int level = view_.level->Level(); level != level_) {
+    if (view_ == nullptr) {
+        return;
+    }
+    if (const int level = view_->level->Level(); level != level_) {
         level_ = level;
         Note(t, "level", "level " + std::to_string(level));
     }
     for (std::size_t i = 0; i < upgrades_.size(); ++i) {
-        const int step = view_.upgrades->GetLevel(GameView::UPGRADES[i]);
+        const int step = view_->upgrades->GetLevel(GameView::UPGRADES[i]);
         if (step != upgrades_[i]) {
             upgrades_[i] = step;
             Note(t, "purchase",
@@ -52,37 +55,37 @@ void BalanceLog::Observe(double t) {
         }
     }
     for (std::size_t i = 0; i < gatesOpen_.size(); ++i) {
-        const bool open = view_.gates[i].gate->IsRemainingCostZero();
+        const bool open = view_->gates[i].gate->IsRemainingCostZero();
         if (open && !gatesOpen_[i]) {
-            Note(t, "gate", view_.gates[i].name);
+            Note(t, "gate", view_->gates[i].name);
         }
         gatesOpen_[i] = open;
     }
     for (std::size_t i = 0; i < powerups_.size(); ++i) {
-        const bool on = view_.pickaxe->Remaining(GameView::POWERUPS[i]) > 0.0f;
+        const bool on = view_->pickaxe->Remaining(GameView::POWERUPS[i]) > 0.0f;
         if (on && !powerups_[i]) {
             Note(t, "powerup", std::string(engine::EnumName(GameView::POWERUPS[i])));
         }
         powerups_[i] = on;
     }
     for (std::size_t i = 0; i < needsMet_.size(); ++i) {
-        const bool met = view_.jewelers->Remaining(GameView::KINDS[i]) == 0;
+        const bool met = view_->jewelers->Remaining(GameView::KINDS[i]) == 0;
         if (met && !needsMet_[i]) {
             Note(t, "delivery", std::string(engine::EnumName(GameView::KINDS[i])) + " needs met");
         }
         needsMet_[i] = met;
     }
-    if (view_.Won() && !won_) {
+    if (view_->Won() && !won_) {
         Note(t, "win", "every jeweler served");
     }
-    won_ = view_.Won();
+    won_ = view_->Won();
     if (t >= nextSample_) {
         nextSample_ = t + SAMPLE_SECONDS;
         samples_.push_back({{"t", t},
-                            {"coins", view_.Coins()},
-                            {"carried", view_.Carried()},
-                            {"xp", view_.level->XP()},
-                            {"level", view_.level->Level()}});
+                            {"coins", view_->Coins()},
+                            {"carried", view_->Carried()},
+                            {"xp", view_->level->XP()},
+                            {"level", view_->level->Level()}});
     }
 }
 

@@ -25,6 +25,8 @@ public:
     explicit BalanceLog(const GameView& view);
 
     void Observe(double gameSeconds);
+    // The world is gone: the log keeps what it wrote down and watches no more.
+    void Forget() { view_ = nullptr; }
     const std::vector<Milestone>& milestones() const { return milestones_; }
     // Whether the run began with nothing earned: level 1, no experience, coins, stones,
     // upgrades or gates paid.
@@ -38,7 +40,7 @@ public:
 private:
     void Note(double t, std::string kind, std::string what);
 
-    const GameView& view_;
+    const GameView* view_;
     int level_ = 0;
     std::array<int, 2> upgrades_{};
     std::vector<bool> gatesOpen_;
