@@ -95,6 +95,16 @@ void GameInvariants::Subscribe() {
     economy_->OnCoinSink.Add<&G::Economy_OnCoinSink>(this);
     backpack_->OnStoneAddedToBackpack.Add<&G::Backpack_OnStoneAdded>(this);
     backpack_->OnStoneRemovedFromBackpack.Add<&G::Backpack_OnStoneRemoved>(this);
+    subscribed_ = true;
+}
+
+void GameInvariants::Unsubscribe() {
+    using G = GameInvariants;
+    economy_->OnCoinSource.Remove<&G::Economy_OnCoinSource>(this);
+    economy_->OnCoinSink.Remove<&G::Economy_OnCoinSink>(this);
+    backpack_->OnStoneAddedToBackpack.Remove<&G::Backpack_OnStoneAdded>(this);
+    backpack_->OnStoneRemovedFromBackpack.Remove<&G::Backpack_OnStoneRemoved>(this);
+    subscribed_ = false;
 }
 
 void GameInvariants::TakeStartingBooks() {
@@ -144,6 +154,12 @@ void GameInvariants::AfterStep(engine::Runtime& runtime) {
     CheckStones();
     CheckCoins();
     CheckProgress(runtime.world().time().time());
+}
+
+void GameInvariants::End(engine::Runtime&) {
+    if (subscribed_) {
+        Unsubscribe();
+    }
 }
 
 int GameInvariants::Dropped(std::size_t kind) const {

@@ -36,7 +36,7 @@ class UpgradeManager;
 //     file within `stagedLimit` seconds of game time.
 // At the start it checks that the game loaded what the store file holds, and writes one line,
 // "invariants: loaded {...}" with the progress it loaded, to `report` when given. It only reads
-// the world; it subscribes to events, so it must outlive the world it watches.
+// the world; it subscribes to the world's events from Begin until End.
 class GameInvariants : public engine::FrameDriver {
 public:
     static constexpr double STAGED_LIMIT = 600.0;
@@ -47,12 +47,14 @@ public:
     void Begin(engine::Runtime& runtime) override;
     bool BeforeStep(engine::Runtime& runtime) override;
     void AfterStep(engine::Runtime& runtime) override;
+    void End(engine::Runtime& runtime) override;
 
 private:
     static constexpr std::size_t KINDS = 3;
 
     void Find(engine::Runtime& runtime);
     void Subscribe();
+    void Unsubscribe();
     void TakeStartingBooks();
     void CheckPool() const;
     void CheckStones() const;
@@ -82,6 +84,7 @@ private:
     std::array<ExpandManager*, 2> gates_{};
     std::array<std::vector<MineStoneLootSpawner*>, KINDS> spawners_;
     std::unique_ptr<StoreFileWatch> storeFile_;
+    bool subscribed_ = false;
 
     // The books at the start, and what the events have announced since.
     std::int64_t coinsAtStart_ = 0;

@@ -52,6 +52,7 @@ struct Watched {
         checks.Begin(player.world.runtime());
     }
     ~Watched() {
+        checks.End(player.world.runtime());
         // A case may have left a file the game never wrote: the next world starts from a good one.
         PreferenceStore::Instance().Save();
     }
@@ -102,7 +103,6 @@ struct Watched {
 
     int preset;
     std::ostringstream report;
-    // Before the world: it is subscribed to the world's events until the world is gone.
     GameInvariants checks;
     trade_testing::StickPlayer player;
 };
@@ -126,24 +126,24 @@ TEST(GameInvariants, TheDefaultWorldPlayedAWhileKeepsItsBooks) {
 
 // The start: the game loads what the store file holds, and says so in one line.
 TEST(GameInvariants, TheStartIsWhatTheStoreFileHolds) {
-    // Before the world: it subscribes to the world's events before it finds the file wrong.
-    GameInvariants late;
     Watched game(37);
     EXPECT_NE(game.report.str().find(R"(invariants: loaded {"COIN":37,"JSP":0,"QRZ":0,"LAP":0,)"),
               std::string::npos)
         << game.report.str();
 
     // A file that holds other progress than the game loaded: a lost or stale save.
+    GameInvariants late;
     WriteCoinsBehindTheGamesBack(40);
+    std::string caught = "nothing caught";
     try {
         late.Begin(game.player.world.runtime());
-        FAIL() << "a start from other progress than the file holds passed";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(
-                      "at the start, the game loaded COIN = 37 but the store file holds 40"),
-                  std::string::npos)
-            << e.what();
+        caught = e.what();
     }
+    late.End(game.player.world.runtime());
+    EXPECT_NE(caught.find("at the start, the game loaded COIN = 37 but the store file holds 40"),
+              std::string::npos)
+        << caught;
 }
 
 struct Breakage {
