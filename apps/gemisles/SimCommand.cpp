@@ -65,13 +65,14 @@ void AddSimCommand(CLI::App& app, int& status) {
             throw CLI::RequiredError("--frames or --seconds");
         }
         engine::Log::SetConsoleEnabled(false);
-        options->recording = GameRecording();
+        engine::HeadlessOptions run = *options;
+        run.recording = GameRecording();
         GameInvariants checks(&std::cerr);
         if (*invariants) {
-            options->drivers.push_back(&checks);
+            run.drivers.push_back(&checks);
         }
         engine::HeadlessRunner runner(GameRegistry());
-        status = runner.Run(*options, std::cout, std::cerr);
+        status = runner.Run(run, std::cout, std::cerr);
     });
 }
 
