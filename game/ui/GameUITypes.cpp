@@ -4,6 +4,7 @@
 #include "engine/ui/ButtonHandlers.h"
 #include "game/frame/markers/SettingsToggleTypeComponent.h"
 #include "game/frame/markers/UpgradeTypeComponent.h"
+#include "game/ui/CameraFraming.h"
 #include "game/ui/FirstMoveHint.h"
 #include "game/ui/NextGoalArrow.h"
 #include "game/ui/PanelKeys.h"
@@ -28,6 +29,7 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
     r.Component<ShopStateReporter>("ShopStateReporter");
     r.Component<FirstMoveHint>("FirstMoveHint");
     r.Component<NextGoalArrow>("NextGoalArrow");
+    r.Component<CameraFraming>("CameraFraming");
     r.Component<PanelKeys>("PanelKeys");
     r.Component<PanelPop>("PanelPop");
 }
