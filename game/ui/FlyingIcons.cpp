@@ -66,26 +66,32 @@ void FlyingIcons::CheckSceneData(engine::scene::DataCheck& check) const {
             break;
         }
     }
-    if (stoneFrom == nullptr || coinFrom == nullptr) {
-        check.Error(stoneFrom == nullptr ? "stoneFrom" : "coinFrom",
-                    "must name the object the icons fly from");
+    if (stoneFrom == nullptr) {
+        check.Error("stoneFrom", "must name the object the stones fly from");
+    }
+    if (coinFrom == nullptr) {
+        check.Error("coinFrom", "must name the object the coins fly from");
     }
     if (stones.size() != STONE_KINDS) {
         check.Error("stones", "expected three targets: JSP, QRZ, LAP");
     }
-    bool named = coins.icon != nullptr && coins.punch != nullptr;
     for (const FlyingIconTarget& t : stones) {
-        named = named && t.icon != nullptr && t.punch != nullptr;
+        if (t.icon == nullptr || t.punch == nullptr) {
+            check.Error("stones", "every target must name its icon and its punch");
+            break;
+        }
     }
-    if (!named) {
-        check.Error("stones", "every target (and coins) must name its icon and its punch");
+    if (coins.icon == nullptr || coins.punch == nullptr) {
+        check.Error("coins", "must name the coin counter's icon and its punch");
     }
     if (!(coinIconsPerSale >= 1)) {
         check.Error("coinIconsPerSale", "expected at least 1");
     }
-    if (!(flightDuration > 0.0f) || !(punchDuration > 0.0f)) {
-        check.Error(flightDuration > 0.0f ? "punchDuration" : "flightDuration",
-                    "expected a duration above 0 seconds");
+    if (!(flightDuration > 0.0f)) {
+        check.Error("flightDuration", "expected a duration above 0 seconds");
+    }
+    if (!(punchDuration > 0.0f)) {
+        check.Error("punchDuration", "expected a duration above 0 seconds");
     }
 }
 
@@ -178,7 +184,7 @@ void FlyingIcons::Launch(const engine::Transform* origin, const FlyingIconTarget
     flight->from =
         ToCanvas(glm::vec2(screen)) + SPREAD[static_cast<std::size_t>(launch) % SPREAD.size()];
     // Alternate sides so two icons in a row do not share one path.
-    flight->bend = glm::vec2(launch % 2 == 0 ? BOW : -BOW);
+    flight->bend = launch % 2 == 0 ? BOW : -BOW;
     flight->icon->SetSprite(target.icon->sprite());
     flight->icon->SetColor(target.icon->color());
     flight->icon->gameObject().SetActive(true);

@@ -52,7 +52,7 @@ private:
         const FlyingIconTarget* target = nullptr;
         int punchIndex = 0;
         glm::vec2 from{0.0f};
-        glm::vec2 bend{0.0f};
+        float bend = 0.0f;
         engine::tween::Tween tween;
     };
 

@@ -1,5 +1,6 @@
 #include "game/ui/FlyingIcons.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneLoadError.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -194,5 +196,60 @@ TEST(FlyingIcons, UnderTheAdvertFlightsLandOnRealTimeAndNoneStart) {
     EXPECT_EQ(f.flying.InFlight(), 0);
     EXPECT_TRUE(f.Up().empty());
 }
+
+struct BadData {
+    const char* name;
+    const char* field;
+    nlohmann::json value;
+    const char* says;
+};
+
+void PrintTo(const BadData& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FlyingIconsData : public ::testing::TestWithParam<BadData> {};
+
+// The scene check names the field and what it wants, and the world does not start.
+TEST_P(FlyingIconsData, TheSceneCheckRefusesIt) {
+    const BadData& c = GetParam();
+    try {
+        MainSceneWorld world([&c](nlohmann::json& scene) {
+            for (auto& o : scene["objects"]) {
+                if (o["name"] == "Flying Icons") {
+                    o["components"][1][c.field] = c.value;
+                }
+            }
+        });
+        ADD_FAILURE() << "loaded";
+    } catch (const engine::scene::SceneLoadError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(std::string("].components[1].") + c.field +
+                                                   ": " + c.says));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FlyingIconsData,
+    ::testing::Values(
+        BadData{"NoIcons", "icons", nlohmann::json::array(), "must name at least one"},
+        BadData{"AnIconElsewhere", "icons", {"HUD/Resources/Coins/Icon"}, "every icon must be"},
+        BadData{"TwoStoneTargets",
+                "stones",
+                {{{"icon", "HUD/Resources/JSP/Icon"}, {"punch", "HUD/Resources/JSP"}},
+                 {{"icon", "HUD/Resources/QRZ/Icon"}, {"punch", "HUD/Resources/QRZ"}}},
+                "expected three targets"},
+        BadData{"AStoneTargetWithoutIcon",
+                "stones",
+                {{{"punch", "HUD/Resources/JSP"}},
+                 {{"icon", "HUD/Resources/QRZ/Icon"}, {"punch", "HUD/Resources/QRZ"}},
+                 {{"icon", "HUD/Resources/LAP/Icon"}, {"punch", "HUD/Resources/LAP"}}},
+                "every target must name its icon and its punch"},
+        BadData{"ACoinTargetWithoutPunch",
+                "coins",
+                {{"icon", "HUD/Resources/Coins/Icon"}},
+                "must name the coin counter's icon and its punch"},
+        BadData{"NoCoinsASale", "coinIconsPerSale", 0, "expected at least 1"},
+        BadData{"AnInstantFlight", "flightDuration", 0, "expected a duration above 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
