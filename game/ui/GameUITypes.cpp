@@ -5,6 +5,7 @@
 #include "game/frame/markers/SettingsToggleTypeComponent.h"
 #include "game/frame/markers/UpgradeTypeComponent.h"
 #include "game/ui/FirstMoveHint.h"
+#include "game/ui/FlyingIcons.h"
 #include "game/ui/PanelKeys.h"
 #include "game/ui/PanelPop.h"
 #include "game/ui/ShopStateReporter.h"
@@ -28,4 +29,5 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
     r.Component<FirstMoveHint>("FirstMoveHint");
     r.Component<PanelKeys>("PanelKeys");
     r.Component<PanelPop>("PanelPop");
+    r.Component<FlyingIcons>("FlyingIcons");
 }
