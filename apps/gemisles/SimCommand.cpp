@@ -11,22 +11,21 @@
 #include "game/composition/GameTypes.h"
 
 namespace gemisles {
-namespace {
-
 // A seed is a whole number the random source takes as it is: one out of range is refused rather
 // than wrapped, so that no two spellings give the same run.
-const CLI::Validator SEED{[](std::string& text) {
-                              std::uint64_t seed = 0;
-                              const char* end = text.data() + text.size();
-                              const auto [at, error] = std::from_chars(text.data(), end, seed);
-                              return error == std::errc{} && at == end
-                                         ? std::string()
-                                         : "a seed is a whole number from 0 to " +
-                                               std::to_string(UINT64_MAX);
-                          },
-                          ""};
-
-}  // namespace
+const CLI::Validator& SeedValidator() {
+    static const CLI::Validator seed{
+        [](std::string& text) {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [at, error] = std::from_chars(text.data(), end, value);
+            return error == std::errc{} && at == end
+                       ? std::string()
+                       : "a seed is a whole number from 0 to " + std::to_string(UINT64_MAX);
+        },
+        ""};
+    return seed;
+}
 
 void AddSimCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<engine::HeadlessOptions>();
@@ -39,7 +38,7 @@ void AddSimCommand(CLI::App& app, int& status) {
         ->check(CLI::ExistingFile);
     sim->add_option("--seed", options->seed, "Seed of the random source (default 1)")
         ->type_name("N")
-        ->check(SEED);
+        ->check(SeedValidator());
     sim->add_option("--dt", options->dt, "Fixed step in seconds of game time (default 1/60)")
         ->type_name("S");
     auto* frames =

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     gemisles::AddPlayCommand(app, status);
     gemisles::AddSimCommand(app, status);
     gemisles::AddReplayCommand(app, status);
+    gemisles::AddBotCommand(app, status);
     gemisles::AddSceneCommand(app, status);
     gemisles::AddStoreCommand(app, status);
     gemisles::AddSoundsCommand(app, status);

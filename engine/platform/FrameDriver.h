@@ -16,6 +16,8 @@ public:
     virtual bool BeforeStep(Runtime& runtime) = 0;
     // After each step. May throw std::runtime_error to end the run as a failure.
     virtual void AfterStep(Runtime& runtime) { (void)runtime; }
+    // Once the run is over, however it ended, while the world still stands: let go of it.
+    virtual void End(Runtime& runtime) { (void)runtime; }
 };
 
 }  // namespace engine

@@ -139,6 +139,16 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
     }
 
     Runtime runtime(registry_);
+    // Before the runtime goes, every driver lets go of the world, whichever way the run ends.
+    struct EndDrivers {
+        const std::vector<FrameDriver*>& drivers;
+        Runtime& runtime;
+        ~EndDrivers() {
+            for (FrameDriver* driver : drivers) {
+                driver->End(runtime);
+            }
+        }
+    } endDrivers{options.drivers, runtime};
     std::unique_ptr<TraceFile> trace;
     std::optional<ReplayRecorder> recorder;
     try {

@@ -136,12 +136,16 @@ engine::Routine MineManager::Regenerate() {
     PlayState(mineDS.CurrentHP);
 }
 
+const StoneDSSO* MineManager::StoneKind() const {
+    return mineStoneLootSpawner != nullptr ? mineStoneLootSpawner->stoneSO() : nullptr;
+}
+
 void MineManager::ReportState(nlohmann::json& state) const {
     nlohmann::json& rocks = state["rocks"];
     if (!rocks.is_array()) {
         rocks = nlohmann::json::array();
     }
-    const StoneDSSO* kind = mineStoneLootSpawner->stoneSO();
+    const StoneDSSO* kind = StoneKind();
     rocks.push_back({{"path", gameObject().Path()},
                      {"kind", kind != nullptr ? engine::EnumName(kind->stoneType) : "none"},
                      {"hp", mineDS.CurrentHP},

@@ -24,6 +24,7 @@ class MineBaseSettingsSO;
 class MineParticleManager;
 class MineStoneLootSpawner;
 class PlayerLevelManager;
+class StoneDSSO;
 
 // A rock: hit points that the pickaxe knocks off one per accepted hit (all of them with the gold
 // pickaxe), a burst, the hit sound and stones at every hit, a model that shrinks from scale 1 to
@@ -45,6 +46,8 @@ public:
 
     int CurrentHP() const { return mineDS.CurrentHP; }
     bool CanHit() const { return canHit_; }
+    // The kind of stone the rock gives; null before it is composed.
+    const StoneDSSO* StoneKind() const;
 
     void ReportState(nlohmann::json& state) const override;
     static void Describe(engine::scene::FieldsOf<MineManager>& f);

@@ -6,6 +6,7 @@
 #include "game/frame/markers/UpgradeTypeComponent.h"
 #include "game/ui/CameraFraming.h"
 #include "game/ui/FirstMoveHint.h"
+#include "game/ui/FlyingIcons.h"
 #include "game/ui/NextGoalArrow.h"
 #include "game/ui/PanelKeys.h"
 #include "game/ui/PanelPop.h"
@@ -32,4 +33,5 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
     r.Component<CameraFraming>("CameraFraming");
     r.Component<PanelKeys>("PanelKeys");
     r.Component<PanelPop>("PanelPop");
+    r.Component<FlyingIcons>("FlyingIcons");
 }

@@ -127,6 +127,10 @@ TEST_F(HeadlessRun, DriversPlayEachFrameAndMayEndOrFailTheRun) {
             runtime.input().SetStick({0.5f, 0.0f});
             return ++frames <= 30;
         }
+        void End(engine::Runtime& runtime) override {
+            endedAt = runtime.world().time().frameCount();
+        }
+        int endedAt = -1;
     };
     struct Watcher : engine::FrameDriver {
         int failAt = -1;
@@ -148,6 +152,7 @@ TEST_F(HeadlessRun, DriversPlayEachFrameAndMayEndOrFailTheRun) {
     std::string state;
     EXPECT_EQ(Run(options, &state), 0) << lastError;
     EXPECT_TRUE(steerer.begun);
+    EXPECT_EQ(steerer.endedAt, 30);
     EXPECT_NE(state.find("\"frames\": 30"), std::string::npos) << state;
     EXPECT_EQ(watcher.sticks, std::vector<float>(30, 0.5f));
 
@@ -157,6 +162,7 @@ TEST_F(HeadlessRun, DriversPlayEachFrameAndMayEndOrFailTheRun) {
     EXPECT_EQ(Run(options), 1);
     EXPECT_NE(lastError.find("error in frame 12: coins went negative"), std::string::npos)
         << lastError;
+    EXPECT_EQ(again.endedAt, 12) << "a failed run ends its drivers too";
 }
 
 TEST_F(HeadlessRun, BadScriptIsRefusedWithItsPath) {

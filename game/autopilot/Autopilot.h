@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <glm/vec3.hpp>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/physics/Bounds.h"
+#include "engine/platform/FrameDriver.h"
+#include "game/autopilot/BalanceLog.h"
+#include "game/autopilot/BotTask.h"
+#include "game/autopilot/GameView.h"
+#include "game/autopilot/IslandMap.h"
+
+namespace engine::ui {
+class Button;
+}
+
+// A player who knows the game and plays it through the stick and presses on buttons, nothing
+// else: it reads the scene to decide and never writes the game's state. It mines what its level
+// allows, delivers what the jewelers need, sells when full, buys upgrades, pays the gates, takes
+// power-ups and plays on until the win (or for a time). A plan that gets nowhere is dropped for
+// another, a rock it cannot reach is left alone for a while, and when nothing at all changes for
+// a long stretch the run ends as stuck.
+class Autopilot : public engine::FrameDriver {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        // Stop at the win panel, or play on (closing it) until `seconds` of game time.
+        bool untilWin = true;
+        double seconds = 2.0 * 3600.0;
+        // Nothing the player owns or has done changed for this long (real time): stuck.
+        double stuckSeconds = 240.0;
+    };
+    enum class Outcome { Playing, Won, TimeUp, Stuck };
+
+    explicit Autopilot(Options options);
+    ~Autopilot() override;
+
+    void Begin(engine::Runtime& runtime) override;
+    bool BeforeStep(engine::Runtime& runtime) override;
+    void AfterStep(engine::Runtime& runtime) override;
+    void End(engine::Runtime& runtime) override;
+
+    Outcome outcome() const { return outcome_; }
+    // Why the run was found stuck, and what the bot was doing.
+    const std::string& stuckReason() const { return stuckReason_; }
+    const BalanceLog& balance() const { return *balance_; }
+    double gameSeconds() const { return gameSeconds_; }
+
+private:
+    using Arrived = std::function<bool()>;
+
+    BotTask Play();
+    BotTask Trade();
+    BotTask Mine(const GameView::Rock& rock);
+    BotTask Deliver();
+    BotTask Sell();
+    BotTask Shop(int keep);
+    BotTask PayGate(const GameView::Gate& gate);
+    BotTask TakePickup(const GameView::Pickup& pickup);
+    BotTask AnswerOffers();
+    BotTask CloseWin();
+    // Walks over the bridges on the way and then on to `target` until `arrived`.
+    BotTask Go(glm::vec3 target, Arrived arrived);
+    BotTask GoInto(engine::Bounds area);
+    // Steers straight at `target`, around what blocks the way, until `arrived` or `seconds`.
+    BotTask Walk(glm::vec3 target, Arrived arrived, double seconds);
+    BotTask Wait(double seconds, Arrived done);
+    BotTask Press(const std::string& path);
+
+    const GameView::Rock* NextRock();
+    const GameView::Gate* NextGate() const;
+    const GameView::Pickup* PickupOut() const;
+    bool Affordable(UpgradeType ut, int keep) const;
+    bool Inside(const engine::Bounds& area, float margin) const;
+    double Now() const;
+    // A fingerprint of what the player owns and has done: stones, coins, experience, steps.
+    std::uint64_t Progress() const;
+    void SetStick(glm::vec3 towards);
+    // What the bot sets out to do, and a step of it that got nowhere: trace lines of kind "bot".
+    void Doing(std::string what);
+    void GaveUp(const char* step);
+
+    Options options_;
+    std::mt19937_64 random_;
+    engine::Runtime* runtime_ = nullptr;
+    std::unique_ptr<GameView> view_;
+    std::unique_ptr<IslandMap> map_;
+    std::unique_ptr<BalanceLog> balance_;
+    FrameGate gate_;
+    std::map<const MineManager*, double> avoid_;
+    std::string doing_;
+    Outcome outcome_ = Outcome::Playing;
+    std::string stuckReason_;
+    std::uint64_t lastProgress_ = 0;
+    double progressAt_ = 0.0;
+    double gameSeconds_ = 0.0;
+};
