@@ -93,6 +93,7 @@ void ChooseRenderScale(std::optional<RenderScaleChooser>& chooser, SceneRenderer
 }  // namespace
 
 int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostream& err) {
+    const auto begun = Clock::now();
     std::optional<Replay> replay;
     if (options.replay) {
         try {
@@ -246,6 +247,15 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
                     << " frames\n";
             }
             window.SwapBuffers();
+            if (frame == 1) {
+                // How long the player waits for the game: the window, the scene and one frame.
+                gl::Finish();
+                Log::Info("first frame shown " +
+                          std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             Clock::now() - begun)
+                                             .count()) +
+                          " ms after start");
+            }
             if (chooseScale) {
                 // Drawing runs on behind the calls that ask for it: wait for the frame to be
                 // done, so that its whole cost is measured. The loop would only sleep meanwhile.
