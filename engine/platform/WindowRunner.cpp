@@ -22,6 +22,7 @@
 #include "engine/platform/ScratchDataDirectory.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowActivity.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderScaleChooser.h"
 #include "engine/render/SceneRenderer.h"
@@ -43,49 +44,6 @@ constexpr double MAX_FRAME_SECONDS = 0.25;
 double FrameSeconds(const Time& time) {
     const int fps = time.targetFrameRate();
     return fps > 0 ? 1.0 / fps : 0.0;
-}
-
-// Pauses while the window is not in use; says whether the window should close.
-struct WindowState {
-    bool quit = false;
-    bool focused = true;
-    bool minimised = false;
-    bool resized = true;
-    bool paused() const { return !focused || minimised; }
-};
-
-void HandleWindowEvent(const SDL_Event& e, std::uint32_t windowId, WindowState& state,
-                       Input& input) {
-    if (e.type == SDL_QUIT) {
-        state.quit = true;
-        return;
-    }
-    if (e.type != SDL_WINDOWEVENT || e.window.windowID != windowId) {
-        return;
-    }
-    switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            state.focused = false;
-            input.ReleaseAll();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            state.focused = true;
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            state.minimised = true;
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-            state.minimised = false;
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            state.resized = true;
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            state.quit = true;
-            break;
-        default:
-            break;
-    }
 }
 
 // Sound goes to the default device unless muted; without a device the game plays on, silent.
@@ -135,6 +93,7 @@ void ChooseRenderScale(std::optional<RenderScaleChooser>& chooser, SceneRenderer
 }  // namespace
 
 int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostream& err) {
+    const auto begun = Clock::now();
     std::optional<Replay> replay;
     if (options.replay) {
         try {
@@ -219,26 +178,33 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
         // Made at the first frame, when the scene has set its target frame rate.
         std::optional<RenderScaleChooser> chooser;
         const bool chooseScale = !options.renderScale.has_value() && !screenshot;
-        WindowState state;
+        WindowActivity activity(window.id());
         Input& input = runtime.input();
-        auto last = Clock::now();
+        const auto opened = Clock::now();
+        auto last = opened;
         for (int frame = 0; frames < 0 || frame < frames;) {
             input.BeginFrame();
             SDL_Event event;
             while (SDL_PollEvent(&event) != 0) {
-                HandleWindowEvent(event, window.id(), state, input);
+                activity.Handle(event, input);
                 if (!replay) {
                     sdlInput.Handle(event);
                 }
             }
-            if (state.quit) {
+            if (activity.quit()) {
                 break;
             }
-            if (state.resized) {
+            if (activity.TakeResized()) {
                 sdlInput.SetSizes(window.windowSize(), window.drawableSize());
-                state.resized = false;
             }
-            if (state.paused() && !screenshot) {
+            if (activity.paused() && !screenshot) {
+                // The world stands still, but the window still shows its last frame when the
+                // system asks for it (uncovered, resized), at a low rate.
+                if (activity.TakeRedraw(
+                        std::chrono::duration<double>(Clock::now() - opened).count())) {
+                    renderer.Redraw(runtime.world(), window.drawableSize());
+                    window.SwapBuffers();
+                }
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = Clock::now();
                 continue;
@@ -281,6 +247,15 @@ int WindowRunner::Run(const WindowOptions& options, std::ostream& out, std::ostr
                     << " frames\n";
             }
             window.SwapBuffers();
+            if (frame == 1) {
+                // How long the player waits for the game: the window, the scene and one frame.
+                gl::Finish();
+                Log::Info("first frame shown " +
+                          std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             Clock::now() - begun)
+                                             .count()) +
+                          " ms after start");
+            }
             if (chooseScale) {
                 // Drawing runs on behind the calls that ask for it: wait for the frame to be
                 // done, so that its whole cost is measured. The loop would only sleep meanwhile.

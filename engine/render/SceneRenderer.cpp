@@ -46,6 +46,22 @@ glm::ivec2 SceneRenderer::SceneSize(glm::ivec2 drawableSize, float scale) {
 }
 
 void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay) {
+    DrawScene(world, size);
+    overlayShown_ = overlay != nullptr;
+    if (overlay != nullptr) {
+        overlayPass_.Draw(*overlay, size);
+        overlay->Clear();
+    }
+}
+
+void SceneRenderer::Redraw(World& world, glm::ivec2 size) {
+    DrawScene(world, size);
+    if (overlayShown_) {
+        overlayPass_.DrawAgain(size);
+    }
+}
+
+void SceneRenderer::DrawScene(World& world, glm::ivec2 size) {
     stats_ = {};
     const bool drawable = size.x > 0 && size.y > 0;
     stats_.sceneSize = drawable ? SceneSize(size, renderScale_) : size;
@@ -67,10 +83,6 @@ void SceneRenderer::Render(World& world, glm::ivec2 size, ScreenOverlay* overlay
     }
     if (offscreen) {
         sceneTarget_.PresentTo(size);
-    }
-    if (overlay != nullptr) {
-        overlayPass_.Draw(*overlay, size);
-        overlay->Clear();
     }
 }
 

@@ -56,6 +56,9 @@ public:
 
     // Draws one frame into the default framebuffer; clears the overlay's shapes afterwards.
     void Render(World& world, glm::ivec2 drawableSize, ScreenOverlay* overlay);
+    // Draws the world as it stands and the last frame's overlay again, as the last Render drew
+    // them: what the window shows when asked to while the game stands still.
+    void Redraw(World& world, glm::ivec2 drawableSize);
     const Stats& stats() const { return stats_; }
     // The fraction of the window's pixels, on each axis, that the world is drawn at from the next
     // frame on, kept within MIN_RENDER_SCALE..MAX_RENDER_SCALE.
@@ -74,6 +77,8 @@ public:
 
 private:
     gl::GpuMesh& GpuOf(const Mesh& mesh);
+    // Clears the frame and draws the world into it, at the render scale.
+    void DrawScene(World& world, glm::ivec2 size);
     // Draws the meshes and particles through the main camera into the bound framebuffer;
     // `aspect` is the window's.
     void DrawWorld(World& world, Camera& camera, float aspect);
@@ -92,6 +97,8 @@ private:
     std::unordered_map<const Mesh*, std::unique_ptr<gl::GpuMesh>> gpuMeshes_;
     Stats stats_;
     float renderScale_ = 1.0f;
+    // Whether the last Render drew an overlay, which Redraw then draws again.
+    bool overlayShown_ = false;
 };
 
 }  // namespace engine

@@ -94,13 +94,12 @@ void UISystem::Rebuild() const {
         }
     }
     // Lower sorting orders draw first; canvases of one order in the order they were made.
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const CanvasOrder& a, const CanvasOrder& b) {
-                         if (a.sortingOrder != b.sortingOrder) {
-                             return a.sortingOrder < b.sortingOrder;
-                         }
-                         return a.canvas->gameObject().id() < b.canvas->gameObject().id();
-                     });
+    std::sort(canvases_.begin(), canvases_.end(), [](const CanvasOrder& a, const CanvasOrder& b) {
+        if (a.sortingOrder != b.sortingOrder) {
+            return a.sortingOrder < b.sortingOrder;
+        }
+        return a.canvas->gameObject().id() < b.canvas->gameObject().id();
+    });
     for (const CanvasOrder& c : canvases_) {
         walk_.push_back(&c.canvas->gameObject());
         while (!walk_.empty()) {

@@ -30,7 +30,7 @@ bool Positive(const nlohmann::json& v) {
 
 std::filesystem::path BalanceBand::FileBeside(const std::filesystem::path& scene) {
     std::filesystem::path file = scene;
-    file.replace_extension(".balance.json");
+    file.replace_extension(".balance");
     return file;
 }
 

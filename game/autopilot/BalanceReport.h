@@ -8,7 +8,8 @@
 
 class Autopilot;
 
-// The pace a world is tuned for, written next to its scene as <scene>.balance.json:
+// The pace a world is tuned for, written next to its scene as <scene>.balance (JSON; not named
+// .json, so that nothing takes it for a scene):
 //   {"winMinutes": [12, 30], "longestIdleSeconds": 240}
 // A run from a fresh start should win within the window and never go longer than the bound
 // without a milestone.

@@ -4,7 +4,10 @@
 #include "engine/ui/ButtonHandlers.h"
 #include "game/frame/markers/SettingsToggleTypeComponent.h"
 #include "game/frame/markers/UpgradeTypeComponent.h"
+#include "game/ui/CameraFraming.h"
 #include "game/ui/FirstMoveHint.h"
+#include "game/ui/FlyingIcons.h"
+#include "game/ui/NextGoalArrow.h"
 #include "game/ui/PanelKeys.h"
 #include "game/ui/PanelPop.h"
 #include "game/ui/ShopStateReporter.h"
@@ -26,6 +29,9 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
         .Add<&UIUpgradeManager::ClickOnCloseButton>("ClickOnCloseButton");
     r.Component<ShopStateReporter>("ShopStateReporter");
     r.Component<FirstMoveHint>("FirstMoveHint");
+    r.Component<NextGoalArrow>("NextGoalArrow");
+    r.Component<CameraFraming>("CameraFraming");
     r.Component<PanelKeys>("PanelKeys");
     r.Component<PanelPop>("PanelPop");
+    r.Component<FlyingIcons>("FlyingIcons");
 }

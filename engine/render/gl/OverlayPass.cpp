@@ -97,9 +97,24 @@ OverlayPass::~OverlayPass() {
 
 void OverlayPass::Draw(const ScreenOverlay& overlay, glm::ivec2 drawableSize) {
     const auto& vertices = overlay.vertices();
+    uploaded_ = static_cast<GLsizei>(vertices.size());
     if (vertices.empty()) {
         return;
     }
+    BindBuffer(GL_ARRAY_BUFFER, buffer_);
+    BufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(vertices.size() * sizeof(ScreenOverlay::Vertex)),
+               vertices.data(), GL_STREAM_DRAW);
+    DrawBuffer(uploaded_, drawableSize);
+}
+
+void OverlayPass::DrawAgain(glm::ivec2 drawableSize) {
+    if (uploaded_ > 0) {
+        DrawBuffer(uploaded_, drawableSize);
+    }
+}
+
+void OverlayPass::DrawBuffer(GLsizei count, glm::ivec2 drawableSize) {
     Disable(GL_DEPTH_TEST);
     Disable(GL_CULL_FACE);
     Enable(GL_BLEND);
@@ -116,11 +131,7 @@ void OverlayPass::Draw(const ScreenOverlay& overlay, glm::ivec2 drawableSize) {
     Uniform1i(spriteAtlas_, 1);
     ActiveTexture(GL_TEXTURE0);
     BindVertexArray(vao_);
-    BindBuffer(GL_ARRAY_BUFFER, buffer_);
-    BufferData(GL_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(vertices.size() * sizeof(ScreenOverlay::Vertex)),
-               vertices.data(), GL_STREAM_DRAW);
-    DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    DrawArrays(GL_TRIANGLES, 0, count);
     BindVertexArray(0);
     Disable(GL_BLEND);
 }

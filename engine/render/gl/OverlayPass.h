@@ -24,8 +24,13 @@ public:
     OverlayPass& operator=(const OverlayPass&) = delete;
 
     void Draw(const ScreenOverlay& overlay, glm::ivec2 drawableSize);
+    // Draws the triangles of the last Draw again, from the copy already on the GPU.
+    void DrawAgain(glm::ivec2 drawableSize);
 
 private:
+    // Draws the first `count` triangles' corners held in the buffer.
+    void DrawBuffer(GLsizei count, glm::ivec2 drawableSize);
+
     ShaderProgram program_;
     GLint screenSize_;
     GLint atlas_;
@@ -34,6 +39,8 @@ private:
     GLuint spriteTexture_ = 0;
     GLuint vao_ = 0;
     GLuint buffer_ = 0;
+    // The corners the buffer holds from the last Draw.
+    GLsizei uploaded_ = 0;
 };
 
 }  // namespace engine::gl

@@ -87,10 +87,10 @@ TEST_F(Bot, BadUntilAndBandFilesAreRefusedByName) {
     std::filesystem::create_directories(scenes);
     std::filesystem::copy_file(GEM_ASSETS_DIR "/scenes/main.json", scenes / "main.json");
     std::filesystem::copy_file(GEM_ASSETS_DIR "/project.json", dir / "project.json");
-    std::ofstream(scenes / "main.balance.json") << R"({"winMinutes": [20, 10]})";
+    std::ofstream(scenes / "main.balance") << R"({"winMinutes": [20, 10]})";
     const Result r = Gemisles("bot --scene " + (scenes / "main.json").string() + DataDir());
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("main.balance.json: $.winMinutes: expected [fewest, most] minutes"),
+    EXPECT_NE(r.err.find("main.balance: $.winMinutes: expected [fewest, most] minutes"),
               std::string::npos)
         << r.err;
 }

@@ -33,7 +33,7 @@ TEST_F(CommandLine, UnknownCommandsAndFlagsNameTheNearestAndExitTwo) {
         {"sounds --volume 3", "gemisles sounds: unknown flag '--volume'\n"},
         {"mine", "gemisles: unknown command 'mine'\n"},
         {"play extra", "gemisles play: unexpected argument 'extra'"},
-        {"", "gemisles: a command is required: play, sim, replay, scene, store, sounds"},
+        {"", "gemisles: a command is required: play, sim, replay, bot, scene, store, sounds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
