@@ -99,7 +99,9 @@ void Autopilot::End(engine::Runtime&) {
     gate_ = FrameGate();
     map_.reset();
     runtime_ = nullptr;
-    balance_->Forget();
+    if (balance_) {
+        balance_->Forget();
+    }
     view_.reset();
 }
 

@@ -77,7 +77,7 @@ TEST_F(Bot, PlaysOnFromTheSavedProgress) {
     EXPECT_LT(report["winSeconds"].get<double>(), 600.0);
 }
 
-TEST_F(Bot, BadUntilAndBandFilesAreRefusedByName) {
+TEST_F(Bot, BadUntilScenesAndBandFilesAreRefusedByName) {
     for (const char* until : {"0", "-5", "soon", "1e9"}) {
         const Result r = Gemisles(std::string("bot --until ") + until + DataDir());
         EXPECT_EQ(r.status, 2) << until;
@@ -87,6 +87,16 @@ TEST_F(Bot, BadUntilAndBandFilesAreRefusedByName) {
     std::filesystem::create_directories(scenes);
     std::filesystem::copy_file(GEM_ASSETS_DIR "/scenes/main.json", scenes / "main.json");
     std::filesystem::copy_file(GEM_ASSETS_DIR "/project.json", dir / "project.json");
+    // A scene that does not load, and one without what a player needs, end the run with status 1.
+    std::ofstream(scenes / "broken.json") << R"({"objects": [{"name": "X", "components": [
+        {"type": "Nope"}]}]})";
+    std::ofstream(scenes / "empty.json") << R"({"objects": []})";
+    const Result broken = Gemisles("bot --scene " + (scenes / "broken.json").string() + DataDir());
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("Nope"), std::string::npos) << broken.err;
+    const Result empty = Gemisles("bot --scene " + (scenes / "empty.json").string() + DataDir());
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_NE(empty.err.find("the autopilot needs a miner"), std::string::npos) << empty.err;
     std::ofstream(scenes / "main.balance") << R"({"winMinutes": [20, 10]})";
     const Result r = Gemisles("bot --scene " + (scenes / "main.json").string() + DataDir());
     EXPECT_EQ(r.status, 1);
