@@ -93,6 +93,8 @@ private:
     bool registered_ = false;
     std::size_t index_ = 0;
     int contactCount_ = 0;
+    // The world's step count when its body last moved, resized or rejoined.
+    std::uint64_t changedAt_ = 0;
 };
 
 template <class C>

@@ -273,7 +273,7 @@ void PhysicsWorld::Forget(Collider& collider) {
 void PhysicsWorld::Apply(Collider& collider) {
     switch (collider.SyncBody()) {
         case Collider::Sync::Unchanged:
-            break;
+            return;
         case Collider::Sync::Moved:
             bullet_->world.updateSingleAabb(collider.body_.get());
             break;
@@ -281,6 +281,7 @@ void PhysicsWorld::Apply(Collider& collider) {
             Rejoin(collider);
             break;
     }
+    collider.changedAt_ = steps_;
 }
 
 void PhysicsWorld::Refresh(Collider& collider) {
@@ -300,14 +301,27 @@ void PhysicsWorld::Step(World&) {
     btBroadphasePairArray& pairs =
         bullet_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
-        const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-        const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        btBroadphasePair& pair = pairs[i];
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
         Collider& first = ColliderOf(a);
         Collider& second = ColliderOf(b);
-        if (first.registered_ && second.registered_ && ShapesOverlap(*a, *b)) {
+        if (!first.registered_ || !second.registered_) {
+            continue;
+        }
+        // A pair whose colliders both stood still since the last step overlaps as it did then
+        // (the pair's spare field keeps the answer: 0 not yet known, 1 apart, 2 overlapping; a
+        // pair the broadphase makes anew starts at 0).
+        const bool still = first.changedAt_ != steps_ && second.changedAt_ != steps_;
+        if (!still || pair.m_internalTmpValue == 0) {
+            pair.m_internalTmpValue = ShapesOverlap(*a, *b) ? 2 : 1;
+        }
+        if (pair.m_internalTmpValue == 2) {
             contacts_.AddTouching(first, second);
         }
     }
+    // From here on a change of a collider's body belongs to the next step.
+    ++steps_;
     // Leave Bullet before any game code runs.
     contacts_.EndDetection();
     contacts_.Deliver();

@@ -77,6 +77,8 @@ private:
     std::unique_ptr<Bullet> bullet_;
     std::vector<Collider*> colliders_;
     ContactTracker contacts_;
+    // Contacts steps done; a collider changed since the last one carries this count.
+    std::uint64_t steps_ = 0;
     std::uint32_t nextSerial_ = 1;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
 };

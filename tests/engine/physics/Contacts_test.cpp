@@ -302,6 +302,28 @@ TEST(Contacts, StartAndEndWhereTheShapesMeetAndPartWhenPassingThrough) {
     EXPECT_NEAR(changes[3], 2.4f, 1e-4f);   // Area2 ends
 }
 
+// A pair whose colliders both stand still keeps its answer from the last step; a collider that
+// only changes size, or the other one of the pair moving, is asked again. The ball sits off
+// Area's corner, where their boxes overlap whether or not the shapes do.
+TEST(Contacts, StillPairsKeepTheirContactUntilEitherSideMovesOrResizes) {
+    ContactWorld world("");
+    auto& ball = *world.Object("Probe").GetComponent<engine::SphereCollider>();
+    world.Object("Probe").transform().SetPosition({1.15f, 0.0f, 1.15f});  // 0.21 from the corner
+    world.NextFrame();
+    world.NextFrame();  // nothing moves: nothing new
+    ball.radius = 0.2f;
+    world.NextFrame();  // off the corner now
+    world.MoveTo("Area", 0.08f);
+    world.NextFrame();  // the corner came to the ball
+    world.MoveTo("Area", 0.0f);
+    world.NextFrame();
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"next frame", "Area+Probe", "Probe+Area",
+                                                 "next frame",                              //
+                                                 "next frame", "Area-Probe", "Probe-Area",  //
+                                                 "next frame", "Area+Probe", "Probe+Area",  //
+                                                 "next frame", "Area-Probe", "Probe-Area"}));
+}
+
 TEST(Contacts, ObjectsBuiltTouchingStartInTheFirstFrameAndSceneUnloadEndsQuietly) {
     RuntimeFixture fixture(physics_testing::PhysicsRegistry());
     Heard().clear();
