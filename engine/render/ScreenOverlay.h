@@ -25,6 +25,8 @@ public:
     void AddRect(glm::vec2 min, glm::vec2 max, glm::vec4 color);
     void AddCircle(glm::vec2 centre, float radius, glm::vec4 color, int segments = 48);
     void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    // One vertex of a triangle being copied in (three make one).
+    void Add(const Vertex& v) { vertices_.push_back(v); }
     // A textured quad between two texture corners (see FontAtlas and SpriteAtlas).
     void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 color);
 

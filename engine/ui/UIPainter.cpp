@@ -215,6 +215,7 @@ void UIPainter::Step(World& world) {
     }
     const Button* held = ui_.HeldButton();
     const glm::vec2 heldCentre = held != nullptr ? held->ScreenRect().center() : glm::vec2(0.0f);
+    popOuts_.Begin();
     for (const UISystem::DrawnGraphic& drawn : ui_.DrawOrder()) {
         const std::size_t first = overlay->vertices().size();
         if (drawn.kind == UISystem::DrawnGraphic::Kind::Image) {
@@ -230,7 +231,11 @@ void UIPainter::Step(World& world) {
         if (held != nullptr && IsUnder(*drawn.graphic, *held)) {
             overlay->PressSince(first, heldCentre, held->pressedScale, held->pressedShade);
         }
+        if (!popOuts_.empty()) {
+            popOuts_.Drew(*drawn.graphic, *overlay, first);
+        }
     }
+    popOuts_.End(*overlay, world.time().unscaledDeltaTime());
 }
 
 }  // namespace engine::ui

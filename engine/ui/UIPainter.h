@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/ui/PopOuts.h"
 
 namespace engine {
 class ScreenOverlay;
@@ -25,6 +26,7 @@ class UISystem;
 // the text labels in the same drawing order as the shapes and cut to their rectangles, all from
 // the font atlas the window provides with the overlay. The button a press holds draws pressed:
 // its graphics and those under it a little smaller and darker (Button::pressedScale, pressedShade).
+// Panels that pop out (PopOuts) are drawn last, over everything, while they go.
 class UIPainter : public FrameSystem {
 public:
     explicit UIPainter(const UISystem& ui) : ui_(ui) {}
@@ -34,8 +36,11 @@ public:
     // The shapes of one image, into `overlay`, its picture from `sprites` when there is one.
     static void Paint(const Image& image, ScreenOverlay& overlay, const SpriteAtlas* sprites);
 
+    PopOuts& popOuts() { return popOuts_; }
+
 private:
     const UISystem& ui_;
+    PopOuts popOuts_;
 };
 
 }  // namespace engine::ui

@@ -53,6 +53,12 @@ public:
     // else null: the one to draw pressed.
     const Button* HeldButton() const;
 
+    // A panel that pops out: for `seconds` after `root` is hidden, what it showed shrinks to
+    // `toScale` and fades out over everything (see PopOuts). Forget before `root` goes.
+    void PopOutOnHide(const SceneObject& root, float seconds, float toScale) {
+        painter_.popOuts().Watch(root, seconds, toScale);
+    }
+    void ForgetPopOut(const SceneObject& root) { painter_.popOuts().Forget(root); }
     // Whether a pointer target is under `position` now.
     bool IsPointerOverUI(glm::vec2 position) const;
 

@@ -6,9 +6,19 @@
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/UISystem.h"
 
 void PanelPop::Awake() {
     fullScale_ = gameObject().transform().localScale().x;
+    if (auto* ui = world().Find<engine::ui::UISystem>()) {
+        ui->PopOutOnHide(gameObject(), outDuration, outScale);
+    }
+}
+
+void PanelPop::OnDestroy() {
+    if (auto* ui = world().Find<engine::ui::UISystem>()) {
+        ui->ForgetPopOut(gameObject());
+    }
 }
 
 void PanelPop::OnEnable() {
@@ -30,7 +40,10 @@ void PanelPop::OnDisable() {
 }
 
 void PanelPop::Describe(engine::scene::FieldsOf<PanelPop>& f) {
-    f.Field("fromScale", &PanelPop::fromScale).Field("duration", &PanelPop::duration);
+    f.Field("fromScale", &PanelPop::fromScale)
+        .Field("duration", &PanelPop::duration)
+        .Field("outScale", &PanelPop::outScale)
+        .Field("outDuration", &PanelPop::outDuration);
 }
 
 void PanelPop::CheckSceneData(engine::scene::DataCheck& check) const {
@@ -39,5 +52,11 @@ void PanelPop::CheckSceneData(engine::scene::DataCheck& check) const {
     }
     if (!(duration > 0.0f)) {
         check.Error("duration", "expected a duration above 0 seconds");
+    }
+    if (!(outScale > 0.0f && outScale <= 1.0f)) {
+        check.Error("outScale", "expected an end scale above 0 and at most 1");
+    }
+    if (!(outDuration > 0.0f)) {
+        check.Error("outDuration", "expected a duration above 0 seconds");
     }
 }

@@ -8,10 +8,11 @@ template <class T>
 class FieldsOf;
 }
 
-// A panel that pops in: each time its object is shown it grows from `fromScale` of its scene
-// scale (the same on every axis) to that scale in `duration` real seconds, overshooting a little,
-// so it arrives rather than blinks in. It only presents: the panel is shown and hidden, and takes
-// presses, exactly as before.
+// A panel that pops in and out: each time its object is shown it grows from `fromScale` of its
+// scene scale (the same on every axis) to that scale in `duration` real seconds, overshooting a
+// little, so it arrives rather than blinks in; once hidden, its last picture shrinks to `outScale`
+// and fades out in `outDuration` real seconds. It only presents: the panel is shown and hidden,
+// and takes presses, exactly as before (the picture going out is no panel any more).
 class PanelPop : public engine::Component {
 public:
     static void Describe(engine::scene::FieldsOf<PanelPop>& f);
@@ -22,10 +23,13 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     float fromScale = 0.8f;
     float duration = 0.18f;
+    float outScale = 0.85f;
+    float outDuration = 0.12f;
 
     float fullScale_ = 1.0f;
     engine::tween::Tween pop_;
