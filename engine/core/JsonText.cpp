@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -60,19 +63,39 @@ JsonText& JsonText::String(std::string_view value) {
 
 namespace {
 
+void AppendInteger(std::string& out, std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
 // The shortest text that reads back to the same number.
 template <class T>
-void AppendNumber(std::string& out, T value) {
+void AppendFloating(std::string& out, T value) {
     char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+#ifdef __cpp_lib_to_chars
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
+#else
+    // A standard library without floating-point to_chars (the web build's): the fewest
+    // significant digits that read back to the same number.
+    for (int digits = 1;; ++digits) {
+        const int length =
+            std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (digits >= std::numeric_limits<T>::max_digits10 ||
+            static_cast<T>(std::strtod(buffer, nullptr)) == value) {
+            out.append(buffer, static_cast<std::size_t>(length));
+            return;
+        }
+    }
+#endif
 }
 
 }  // namespace
 
 JsonText& JsonText::Int(std::int64_t value) {
     BeforeValue();
-    AppendNumber(text_, value);
+    AppendInteger(text_, value);
     return *this;
 }
 
@@ -81,7 +104,7 @@ JsonText& JsonText::Float(float value) {
         return Null();
     }
     BeforeValue();
-    AppendNumber(text_, value);
+    AppendFloating(text_, value);
     return *this;
 }
 
@@ -90,7 +113,7 @@ JsonText& JsonText::Double(double value) {
         return Null();
     }
     BeforeValue();
-    AppendNumber(text_, value);
+    AppendFloating(text_, value);
     return *this;
 }
 

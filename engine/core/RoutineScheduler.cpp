@@ -155,7 +155,8 @@ void RoutineScheduler::Tick() {
 void RoutineScheduler::Compact() {
     std::erase_if(entries_, [](const Entry& e) {
         if (e.stopped && e.handle) {
-            e.handle.destroy();
+            Routine::Handle handle = e.handle;
+            handle.destroy();
         }
         return e.stopped;
     });

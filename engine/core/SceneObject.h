@@ -67,7 +67,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (typeid(*c) == typeid(T)) {
+            const Component& component = *c;
+            if (typeid(component) == typeid(T)) {
                 return static_cast<T*>(c.get());
             }
         }

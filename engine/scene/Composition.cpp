@@ -84,7 +84,9 @@ void Composition::Export(const Unit& unit, std::vector<std::string>& problems) {
                 } else {
                     ForEachDepthFirst({mark.object}, [&](SceneObject& o) {
                         for (const auto& c : o.components()) {
-                            if (instance == nullptr && std::type_index(typeid(*c)) == type->type) {
+                            const Component& candidate = *c;
+                            if (instance == nullptr &&
+                                std::type_index(typeid(candidate)) == type->type) {
                                 instance = type->castComponent(*c);
                             }
                         }

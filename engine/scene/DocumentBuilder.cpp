@@ -306,7 +306,8 @@ void DocumentBuilder::ApplyOverrides(const Json& j, SceneObject& root) {
             Component* component = nullptr;
             if (info != nullptr && info->isComponent()) {
                 for (const auto& c : target->components()) {
-                    if (std::type_index(typeid(*c)) == info->type) {
+                    const Component& candidate = *c;
+                    if (std::type_index(typeid(candidate)) == info->type) {
                         component = c.get();
                         break;
                     }

@@ -37,6 +37,15 @@ concept Describable = requires(FieldsOf<T>& f) {
 template <class T>
 struct Codec;
 
+// The fields a type describes (none for a type without a Describe).
+template <class T>
+std::vector<FieldInfo> DescribeFields();
+
+// Reads the members of a JSON object into fields; unknown members and received fields are errors.
+void ReadFields(const Json& j, void* object, const std::vector<FieldInfo>& fields,
+                std::string_view typeName, ReadContext& ctx,
+                std::initializer_list<std::string_view> reserved = {});
+
 template <class T>
 void ReadValue(const Json& j, T& out, ReadContext& ctx) {
     Codec<T>::Read(j, out, ctx);
@@ -238,7 +247,14 @@ struct Codec<const Template*> {
 
 template <Describable T>
 struct Codec<T> {
-    static void Read(const Json& j, T& out, ReadContext& ctx);
+    static void Read(const Json& j, T& out, ReadContext& ctx) {
+        static const std::vector<FieldInfo> fields = DescribeFields<T>();
+        if (!j.is_object()) {
+            ctx.Error("expected an object of " + TypeName<T>() + " fields, got " + DescribeJson(j));
+            return;
+        }
+        ReadFields(j, &out, fields, TypeName<T>(), ctx);
+    }
 };
 
 // How an authored value is copied from a template's prototype into a copy: by assignment, except
@@ -296,7 +312,13 @@ struct Copier<std::vector<T>> {
 
 template <Describable T>
 struct Copier<T> {
-    static void Copy(const T& from, T& to, const CopyMap& map);
+    static void Copy(const T& from, T& to, const CopyMap& map) {
+        static const std::vector<FieldInfo> fields = DescribeFields<T>();
+        to = from;
+        for (const FieldInfo& field : fields) {
+            field.copy(&to, &from, map);
+        }
+    }
 };
 
 template <class C>
@@ -352,11 +374,6 @@ private:
     std::vector<FieldInfo>& fields_;
 };
 
-// Reads the members of a JSON object into fields; unknown members and received fields are errors.
-void ReadFields(const Json& j, void* object, const std::vector<FieldInfo>& fields,
-                std::string_view typeName, ReadContext& ctx,
-                std::initializer_list<std::string_view> reserved = {});
-
 template <class T>
 std::vector<FieldInfo> DescribeFields() {
     std::vector<FieldInfo> fields;
@@ -365,25 +382,6 @@ std::vector<FieldInfo> DescribeFields() {
         T::Describe(f);
     }
     return fields;
-}
-
-template <Describable T>
-void Copier<T>::Copy(const T& from, T& to, const CopyMap& map) {
-    static const std::vector<FieldInfo> fields = DescribeFields<T>();
-    to = from;
-    for (const FieldInfo& field : fields) {
-        field.copy(&to, &from, map);
-    }
-}
-
-template <Describable T>
-void Codec<T>::Read(const Json& j, T& out, ReadContext& ctx) {
-    static const std::vector<FieldInfo> fields = DescribeFields<T>();
-    if (!j.is_object()) {
-        ctx.Error("expected an object of " + TypeName<T>() + " fields, got " + DescribeJson(j));
-        return;
-    }
-    ReadFields(j, &out, fields, TypeName<T>(), ctx);
 }
 
 }  // namespace engine::scene

@@ -20,8 +20,8 @@ public:
             case Json::parse_event_t::object_start:
             case Json::parse_event_t::array_start:
                 if (frames_.size() >= MAX_JSON_DEPTH) {
-                    throw Refusal("nests deeper than " + std::to_string(MAX_JSON_DEPTH) +
-                                  " levels of arrays and objects");
+                    throw Refusal{"nests deeper than " + std::to_string(MAX_JSON_DEPTH) +
+                                  " levels of arrays and objects"};
                 }
                 frames_.push_back({event == Json::parse_event_t::array_start, 0, {}, {}});
                 break;
@@ -29,7 +29,7 @@ public:
                 Frame& top = frames_.back();
                 top.key = parsed.get<std::string>();
                 if (!top.keys.insert(top.key).second) {
-                    throw Refusal("the key appears twice in one object");
+                    throw Refusal{"the key appears twice in one object"};
                 }
                 break;
             }

@@ -185,7 +185,8 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
     // Every template is compiled once into its prototype, so that its errors show even if
     // nothing copies it yet; copies are made from the prototype.
     doc->prototypes_ = std::make_unique<World>();
-    for (const auto& [name, tpl] : doc->templates_) {
+    for (const auto& entry : doc->templates_) {
+        const auto& tpl = entry.second;
         DocumentBuilder compile(*doc, ctx, &tpl->scopes_);
         if (SceneObject* root = compile.BuildTemplate(*tpl, nullptr, doc->prototypes_->scene())) {
             ctx.ResolveDeferred();
