@@ -40,12 +40,13 @@ struct WindowOptions {
     std::optional<float> renderScale;
 };
 
-// The window loop: each frame gathers the window's events into the world's input, steps the
-// world by the measured frame time, renders it through the main camera and waits out the rest
-// of the frame at the world's target frame rate. While the window has lost focus or is
-// minimised no frame is stepped, and the time spent so is not counted; when the system asks for
-// the window to be drawn meanwhile (uncovered, resized, restored), the last frame is drawn again
-// without stepping, at most ten times a second (WindowActivity).
+// The desktop's window loop (the frames themselves are WindowSession's): each frame gathers the
+// window's events into the world's input, steps the world by the measured frame time, renders it
+// through the main camera and waits out the rest of the frame at the world's target frame rate.
+// While the window has lost focus or is minimised no frame is stepped, and the time spent so is not
+// counted; when the system asks for the window to be drawn meanwhile (uncovered, resized,
+// restored), the last frame is drawn again without stepping, at most ten times a second
+// (WindowActivity).
 class WindowRunner {
 public:
     explicit WindowRunner(const scene::Registry& registry) : registry_(registry) {}

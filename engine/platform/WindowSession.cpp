@@ -1,0 +1,277 @@
+#include "engine/platform/WindowSession.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/audio/SdlSoundOutput.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/di/CompositionError.h"
+#include "engine/platform/ReplayRunner.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/scene/SceneLoadError.h"
+
+namespace engine {
+
+namespace {
+
+using Clock = WindowSession::Clock;
+
+// A frame longer than this (a debugger stop, a dragged window) counts as this long, so the
+// game never jumps ahead in one step.
+constexpr double MAX_FRAME_SECONDS = 0.25;
+
+double FrameSeconds(const Time& time) {
+    const int fps = time.targetFrameRate();
+    return fps > 0 ? 1.0 / fps : 0.0;
+}
+
+// Sound goes to the default device unless muted; without a device the game plays on, silent.
+void ChooseSoundOutput(Runtime& runtime, bool mute, std::ostream& err) {
+    if (mute) {
+        return;
+    }
+    try {
+        runtime.UseSoundOutput(std::make_unique<audio::SdlSoundOutput>());
+    } catch (const std::exception& e) {
+        err << "gemisles: playing without sound (" << e.what() << ")\n";
+    }
+}
+
+// A replay's window is as large as the recorded one: the UI lays out for the recorded size.
+glm::ivec2 RecordedSize(const Replay& replay, glm::ivec2 fallback) {
+    if (replay.frames.empty()) {
+        return fallback;
+    }
+    const glm::ivec2 size(replay.frames.front().input.screen);
+    return size.x >= 16 && size.y >= 16 ? size : fallback;
+}
+
+// Feeds the frame's work (stepping, drawing, presenting) to the chooser, which holds the frame
+// within the target's budget. The loop waits out the rest of the budget, so a frame lasts the
+// longer of its work and the budget.
+void ChooseRenderScale(std::optional<RenderScaleChooser>& chooser, SceneRenderer& renderer,
+                       double target, Clock::duration work) {
+    if (!chooser) {
+        RenderScaleChooser::Settings settings;
+        if (target > 0.0) {
+            settings.budgetSeconds = static_cast<float>(target);
+        }
+        chooser.emplace(settings);
+    }
+    const auto seconds = static_cast<float>(std::chrono::duration<double>(work).count());
+    const float scale = chooser->Update(seconds, std::max(seconds, static_cast<float>(target)));
+    if (scale != renderer.renderScale()) {
+        std::ostringstream line;
+        line << "render scale " << scale << " (frames took " << std::fixed << std::setprecision(1)
+             << chooser->smoothedSeconds() * 1000.0f << " ms)";
+        Log::Info(line.str());
+        renderer.SetRenderScale(scale);
+    }
+}
+
+}  // namespace
+
+WindowSession::WindowSession(const scene::Registry& registry, const WindowOptions& options,
+                             std::optional<Replay> replay, std::ostream& out, std::ostream& err)
+    : options_(options),
+      out_(out),
+      err_(err),
+      replay_(std::move(replay)),
+      begun_(Clock::now()),
+      window_("Gem Isles", replay_ ? RecordedSize(*replay_, options.size) : options.size),
+      renderer_(window_.profile()),
+      activity_(window_.id()) {
+    out_ << "gemisles: " << window_.description() << '\n';
+    if (replay_) {
+        replayData_.emplace(replay_->header);
+    }
+    const std::filesystem::path scene = replay_ ? replay_->header.scene : options.scene;
+    const std::uint64_t seed = replay_ ? replay_->header.seed : options.seed;
+    Random::InitState(seed);
+    runtime_ = std::make_unique<Runtime>(registry);
+    runtime_->world().Provide<ScreenOverlay>(&overlay_);
+    runtime_->world().Provide<FontAtlas>(&renderer_.font());
+    runtime_->world().Provide<SpriteAtlas>(&renderer_.sprites());
+    ChooseSoundOutput(*runtime_, options.mute || options.screenshot.has_value(), err_);
+    sdlInput_.emplace(runtime_->input());
+    if (options.record) {
+        recorder_.emplace(*options.record, scene, seed, options.recording);
+    }
+}
+
+WindowSession::~WindowSession() = default;
+
+std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& registry,
+                                                   const WindowOptions& options, std::ostream& out,
+                                                   std::ostream& err, int& status) {
+    status = 1;
+    std::optional<Replay> replay;
+    if (options.replay) {
+        try {
+            replay = ReplayFile::Load(*options.replay);
+        } catch (const ReplayFileError& e) {
+            err << "gemisles: " << e.what() << '\n';
+            return nullptr;
+        }
+    }
+    const std::filesystem::path scene = replay ? replay->header.scene : options.scene;
+    std::unique_ptr<WindowSession> session;
+    try {
+        session.reset(new WindowSession(registry, options, std::move(replay), out, err));
+        session->runtime_->LoadScene(scene);
+        for (const std::string& warning : session->runtime_->warnings()) {
+            err << warning << '\n';
+        }
+    } catch (const scene::SceneLoadError& e) {
+        for (const auto& line : e.errors()) {
+            err << line << '\n';
+        }
+        return nullptr;
+    } catch (const di::CompositionError& e) {
+        for (const auto& p : e.problems()) {
+            err << scene.string() << ": composition: " << p << '\n';
+        }
+        return nullptr;
+    } catch (const std::exception& e) {
+        err << "gemisles: " << e.what() << '\n';
+        return nullptr;
+    }
+    WindowSession& s = *session;
+    s.screenshot_ = options.screenshot.has_value();
+    s.frames_ = options.frames.value_or(s.screenshot_ ? 1 : -1);
+    if (s.replay_) {
+        const int recorded = static_cast<int>(s.replay_->frames.size());
+        s.frames_ = s.frames_ < 0 ? recorded : std::min(s.frames_, recorded);
+        s.checker_.emplace(*s.replay_, options.recording.unhashedState);
+    }
+    s.renderer_.SetRenderScale(options.renderScale.value_or(MAX_RENDER_SCALE));
+    s.chooseScale_ = !options.renderScale.has_value() && !s.screenshot_;
+    s.opened_ = s.last_ = Clock::now();
+    status = 0;
+    return session;
+}
+
+int WindowSession::Finish(int status) {
+    if (recorder_ && !recorder_->Finish(*runtime_)) {
+        err_ << "gemisles: cannot write the recording to " << options_.record->string() << '\n';
+        status = status == 0 ? 1 : status;
+    }
+    if (replay_ && status == 0) {
+        if (differs_) {
+            err_ << "gemisles: " << options_.replay->string() << ": " << *differs_ << '\n';
+            return ReplayRunner::DIFFERS;
+        }
+        const int shown = runtime_->world().time().frameCount();
+        out_ << "gemisles: replayed " << shown << " frames";
+        if (shown < static_cast<int>(replay_->frames.size())) {
+            out_ << " of " << replay_->frames.size();
+        }
+        out_ << ", all " << checker_->checked() << " checks match\n";
+    }
+    return status;
+}
+
+WindowSession::Tick WindowSession::Frame() {
+    try {
+        if (frames_ >= 0 && frame_ >= frames_) {
+            return Tick::Exit(Finish(0));
+        }
+        Input& input = runtime_->input();
+        input.BeginFrame();
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            activity_.Handle(event, input);
+            if (!replay_) {
+                sdlInput_->Handle(event);
+            }
+        }
+        if (activity_.quit()) {
+            return Tick::Exit(Finish(0));
+        }
+        if (activity_.TakeResized()) {
+            sdlInput_->SetSizes(window_.windowSize(), window_.drawableSize());
+        }
+        if (activity_.paused() && !screenshot_) {
+            // The world stands still, but the window still shows its last frame when the system
+            // asks for it (uncovered, resized), at a low rate.
+            if (activity_.TakeRedraw(
+                    std::chrono::duration<double>(Clock::now() - opened_).count())) {
+                renderer_.Redraw(runtime_->world(), window_.drawableSize());
+                window_.SwapBuffers();
+            }
+            last_ = Clock::now();
+            return Tick::Paused();
+        }
+        double target = FrameSeconds(runtime_->world().time());
+        const auto start = Clock::now();
+        double dt = std::chrono::duration<double>(start - last_).count();
+        last_ = start;
+        if (screenshot_) {
+            dt = target > 0.0 ? target : 1.0 / 60.0;
+        }
+        dt = std::min(dt, MAX_FRAME_SECONDS);
+        if (replay_) {
+            const ReplayFrame& recorded = replay_->frames[static_cast<std::size_t>(frame_)];
+            recorded.input.WriteTo(input);
+            dt = target = recorded.dt;
+        }
+        try {
+            if (recorder_) {
+                recorder_->BeforeStep(dt, input);
+            }
+            runtime_->Step(dt);
+            if (recorder_) {
+                recorder_->AfterStep(*runtime_);
+            }
+        } catch (const std::exception& e) {
+            err_ << "gemisles: frame " << runtime_->world().time().frameCount() << ": " << e.what()
+                 << '\n';
+            return Tick::Exit(Finish(1));
+        }
+        ++frame_;
+        if (checker_ && !differs_) {
+            differs_ = checker_->AfterStep(frame_, *runtime_);
+        }
+        const glm::ivec2 drawable = window_.drawableSize();
+        renderer_.Render(runtime_->world(), drawable, &overlay_);
+        if (screenshot_ && frame_ == frames_) {
+            PngFile::Write(*options_.screenshot, SceneRenderer::ReadPixels(drawable));
+            out_ << "gemisles: wrote " << options_.screenshot->string() << " after " << frame_
+                 << " frames\n";
+        }
+        window_.SwapBuffers();
+        if (frame_ == 1) {
+            // How long the player waits for the game: the window, the scene and one frame.
+            gl::Finish();
+            Log::Info("first frame shown " +
+                      std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         Clock::now() - begun_)
+                                         .count()) +
+                      " ms after start");
+        }
+        if (chooseScale_) {
+            // Drawing runs on behind the calls that ask for it: wait for the frame to be done,
+            // so that its whole cost is measured. The loop would only wait meanwhile.
+            gl::Finish();
+            ChooseRenderScale(chooser_, renderer_, target, Clock::now() - start);
+        }
+        if (screenshot_ || target <= 0.0) {
+            return Tick::Next(std::nullopt);
+        }
+        return Tick::Next(start + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(target)));
+    } catch (const std::exception& e) {
+        err_ << "gemisles: " << e.what() << '\n';
+        return Tick::Exit(1);
+    }
+}
+
+}  // namespace engine

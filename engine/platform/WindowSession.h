@@ -1,0 +1,94 @@
+#pragma once
+
+#include <chrono>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/ReplayChecker.h"
+#include "engine/platform/ReplayFile.h"
+#include "engine/platform/ReplayRecorder.h"
+#include "engine/platform/Runtime.h"
+#include "engine/platform/ScratchDataDirectory.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowActivity.h"
+#include "engine/platform/WindowRunner.h"
+#include "engine/render/RenderScaleChooser.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/ScreenOverlay.h"
+
+namespace engine {
+
+// A game in a window, one frame at a time: the window loop's state and its body. The desktop's
+// loop (WindowRunner) calls Frame and waits between calls; a browser calls Frame from its own
+// animation frames and never waits.
+class WindowSession {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // What a frame asks of the loop that called it.
+    struct Tick {
+        // The game is over, with this exit status.
+        std::optional<int> exit;
+        // The game stands still (the window lost focus or is minimised): wait for events.
+        bool paused = false;
+        // Otherwise when the next frame is due (the frame's start plus the target's budget), or
+        // empty for at once.
+        std::optional<Clock::time_point> nextFrame;
+
+        static Tick Exit(int status) { return {status, false, std::nullopt}; }
+        static Tick Paused() { return {std::nullopt, true, std::nullopt}; }
+        static Tick Next(std::optional<Clock::time_point> at) { return {std::nullopt, false, at}; }
+    };
+
+    // Opens the window and loads the scene. Returns nothing, with the reasons written to `err`
+    // and `status` set, when either fails.
+    static std::unique_ptr<WindowSession> Open(const scene::Registry& registry,
+                                               const WindowOptions& options, std::ostream& out,
+                                               std::ostream& err, int& status);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    Tick Frame();
+
+    Runtime& runtime() { return *runtime_; }
+    // Frames stepped so far.
+    int frames() const { return frame_; }
+
+private:
+    WindowSession(const scene::Registry& registry, const WindowOptions& options,
+                  std::optional<Replay> replay, std::ostream& out, std::ostream& err);
+    // Ends the recording and checks the replay, whatever ends the game, so that a failing game
+    // can be replayed; returns the exit status.
+    int Finish(int status);
+    void Step();
+
+    WindowOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::optional<Replay> replay_;
+    Clock::time_point begun_;
+    Window window_;
+    SceneRenderer renderer_;
+    ScreenOverlay overlay_;
+    std::optional<ScratchDataDirectory> replayData_;
+    std::unique_ptr<Runtime> runtime_;
+    std::optional<SdlInput> sdlInput_;
+    std::optional<ReplayRecorder> recorder_;
+    std::optional<ReplayChecker> checker_;
+    std::optional<std::string> differs_;
+    // Made at the first frame, when the scene has set its target frame rate.
+    std::optional<RenderScaleChooser> chooser_;
+    bool screenshot_ = false;
+    bool chooseScale_ = false;
+    int frames_ = -1;
+    int frame_ = 0;
+    WindowActivity activity_;
+    Clock::time_point opened_;
+    Clock::time_point last_;
+};
+
+}  // namespace engine
