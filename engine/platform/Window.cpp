@@ -53,9 +53,11 @@ Window::Window(const std::string& title, glm::ivec2 size,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot create a GL context (" + reasons + ")");
     }
+#ifndef __EMSCRIPTEN__
     // The window loop caps the frame rate itself; waiting for the display as well would stall
-    // it on screens that refresh at other rates.
+    // it on screens that refresh at other rates. (A browser paces frames with its own.)
     SDL_GL_SetSwapInterval(0);
+#endif
     try {
         gl::Load(&SDL_GL_GetProcAddress);
     } catch (...) {
