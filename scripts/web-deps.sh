@@ -9,9 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(emscripten dpkg-dev python3 nodejs)
+PACKAGES=(emscripten dpkg-dev python3)
 if [[ ${1:-} == --browser ]]; then
-  PACKAGES+=(chromium chromium-driver npm)
+  PACKAGES+=(chromium chromium-driver)
+  # A node.js from elsewhere brings its own npm, which Debian's npm package would clash with.
+  command -v npm >/dev/null || PACKAGES+=(npm)
 fi
 # The source packages built for the web, and the version each must have (the archive may hold
 # several; the first listed one found is taken).
