@@ -146,12 +146,14 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
     assert.equal(s.store.file, '/data/Lumra17.so');
   });
 
-  await t.test('a finger dragged up the screen walks the miner', async () => {
+  await t.test('a finger dragged up the screen walks the miner, and sound starts', async () => {
     const [x, , z] = (await state(page)).miner.position;
     await drag(page, cdp, { x: 195, y: 640 }, { x: 195, y: 560 }, 400, 1200);
     const moved = (await state(page)).miner.position;
     const distance = Math.hypot(moved[0] - x, moved[2] - z);
     assert.ok(distance > 1, `the miner moved ${distance.toFixed(2)} m`);
+    // (Headless Chromium lets sound start before any touch, so only its running shows here.)
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
   });
 
   Object.assign(figures, await measure(page, 5000));
