@@ -10,7 +10,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -19,6 +20,10 @@ import { serve } from './serve.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.env.GEM_WEB_DIR || path.join(here, '../../build/web'));
 const results = path.join(site, 'test');
+// The desktop build's binary, to read and write the same store files (GEMISLES, default the dev
+// build's).
+const desktop = path.resolve(process.env.GEMISLES || path.join(here,
+  '../../build/dev/apps/gemisles/gemisles'));
 
 // An upright phone: 390 x 844 points at 3 pixels a point (1170 x 2532 pixels).
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
@@ -173,6 +178,34 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
 
     await reload(page);
     assert.deepEqual(entry(await state(page), 'sound'), { key: 'sound', kind: 'vbool', value: false });
+  });
+
+  await t.test('the browser keeps the desktop\'s store file, byte for byte',
+               { skip: !existsSync(desktop) && `no desktop build at ${desktop}` }, async () => {
+    const dir = mkdtempSync(path.join(os.tmpdir(), 'gemisles-web-'));
+    try {
+      // The browser's file, read by the desktop.
+      const kept = Buffer.from(await page.evaluate(
+        () => Array.from(Module.FS.readFile('/data/Lumra17.so'))));
+      writeFileSync(path.join(dir, 'Lumra17.so'), kept);
+      const dump = JSON.parse(execFileSync(desktop, ['store', 'dump', '--data-dir', dir],
+                                           { encoding: 'utf8' }));
+      assert.deepEqual(dump.entries.find((e) => e.key === 'sound'),
+                       { key: 'sound', kind: 'vbool', value: false });
+      // The desktop's file, played in the browser and kept unchanged.
+      execFileSync(desktop, ['store', 'set', 'coin', 'int:1234', '--data-dir', dir]);
+      const made = readFileSync(path.join(dir, 'Lumra17.so'));
+      await page.evaluate((bytes) => new Promise((resolve, reject) => {
+        Module.FS.writeFile('/data/Lumra17.so', new Uint8Array(bytes));
+        Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+      }), Array.from(made));
+      await reload(page);
+      assert.equal((await state(page)).coins, 1234);
+      const stored = await page.evaluate(() => Array.from(Module.FS.readFile('/data/Lumra17.so')));
+      assert.deepEqual(Buffer.from(stored), made);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   });
 
   await t.test('a damaged store file is moved aside and the game starts afresh', async () => {
