@@ -123,18 +123,26 @@ async function drag(page, cdp, from, to, ms, holdMs) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
-// Frames drawn a second and the memory in use, over `ms` of play.
-async function measure(page, ms) {
+// The time a frame takes, how much of it the page's own code runs (the game's step and its GL
+// calls; the rest is the browser drawing and compositing), and the memory in use, over `ms` of
+// play.
+async function measure(page, cdp, ms) {
+  await cdp.send('Performance.enable');
+  const scriptSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'ScriptDuration').value;
   const first = await state(page);
+  const script0 = await scriptSeconds();
   const t0 = Date.now();
   await page.waitForTimeout(ms);
   const last = await state(page);
-  const seconds = (Date.now() - t0) / 1000;
+  const script = (await scriptSeconds()) - script0;
+  const frames = Math.max(1, last.frames - first.frames);
   const memory = await page.evaluate(() => ({
     wasm: Module.HEAP8.length,
     js: performance.memory ? performance.memory.usedJSHeapSize : 0,
   }));
-  return { frameMs: (1000 * seconds) / Math.max(1, last.frames - first.frames), ...memory };
+  return { frameMs: (Date.now() - t0) / frames, scriptMsPerFrame: (1000 * script) / frames,
+           ...memory };
 }
 
 test('a phone plays the game by touch, and its progress stays in the browser', async (t) => {
@@ -161,7 +169,7 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
   });
 
-  Object.assign(figures, await measure(page, 5000));
+  Object.assign(figures, await measure(page, cdp, 5000));
   await page.screenshot({ path: path.join(results, 'phone-portrait.png') });
 
   await t.test('a tap on the settings button and the sound switch turns sound off, ' +
@@ -234,7 +242,8 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
 
   writeFileSync(path.join(results, 'figures.json'), JSON.stringify(figures, null, 2));
   console.log(`web figures: first frame ${figures.firstFrameMs} ms after the page was asked ` +
-              `for; ${figures.frameMs.toFixed(1)} ms a frame at 1170x2532; memory ` +
+              `for; ${figures.frameMs.toFixed(1)} ms a frame at 1170x2532, of which the page's code ` +
+              `${figures.scriptMsPerFrame.toFixed(1)} ms; memory ` +
               `${(figures.wasm / 2 ** 20).toFixed(0)} MiB WebAssembly, ` +
               `${(figures.js / 2 ** 20).toFixed(1)} MiB JavaScript`);
   await context.close();
