@@ -91,22 +91,42 @@ fetch() {
   return 1
 }
 
-# Builds the CMake project in $2 (source package $1) for the web with options ${@:3}, once.
+# Builds the CMake project in $2 (source package $1) for the web with options ${@:3} and installs
+# it, once for each source version and set of options. With BUILD_ONLY (targets) and INSTALL_WITH
+# (a function given the source and build folders) set, builds those targets alone and installs
+# through that function.
 build() {
-  local name=$1 dir=$2
+  local name=$1 dir=$2 install=${INSTALL_WITH:-}
   shift 2
-  local stamp=$prefix/.built-$(basename "$dir")
+  local stamp
+  stamp=$prefix/.built-$(basename "$dir")-$(echo "$*" | md5sum | cut -c1-8)
   [[ -f $stamp ]] && return
   echo "web-deps: building $(basename "$dir") for the web" >&2
   rm -rf "$root/build/$name"
+  local log=$root/$name.log
   emcmake cmake -S "$dir" -B "$root/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$root/$name.log" 2>&1 ||
-    { tail -n 30 "$root/$name.log" >&2; return 1; }
-  cmake --build "$root/build/$name" -j "$jobs" >>"$root/$name.log" 2>&1 &&
-    cmake --install "$root/build/$name" >>"$root/$name.log" 2>&1 ||
-    { tail -n 30 "$root/$name.log" >&2; return 1; }
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$log" 2>&1 ||
+    { tail -n 30 "$log" >&2; return 1; }
+  if [[ -n $install ]]; then
+    # shellcheck disable=SC2086 # a list of targets
+    cmake --build "$root/build/$name" -j "$jobs" --target $BUILD_ONLY >>"$log" 2>&1 &&
+      "$install" "$dir" "$root/build/$name" >>"$log" 2>&1 ||
+      { tail -n 30 "$log" >&2; return 1; }
+  else
+    cmake --build "$root/build/$name" -j "$jobs" >>"$log" 2>&1 &&
+      cmake --install "$root/build/$name" >>"$log" 2>&1 ||
+      { tail -n 30 "$log" >&2; return 1; }
+  fi
   touch "$stamp"
+}
+
+# Bullet's headers and the two libraries the engine links (collision only: contacts, sweeps, rays).
+install_bullet() {
+  local dir=$1 out=$2
+  (cd "$dir/src" && find . -name '*.h' -exec install -D -m 644 {} "$prefix/include/bullet/{}" \;)
+  install -m 644 "$out/src/BulletCollision/libBulletCollision.a" \
+    "$out/src/LinearMath/libLinearMath.a" "$prefix/lib/"
 }
 
 # zlib's own configure script (its CMake file wants the Windows resources the Debian source drops).
@@ -126,9 +146,9 @@ build_zlib() {
 mkdir -p "$prefix" "$root/build"
 build_zlib "$(fetch zlib)"
 build libsdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-build bullet "$(fetch bullet)" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_EXTRAS=OFF \
-  -DBUILD_UNIT_TESTS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
-  -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DINSTALL_LIBS=ON \
+BUILD_ONLY="BulletCollision LinearMath" INSTALL_WITH=install_bullet build bullet "$(fetch bullet)" \
+  -DBUILD_BULLET2_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_CPU_DEMOS=OFF \
+  -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF \
   -DUSE_GRAPHICAL_BENCHMARK=OFF -DBUILD_BULLET3=OFF
 build libsdl2-mixer "$(fetch libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
