@@ -227,6 +227,7 @@ BotTask Autopilot::Play() {
             continue;
         }
         co_await AnswerOffers();
+        map_->Survey();
         const bool full = view_->FreeSpace() == 0;
         const GameView::Rock* rock = NextRock();
         if (full || (rock == nullptr && view_->Carried() > 0)) {
@@ -254,6 +255,7 @@ BotTask Autopilot::Trade() {
     if (view_->Carried() > 0) {
         co_await Sell();
     }
+    map_->Survey();
     const GameView::Gate* gate = NextGate();
     const int keep = gate != nullptr ? gate->gate->GetRemainingCost() : 0;
     co_await Shop(keep);
@@ -404,6 +406,7 @@ BotTask Autopilot::GoInto(engine::Bounds area) {
 }
 
 BotTask Autopilot::Go(glm::vec3 target, Arrived arrived) {
+    map_->Survey();
     const std::vector<glm::vec3> route = map_->Route(view_->MinerAt(), target);
     if (route.empty()) {
         GaveUp("no open way there");

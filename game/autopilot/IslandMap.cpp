@@ -99,6 +99,14 @@ IslandMap::IslandMap(engine::Scene& scene, const engine::PhysicsWorld& physics,
             bridges_.push_back(bridge);
         }
     }
+    Survey();
+}
+
+void IslandMap::Survey() {
+    open_.clear();
+    for (const Bridge& bridge : bridges_) {
+        open_.push_back(Clear(bridge));
+    }
 }
 
 int IslandMap::IslandOf(const glm::vec3& p) const {
@@ -131,7 +139,7 @@ bool IslandMap::Search(int start, int goal, std::vector<int>& via) const {
             for (int e = 0; e < 2; ++e) {
                 const int next = bridge.islands[1 - e];
                 if (bridge.islands[e] == here && !seen[static_cast<std::size_t>(next)] &&
-                    Clear(bridge)) {
+                    open_[b]) {
                     seen[static_cast<std::size_t>(next)] = true;
                     via[static_cast<std::size_t>(next)] = static_cast<int>(b);
                     open.push_back(next);

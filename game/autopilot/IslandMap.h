@@ -17,7 +17,8 @@ class SceneObject;
 // bridges between them (solid boxes whose top is the ground, a bridge being a long, narrow one
 // that reaches two others), and the way from one point to another: round the obstacles on each
 // island (a walk grid, rebuilt when the scene's colliders change) and over the bridges whose
-// deck is clear (a closed gate's barrier blocks its bridge until it opens).
+// deck is clear (a closed gate's barrier blocks its bridge until it opens). Which decks are clear
+// is looked at once per plan (Survey), however many places the plan weighs.
 class IslandMap {
 public:
     struct Bridge {
@@ -30,6 +31,9 @@ public:
     IslandMap(engine::Scene& scene, const engine::PhysicsWorld& physics,
               const engine::SceneObject& miner);
 
+    // Looks along each deck (a ray) for what blocks it now; Route and Reachable answer from the
+    // latest look. The map looks once when it is made.
+    void Survey();
     // The island under `p` (ground level, within its footprint), or -1.
     int IslandOf(const glm::vec3& p) const;
     // The waypoints from `from` to `to`, the last one `to` itself. Empty when `to` is on no
@@ -56,6 +60,8 @@ private:
     const engine::SceneObject& miner_;
     std::vector<engine::Bounds> islands_;
     std::vector<Bridge> bridges_;
+    // Per bridge: its deck was clear at the latest survey.
+    std::vector<bool> open_;
     std::vector<WalkGrid> grids_;
     std::uint64_t gridsBuiltFrom_ = 0;
 };

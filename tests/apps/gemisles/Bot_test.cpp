@@ -53,10 +53,11 @@ TEST_P(BotSeed, WinsAFreshStartWithinTheBand) {
 INSTANTIATE_TEST_SUITE_P(Seeds, BotSeed, ::testing::Values(1, 2, 3));
 
 // A bot's session, recorded, replays to the same end state: its inputs are the stick and presses
-// on buttons, nothing the recording does not hold.
+// on buttons, nothing the recording does not hold. Two minutes hold mining, levels and both
+// power-up offers watched, each by a press; the whole game is the seeds' test above.
 TEST_F(Bot, ARecordedSessionReplaysToTheSameEndState) {
     const std::string recording = (dir / "bot.replay").string();
-    const Result played = Gemisles("bot --seed 4 --until 240 --record " + recording + DataDir());
+    const Result played = Gemisles("bot --seed 4 --until 120 --record " + recording + DataDir());
     ASSERT_EQ(played.status, 0) << played.out << played.err;
     const Result replayed = Gemisles("replay " + recording);
     EXPECT_EQ(replayed.status, 0) << replayed.out << replayed.err;
