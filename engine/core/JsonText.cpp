@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
+
+#include "engine/core/FewestDigits.h"
 
 namespace engine {
 
@@ -77,17 +76,7 @@ void AppendFloating(std::string& out, T value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
 #else
-    // A standard library without floating-point to_chars (the web build's): the fewest
-    // significant digits that read back to the same number.
-    for (int digits = 1;; ++digits) {
-        const int length =
-            std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-        if (digits >= std::numeric_limits<T>::max_digits10 ||
-            static_cast<T>(std::strtod(buffer, nullptr)) == value) {
-            out.append(buffer, static_cast<std::size_t>(length));
-            return;
-        }
-    }
+    out.append(buffer, static_cast<std::size_t>(FewestDigits(value, buffer)));
 #endif
 }
 
