@@ -3,7 +3,7 @@
 # Debian's emscripten; the libraries are Debian's own source packages (`apt-get source`), built with
 # `emcmake cmake` and installed into build/web-deps/prefix, which the `web` preset searches. The
 # header-only libraries come from the same Debian packages as the desktop build's (scripts/deps.sh).
-# Idempotent: a library already built from the same source version is left alone.
+# Idempotent: a library already built from the same source version and options is left alone.
 #   scripts/web-deps.sh            everything the web build needs
 #   scripts/web-deps.sh --browser  that, and the browser the web tests drive
 set -euo pipefail
@@ -15,8 +15,7 @@ if [[ ${1:-} == --browser ]]; then
   # A node.js from elsewhere brings its own npm, which Debian's npm package would clash with.
   command -v npm >/dev/null || PACKAGES+=(npm)
 fi
-# The source packages built for the web, and the version each must have (the archive may hold
-# several; the first listed one found is taken).
+# The source packages built for the web (fetch takes the newest version the archive can deliver).
 SOURCES=(libsdl2 bullet zlib libsdl2-mixer)
 
 root=$PWD/build/web-deps
@@ -41,7 +40,13 @@ done
 
 # apt-get source needs deb-src entries for the archive the packages come from; each deb822 file
 # gets a twin listing the same archive's sources.
-have_sources() { apt-cache showsrc "${SOURCES[0]}" 2>/dev/null | grep -q '^Version:'; }
+have_sources() {
+  local name
+  for name in "${SOURCES[@]}"; do
+    # (not `| grep -q`: under pipefail its early exit fails apt-cache on a long answer)
+    [[ -n $(apt-cache showsrc "$name" 2>/dev/null | sed -n 's/^Version: //p') ]] || return 1
+  done
+}
 if ! have_sources; then
   echo "web-deps: adding source entries for the archive" >&2
   for list in /etc/apt/sources.list.d/*.sources; do
@@ -62,7 +67,7 @@ if ((${#missing[@]} > 0)); then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 have_sources || {
-  echo "web-deps: the archive offers no source packages (apt-cache showsrc ${SOURCES[0]})" >&2
+  echo "web-deps: the archive does not offer the sources of ${SOURCES[*]} (apt-cache showsrc)" >&2
   exit 1
 }
 
