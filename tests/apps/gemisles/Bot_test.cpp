@@ -20,7 +20,8 @@ protected:
 class BotSeed : public Bot, public ::testing::WithParamInterface<int> {};
 
 // From a fresh start the bot wins the default world within the band written beside its scene,
-// on every seed tried; the report holds each milestone once and in time order, and the pace.
+// on every seed tried; the report holds each milestone once and in time order, and the pace,
+// with the top level reached late in the game.
 TEST_P(BotSeed, WinsAFreshStartWithinTheBand) {
     const std::string seed = std::to_string(GetParam());
     const Result r = Gemisles("bot --seed " + seed + " --until win --report " +
@@ -34,6 +35,7 @@ TEST_P(BotSeed, WinsAFreshStartWithinTheBand) {
     EXPECT_EQ(report["seed"], GetParam());
     EXPECT_TRUE(report["withinBand"].get<bool>());
     double last = 0.0;
+    double topLevel = 0.0;
     int gates = 0;
     int wins = 0;
     for (const nlohmann::json& m : report["milestones"]) {
@@ -41,10 +43,14 @@ TEST_P(BotSeed, WinsAFreshStartWithinTheBand) {
         last = m["t"].get<double>();
         gates += m["kind"] == "gate" ? 1 : 0;
         wins += m["kind"] == "win" ? 1 : 0;
+        topLevel = m["what"] == "level 6" ? last : topLevel;
     }
     EXPECT_EQ(gates, 2);
     EXPECT_EQ(wins, 1);
     EXPECT_DOUBLE_EQ(report["winSeconds"].get<double>(), last);
+    // The top level comes in the last quarter of the game: the level bar has something to fill
+    // until near the end.
+    EXPECT_GE(topLevel, 0.75 * last) << "level 6 at " << topLevel << " s of " << last;
     EXPECT_LE(report["longestIdle"]["seconds"].get<double>(),
               report["band"]["longestIdleSeconds"].get<double>());
     EXPECT_GT(report["samples"].size(), 100u);
