@@ -46,6 +46,9 @@ void UIGameplayManager::Describe(engine::scene::FieldsOf<UIGameplayManager>& f) 
         .Field("maxBackpackScale", &U::maxBackpackScale)
         .Field("normalBackpackScale", &U::normalBackpackScale)
         .Field("backpackScaleDuration", &U::backpackScaleDuration)
+        .Field("levelBadge", &U::levelBadge)
+        .Field("levelPopScale", &U::levelPopScale)
+        .Field("levelPopDuration", &U::levelPopDuration)
         .Receive("uIElementController", &U::uIElementController)
         .Receive("economyDSSO", &U::economyDSSO)
         .Receive("economyManager", &U::economyManager)
@@ -156,6 +159,17 @@ void UIGameplayManager::PlayerLevelManager_OnPlayerLevelIncrease1(
     WriteNumber(PLAYER_LEVEL_NUMBER, number);
     _xpReq = xpReq;
     UpdateExperience(xp);
+    if (levelShown_ && levelBadge != nullptr) {
+        levelPop_.Kill();
+        levelBadge->SetLocalScale(glm::vec3(1.0f));
+        levelPop_ = world()
+                        .Find<engine::tween::TweenRunner>()
+                        ->Scale(*levelBadge, levelPopScale, levelPopDuration)
+                        .SetEase(engine::tween::Ease::OutQuad)
+                        .SetLoops(2, engine::tween::LoopType::Yoyo);
+        audioManager->PlayAudio(AudioType::LevelUp);
+    }
+    levelShown_ = true;
 }
 
 void UIGameplayManager::PlayerLevelManager_OnPlayerXPIncrease(int xp) {

@@ -113,6 +113,11 @@ private:
     float maxBackpackScale = 1.15f;
     float normalBackpackScale = 1.0f;
     float backpackScaleDuration = 0.4f;
+    // The level badge pops out to `levelPopScale` and back, `levelPopDuration` seconds each way,
+    // with the level-up fanfare, at every level gained while playing (not at start).
+    engine::Transform* levelBadge = nullptr;
+    float levelPopScale = 1.35f;
+    float levelPopDuration = 0.16f;
 
     Tessel::uielementcontroller::controller::UIElementController* uIElementController = nullptr;
     EconomyDSSO* economyDSSO = nullptr;
@@ -130,4 +135,7 @@ private:
     glm::vec4 whiteOpaque{1.0f};
     // Made the first time the backpack is full, then only paused and resumed.
     std::optional<engine::tween::Tween> backpackScaleTweener;
+    engine::tween::Tween levelPop_;
+    // Whether the start-up's level event has come: the ones after it are levels gained.
+    bool levelShown_ = false;
 };
