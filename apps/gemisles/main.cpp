@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     // Before the subcommands, which take the formatter of their parent when added.
     app.formatter(std::make_shared<gemisles::PlainHelpFormatter>());
     app.require_subcommand(1);
+    app.set_version_flag("--version", "gemisles " GEM_VERSION, "Print the version and exit");
     int status = EXIT_SUCCESS;
     gemisles::AddPlayCommand(app, status);
     gemisles::AddSimCommand(app, status);
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     gemisles::AddSceneCommand(app, status);
     gemisles::AddStoreCommand(app, status);
     gemisles::AddSoundsCommand(app, status);
+    gemisles::AddHelpCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
