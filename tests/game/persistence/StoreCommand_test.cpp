@@ -51,6 +51,32 @@ TEST_F(StoreCommand, SetGetAndDumpGoThroughTheStore) {
         {"key": "sound", "kind": "vbool", "value": true}])"));
 }
 
+// On a terminal the dump is a table of the keys as the game spells them; --json gives the JSON
+// there too, as a pipe always gets it.
+TEST_F(StoreCommand, DumpOnATerminalIsATable) {
+    if (std::system("command -v script >/dev/null") != 0) {
+        GTEST_SKIP() << "no script(1) to give the dump a terminal";
+    }
+    ASSERT_EQ(Store("set COIN int:12").status, 0);
+    ASSERT_EQ(Store("set HintDone bool:true").status, 0);
+    const auto onTerminal = [&](const std::string& args) {
+        const auto out = dir.Path() / "terminal";
+        const std::string command = "script -qec '" + std::string(GEM_GEMISLES_BINARY) +
+                                    " store dump " + args + " --data-dir " + dataDir.string() +
+                                    "' /dev/null >" + out.string();
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::string text = ReadBytes(out);
+        std::erase(text, '\r');
+        return text;
+    };
+    EXPECT_EQ(onTerminal(""), file.string() +
+                                  " (stamp 0, 2 entries)\n"
+                                  "key       kind   value\n"
+                                  "COIN      int    12\n"
+                                  "HintDone  bool   true\n");
+    EXPECT_EQ(nlohmann::json::parse(onTerminal("--json"))["entries"][1]["key"], "hintdone");
+}
+
 // A key the game saves but the file lacks reads as the game's default, the tuning's for those
 // that come from the scene; any other key is unknown.
 TEST_F(StoreCommand, GetOfAKeyNotSavedTellsTheDefaultOrThatItIsUnknown) {
