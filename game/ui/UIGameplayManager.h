@@ -62,6 +62,9 @@ public:
     static constexpr std::string_view LONG_PICKAXE_FILL = "LongPickaxeFill";
     static constexpr std::string_view GOLD_PICKAXE_FILL = "GoldPickaxeFill";
     static constexpr std::string_view BACKPACK = "Backpack";
+    // What the backpack bar reads: "12/20" carried of the capacity, or BACKPACK_FULL.
+    static constexpr std::string_view BACKPACK_TEXT = "BackpackText";
+    static constexpr std::string_view BACKPACK_FULL = "FULL";
 
     // Button handlers.
     void ClickOnSettingsBtn();
@@ -101,6 +104,8 @@ private:
     void UpdateExperience(int xp);
     // Writes a whole number in plain decimal under a text tag.
     void WriteNumber(std::string_view tag, int value);
+    // "{0}/{1}" under `tag`.
+    void WriteFraction(std::string_view tag, int part, int whole);
 
     JoystickReferences joystickReferences;
     engine::ui::Image* backpackFill = nullptr;
