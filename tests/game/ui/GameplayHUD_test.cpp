@@ -224,6 +224,34 @@ TEST(GameplayHUD, LevelAndExperienceShowTheirTextAndBarThenMaxAtTheTop) {
     EXPECT_EQ(bar(), 1.0f);
 }
 
+// A level gained while playing pops the badge out and back and plays the fanfare; the level
+// loaded at start does neither.
+TEST(GameplayHUD, ALevelGainedPopsTheBadgeWithItsFanfare) {
+    Saved({{"Lvl", 1}, {"Xp", 0}});
+    ui_testing::TraceRecorder trace;
+    const auto sounds = [&] {
+        std::vector<std::string> heard;
+        for (const std::string& line : trace.lines) {
+            if (line.rfind("sound ", 0) == 0) {
+                heard.push_back(line);
+            }
+        }
+        return heard;
+    };
+    MainSceneWorld world;
+    world.Frames(2);
+    const auto scale = [&] { return world.Object("HUD/Level/Badge").transform().localScale().x; };
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    EXPECT_TRUE(sounds().empty()) << ::testing::PrintToString(sounds());
+
+    world.Get<PlayerLevelManager>("Game").OnMineDestroyed(1000);
+    world.Seconds(0.1);
+    EXPECT_GT(scale(), 1.1f) << "on its way out";
+    world.Seconds(0.4);
+    EXPECT_FLOAT_EQ(scale(), 1.0f) << "and back";
+    EXPECT_EQ(sounds(), std::vector<std::string>{R"(sound {"type":"LevelUp","action":"play"})"});
+}
+
 TEST(GameplayHUD, AStartAtTheLastLevelShowsMaxAndAFullBar) {
     Saved({{"Lvl", 3}, {"Xp", 40}});
     MainSceneWorld world([](nlohmann::json& scene) {
