@@ -84,8 +84,24 @@ TEST_F(Bot, PlaysOnFromTheSavedProgress) {
     EXPECT_LT(report["winSeconds"].get<double>(), 600.0);
 }
 
+// The band is the pace of a win: a run that stops before one is not judged by it. A report that
+// cannot be written says why.
+TEST_F(Bot, ATimedRunIsNotJudgedByTheBand) {
+    const Result unwritten =
+        Gemisles("bot --until 5 --report " + (dir / "no/r.json").string() + DataDir());
+    EXPECT_EQ(unwritten.status, 1);
+    EXPECT_EQ(unwritten.err, "gemisles bot: cannot write " + (dir / "no/r.json").string() +
+                                 ": No such file or directory\n");
+    const Result r = Gemisles("bot --until 5 --report " + (dir / "r.json").string() + DataDir());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("gemisles bot: wrote "), 0u) << r.out;
+    EXPECT_NE(r.out.find("gemisles bot: time up after 0:05"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("band"), std::string::npos) << r.out;
+    EXPECT_FALSE(Report("r.json").contains("withinBand"));
+}
+
 TEST_F(Bot, BadUntilScenesAndBandFilesAreRefusedByName) {
-    for (const char* until : {"0", "-5", "soon", "1e9"}) {
+    for (const char* until : {"0", "-5", "soon", "1e9", "0x10", "10.5"}) {
         const Result r = Gemisles(std::string("bot --until ") + until + DataDir());
         EXPECT_EQ(r.status, 2) << until;
         EXPECT_NE(r.err.find("--until"), std::string::npos) << r.err;
