@@ -163,6 +163,29 @@ BENCHMARK(BM_RenderDefaultWorldWithHud)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// A world with nothing in it but the camera on a phone held upright, at render scales 1 and 0.5:
+// below 1, what is left is the stretch of the world's picture over the window.
+void BM_RenderEmptyWorld(benchmark::State& state) {
+    Drawing drawing;
+    drawing.size = {1080, 2340};
+    drawing.renderScale = static_cast<float>(state.range(0)) / 100.0f;
+    drawing.present = true;
+    RenderFrames(
+        state,
+        [](engine::Runtime& r) {
+            r.LoadSceneText(R"({"objects": [{"name": "Camera", "tag": "MainCamera",
+                            "components": [{"type": "Camera"}]}]})",
+                            "empty.json");
+        },
+        drawing);
+}
+BENCHMARK(BM_RenderEmptyWorld)
+    ->ArgNames({"scale%"})
+    ->Arg(100)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The least a frame of that size costs here: clear the window and present it. The drawn frames
 // above read as multiples of this, which holds when the machine's load moves both.
 void BM_BareClearAndPresent(benchmark::State& state) {
