@@ -78,12 +78,12 @@ void BM_FirstFrameOfBareProgram(benchmark::State& state) {
 BENCHMARK(BM_FirstFrameOfBareProgram)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The game's first frame of the default world, silent, in a window of the same size, saving
-// into a folder of its own.
+// into a folder of its own; --verbose shows the log line that says when it was shown.
 void BM_FirstFrameOfGame(benchmark::State& state) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / "gemisles-start-up-bench";
     TimeStartUps(state,
-                 {GEM_GAME_BINARY, "play", "--frames", "1", "--mute", "--scene",
+                 {GEM_GAME_BINARY, "play", "--verbose", "--frames", "1", "--mute", "--scene",
                   std::string(GEM_ASSETS_DIR) + "/scenes/main.json", "--data-dir", data.string()});
 }
 BENCHMARK(BM_FirstFrameOfGame)->Unit(benchmark::kMillisecond)->UseManualTime();
