@@ -69,11 +69,13 @@ std::string StoneField(int count) {
 }
 
 // How a benchmark's frames are drawn: the window's size, the render scale and whether the HUD is
-// drawn too (the font and the sprites offered to the UI, as the window does).
+// drawn too (the font and the sprites offered to the UI, as the window does), and whether each
+// frame is presented, as the window does.
 struct Drawing {
     glm::ivec2 size = SIZE;
     float renderScale = 1.0f;
     bool hud = false;
+    bool present = false;
 };
 
 // Steps and renders frames of a scene offscreen, waiting for each to finish; reports frames a
@@ -103,6 +105,9 @@ void RenderFrames(benchmark::State& state, const std::function<void(engine::Runt
         auto frame = [&] {
             runtime.Step(1.0 / 60.0);
             renderer.Render(runtime.world(), window->drawableSize(), &overlay);
+            if (drawing.present) {
+                window->SwapBuffers();
+            }
             engine::gl::Finish();
         };
         for (int i = 0; i < 10; ++i) {
@@ -138,12 +143,14 @@ void BM_RenderDefaultWorld(benchmark::State& state) {
 BENCHMARK(BM_RenderDefaultWorld)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The default world with its HUD in a desktop window and on a phone held upright (1080 x 2340,
-// 2.7 times the pixels), with the world drawn at render scales of 1, 0.75 and 0.5 (in percent).
+// 2.7 times the pixels), with the world drawn at render scales from 1 down to the chooser's
+// floor of 0.5 (in percent), each frame presented as the window does.
 void BM_RenderDefaultWorldWithHud(benchmark::State& state) {
     Drawing drawing;
     drawing.size = {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     drawing.renderScale = static_cast<float>(state.range(2)) / 100.0f;
     drawing.hud = true;
+    drawing.present = true;
     RenderFrames(
         state,
         [](engine::Runtime& r) { r.LoadScene(std::string(GEM_ASSETS_DIR) + "/scenes/main.json"); },
@@ -152,7 +159,54 @@ void BM_RenderDefaultWorldWithHud(benchmark::State& state) {
 BENCHMARK(BM_RenderDefaultWorldWithHud)
     ->ArgNames({"w", "h", "scale%"})
     ->ArgsProduct({{1280}, {720}, {100, 75, 50}})
-    ->ArgsProduct({{1080}, {2340}, {100, 75, 50}})
+    ->ArgsProduct({{1080}, {2340}, {100, 88, 75, 63, 50}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A world with nothing in it but the camera on a phone held upright, at render scales 1 and 0.5:
+// below 1, what is left is the stretch of the world's picture over the window.
+void BM_RenderEmptyWorld(benchmark::State& state) {
+    Drawing drawing;
+    drawing.size = {1080, 2340};
+    drawing.renderScale = static_cast<float>(state.range(0)) / 100.0f;
+    drawing.present = true;
+    RenderFrames(
+        state,
+        [](engine::Runtime& r) {
+            r.LoadSceneText(R"({"objects": [{"name": "Camera", "tag": "MainCamera",
+                            "components": [{"type": "Camera"}]}]})",
+                            "empty.json");
+        },
+        drawing);
+}
+BENCHMARK(BM_RenderEmptyWorld)
+    ->ArgNames({"scale%"})
+    ->Arg(100)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The least a frame of that size costs here: clear the window and present it. The drawn frames
+// above read as multiples of this, which holds when the machine's load moves both.
+void BM_BareClearAndPresent(benchmark::State& state) {
+    const glm::ivec2 size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    const auto window = bench_support::OpenOffscreenWindow(state, size);
+    if (!window) {
+        return;
+    }
+    const glm::ivec2 drawable = window->drawableSize();
+    engine::gl::Viewport(0, 0, drawable.x, drawable.y);
+    engine::gl::ClearColor(0.5f, 0.7f, 0.9f, 1.0f);
+    for (auto _ : state) {
+        engine::gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        window->SwapBuffers();
+        engine::gl::Finish();
+    }
+}
+BENCHMARK(BM_BareClearAndPresent)
+    ->ArgNames({"w", "h"})
+    ->Args({1280, 720})
+    ->Args({1080, 2340})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

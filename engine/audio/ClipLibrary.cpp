@@ -32,7 +32,10 @@ const SoundClip* ClipLibrary::Find(std::string_view name) {
         return nullptr;
     }
     if (it->second.clip == nullptr) {
-        it->second.clip = std::make_unique<SoundClip>(it->second.make());
+        // Synthesis takes a while (a few milliseconds a clip): it runs beside the scene's
+        // loading instead of ahead of the first frame.
+        it->second.clip = std::make_unique<SoundClip>(
+            it->first, [make = it->second.make] { return make().samples(); });
     }
     return it->second.clip.get();
 }

@@ -9,7 +9,9 @@ namespace engine::audio {
 class SoundClip;
 
 // The process-wide table of named clips that scene data refers to ("clip": "hit0"). A clip is
-// defined by the function that makes it and made on first request, then kept for the process.
+// defined by the function that makes it (which must be safe to run on another thread, and names
+// the clip as it is defined) and made on first request, on a thread of its own (see SoundClip),
+// then kept for the process.
 class ClipLibrary {
 public:
     using Maker = SoundClip (*)();

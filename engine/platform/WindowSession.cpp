@@ -254,6 +254,10 @@ WindowSession::Tick WindowSession::Frame() {
                  << " frames\n";
         }
         window_.SwapBuffers();
+#ifndef __EMSCRIPTEN__
+        // (A browser draws each frame before it asks for the next.)
+        framesInFlight_.Presented();
+#endif
         if (frame_ == 1) {
             // How long the player waits for the game: the window, the scene and one frame.
             gl::Finish();

@@ -19,6 +19,7 @@
 #include "engine/render/RenderScaleChooser.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/gl/FramesInFlight.h"
 
 namespace engine {
 
@@ -76,6 +77,7 @@ private:
     Clock::time_point begun_;
     Window window_;
     SceneRenderer renderer_;
+    gl::FramesInFlight framesInFlight_;
     ScreenOverlay overlay_;
     std::optional<ScratchDataDirectory> replayData_;
     std::unique_ptr<Runtime> runtime_;

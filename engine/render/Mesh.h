@@ -8,15 +8,18 @@
 
 namespace engine {
 
-// Triangles in local coordinates with a colour and a texture coordinate per vertex. Each
-// triangle's indices run clockwise seen from the side it faces. Shading is flat: the renderer takes
-// each face's normal from its corners, so meshes carry no normals.
+// Triangles in local coordinates with a colour, a texture coordinate and a normal per vertex.
+// Each triangle's indices run clockwise seen from the side it faces. Shading is flat: a triangle
+// is lit by the normal of its last corner, so a face with corners of its own carries its face's
+// normal at each.
 struct Mesh {
     struct Vertex {
         glm::vec3 position;
         glm::vec4 color;
         // Where the material's texture lies on the vertex: 0 to 1 across one tile.
         glm::vec2 uv;
+        // The way the surface faces there, unit length, in local coordinates.
+        glm::vec3 normal{0.0f, 1.0f, 0.0f};
     };
 
     std::vector<Vertex> vertices;

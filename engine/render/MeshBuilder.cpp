@@ -24,6 +24,18 @@ int MainAxis(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 facing) {
     return n.y >= n.x && n.y >= n.z ? 1 : (n.x >= n.z ? 0 : 2);
 }
 
+// The unit normal of the side a triangle faces; the direction given where the corners fall on a
+// line.
+glm::vec3 FaceNormal(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 facing) {
+    glm::vec3 n = glm::cross(b - a, c - a);
+    const float length = glm::length(n);
+    if (length <= 0.0f) {
+        return glm::normalize(facing);
+    }
+    n /= length;
+    return glm::dot(n, facing) >= 0.0f ? n : -n;
+}
+
 float InverseOf(float side) {
     return side > 0.0f ? 1.0f / side : 1.0f;
 }
@@ -67,9 +79,10 @@ void MeshBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 colo
                            glm::vec3 facing) {
     const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
     const auto axis = static_cast<std::uint8_t>(MainAxis(a, b, c, facing));
-    mesh_.vertices.push_back({a, color, {}});
-    mesh_.vertices.push_back({b, color, {}});
-    mesh_.vertices.push_back({c, color, {}});
+    const glm::vec3 normal = FaceNormal(a, b, c, facing);
+    mesh_.vertices.push_back({a, color, {}, normal});
+    mesh_.vertices.push_back({b, color, {}, normal});
+    mesh_.vertices.push_back({c, color, {}, normal});
     axes_.insert(axes_.end(), {axis, axis, axis});
     IndexedTriangle(first, first + 1, first + 2, facing);
 }
@@ -93,7 +106,7 @@ void MeshBuilder::Box(glm::vec3 lo, glm::vec3 hi, glm::vec4 color) {
 }
 
 std::uint32_t MeshBuilder::Vertex(glm::vec3 position, glm::vec4 color) {
-    mesh_.vertices.push_back({position, color, {}});
+    mesh_.vertices.push_back({position, color, {}, {0.0f, 1.0f, 0.0f}});
     axes_.push_back(1);
     return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
 }

@@ -17,7 +17,7 @@ namespace engine {
 // facets from the side.
 class MeshBuilder {
 public:
-    // A triangle with its own three vertices, all of one colour.
+    // A triangle with its own three vertices, all of one colour and with the face's normal.
     void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color, glm::vec3 facing);
     void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color,
               glm::vec3 facing);
@@ -25,7 +25,7 @@ public:
     void Box(glm::vec3 min, glm::vec3 max, glm::vec4 color);
 
     // Shared vertices and triangles on them, for grids that others index by vertex number; the
-    // vertices are mapped straight down.
+    // vertices are mapped straight down and face up (+y).
     std::uint32_t Vertex(glm::vec3 position, glm::vec4 color);
     void IndexedTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, glm::vec3 facing);
 

@@ -5,15 +5,15 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/render/PngFile.h"
+#include "engine/render/PictureLevels.h"
 #include "engine/render/ScreenOverlay.h"
 
 namespace engine {
 namespace {
 
 constexpr int ATLAS_WIDTH = 1024;
-// Empty pixels around every picture, so that filtering and the smaller mipmap levels never mix
-// in a neighbour.
+// Empty pixels around every picture, so that filtering and the smaller mipmap levels (down to an
+// eighth, where this is one pixel) never mix in a neighbour.
 constexpr int PADDING = 8;
 
 // Colours scaled by their alpha, so that filtering blends edges without dark fringes.
@@ -39,48 +39,64 @@ bool SpriteAtlas::Exists(std::string_view name) {
 
 SpriteAtlas::SpriteAtlas(const std::filesystem::path& directory) {
     const auto names = Names();
-    std::vector<Image> pictures;
+    const int levels = LevelCount();
+    // Every place and the atlas's height are multiples of this, so that each smaller level of the
+    // atlas holds each picture's own smaller level at the place halved, exactly.
+    const int align = 1 << (levels - 1);
+    const auto aligned = [align](int at) { return (at + align - 1) / align * align; };
+    std::vector<std::vector<Image>> pictures;
     pictures.reserve(names.size());
     for (std::string_view name : names) {
-        pictures.push_back(PngFile::Read(directory / (std::string(name) + ".png")));
-        Premultiply(pictures.back());
+        pictures.push_back(PictureLevels::Read(directory, name, levels));
+        for (Image& level : pictures.back()) {
+            Premultiply(level);
+        }
     }
     // Shelves of the tallest pictures first.
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return pictures[a].height > pictures[b].height;
+        return pictures[a].front().height > pictures[b].front().height;
     });
     std::vector<glm::ivec2> places(names.size());
     glm::ivec2 pen{PADDING};
     int shelfHeight = 0;
     for (std::size_t i : order) {
-        if (pen.x + pictures[i].width + PADDING > ATLAS_WIDTH) {
-            pen = {PADDING, pen.y + shelfHeight + PADDING};
+        const Image& picture = pictures[i].front();
+        if (pen.x + picture.width + PADDING > ATLAS_WIDTH) {
+            pen = {PADDING, aligned(pen.y + shelfHeight + PADDING)};
             shelfHeight = 0;
         }
         places[i] = pen;
-        pen.x += pictures[i].width + PADDING;
-        shelfHeight = std::max(shelfHeight, pictures[i].height);
+        pen.x = aligned(pen.x + picture.width + PADDING);
+        shelfHeight = std::max(shelfHeight, picture.height);
     }
-    pixels_.width = ATLAS_WIDTH;
-    pixels_.height = pen.y + shelfHeight + PADDING;
-    pixels_.rgba.assign(static_cast<std::size_t>(pixels_.width) * pixels_.height * 4, 0);
-    const glm::vec2 atlasSize{pixels_.width, pixels_.height};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const Image& picture = pictures[i];
-        const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
-        for (int y = 0; y < picture.height; ++y) {
-            std::copy_n(picture.rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes), rowBytes,
-                        pixels_.rgba.begin() +
-                            static_cast<std::ptrdiff_t>(
-                                (static_cast<std::size_t>(places[i].y + y) * pixels_.width +
-                                 static_cast<std::size_t>(places[i].x)) *
-                                4));
+    glm::ivec2 size{ATLAS_WIDTH, aligned(pen.y + shelfHeight + PADDING)};
+    for (int level = 0; level < levels; ++level) {
+        Image& atlas = levels_.emplace_back();
+        atlas.width = size.x;
+        atlas.height = size.y;
+        atlas.rgba.assign(static_cast<std::size_t>(size.x) * size.y * 4, 0);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const Image& picture = pictures[i][static_cast<std::size_t>(level)];
+            const glm::ivec2 place = places[i] >> level;
+            const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 4;
+            for (int y = 0; y < picture.height; ++y) {
+                std::copy_n(
+                    picture.rgba.begin() + static_cast<std::ptrdiff_t>(y * rowBytes), rowBytes,
+                    atlas.rgba.begin() + static_cast<std::ptrdiff_t>(
+                                             (static_cast<std::size_t>(place.y + y) * atlas.width +
+                                              static_cast<std::size_t>(place.x)) *
+                                             4));
+            }
         }
-        const glm::ivec2 size{picture.width, picture.height};
+        size = {PictureLevels::Half(size.x), PictureLevels::Half(size.y)};
+    }
+    const glm::vec2 atlasSize{levels_.front().width, levels_.front().height};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const glm::ivec2 pictureSize{pictures[i].front().width, pictures[i].front().height};
         sprites_[names[i]] = {glm::vec2(places[i]) / atlasSize,
-                              glm::vec2(places[i] + size) / atlasSize, size};
+                              glm::vec2(places[i] + pictureSize) / atlasSize, pictureSize};
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -14,9 +15,10 @@ namespace engine {
 
 class ScreenOverlay;
 
-// The UI's pictures: every sprite the build drew from assets/sprites/NAME.svg (a PNG each),
-// packed into one RGBA atlas with premultiplied alpha, so that the screen overlay draws them with
-// the glyphs in one call. The names are known without loading anything, for the scene check.
+// The UI's pictures: every sprite the build drew from assets/sprites/NAME.svg (a PNG for each
+// mipmap level), packed into one RGBA atlas with premultiplied alpha, level by level, so that the
+// screen overlay draws them with the glyphs in one call. The names are known without loading
+// anything, for the scene check.
 class SpriteAtlas {
 public:
     // Where a sprite lies in the atlas (texture fractions, top left to bottom right) and its
@@ -32,6 +34,8 @@ public:
     // Every sprite the build drew, in alphabetical order.
     static std::span<const std::string_view> Names();
     static bool Exists(std::string_view name);
+    // How many mipmap levels the build drew of each picture, and the atlas has (PictureLevels).
+    static int LevelCount();
     // The folder holding the drawn pictures.
     static std::filesystem::path PictureDirectory();
 
@@ -41,14 +45,16 @@ public:
 
     // Null for a name the build did not draw.
     const Sprite* Find(std::string_view name) const;
-    const Image& pixels() const { return pixels_; }
+    // The atlas at full size, and every mipmap level from it down, each half the one before.
+    const Image& pixels() const { return levels_.front(); }
+    const std::vector<Image>& levels() const { return levels_; }
 
     // The whole picture stretched over the box from `min` to `max`, tinted by `color`.
     static void Add(ScreenOverlay& overlay, const Sprite& sprite, glm::vec2 min, glm::vec2 max,
                     glm::vec4 color);
 
 private:
-    Image pixels_;
+    std::vector<Image> levels_;
     std::unordered_map<std::string_view, Sprite> sprites_;
 };
 

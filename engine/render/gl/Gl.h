@@ -42,11 +42,13 @@
     X(DrawElementsInstanced, PFNGLDRAWELEMENTSINSTANCEDPROC)     \
     X(Enable, PFNGLENABLEPROC)                                   \
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC) \
+    X(ClientWaitSync, PFNGLCLIENTWAITSYNCPROC)                   \
+    X(DeleteSync, PFNGLDELETESYNCPROC)                           \
+    X(FenceSync, PFNGLFENCESYNCPROC)                             \
     X(Finish, PFNGLFINISHPROC)                                   \
     X(FramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC) \
     X(FrontFace, PFNGLFRONTFACEPROC)                             \
     X(GenBuffers, PFNGLGENBUFFERSPROC)                           \
-    X(GenerateMipmap, PFNGLGENERATEMIPMAPPROC)                   \
     X(GenFramebuffers, PFNGLGENFRAMEBUFFERSPROC)                 \
     X(GenRenderbuffers, PFNGLGENRENDERBUFFERSPROC)               \
     X(GenTextures, PFNGLGENTEXTURESPROC)                         \

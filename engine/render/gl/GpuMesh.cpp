@@ -33,6 +33,9 @@ GpuMesh::GpuMesh(const Mesh& mesh) : indexCount_(static_cast<GLsizei>(mesh.indic
     EnableVertexAttribArray(8);
     VertexAttribPointer(8, 2, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
                         Offset(offsetof(Mesh::Vertex, uv)));
+    EnableVertexAttribArray(10);
+    VertexAttribPointer(10, 3, GL_FLOAT, GL_FALSE, sizeof(Mesh::Vertex),
+                        Offset(offsetof(Mesh::Vertex, normal)));
 
     GenBuffers(1, &indexBuffer_);
     BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);

@@ -15,7 +15,7 @@ namespace engine::gl {
 
 // A mesh uploaded once, with a buffer of instances refilled each frame and drawn in one call.
 // Vertex inputs: 0 position, 1 colour, 2-5 model matrix columns, 6 tint, 7 wave height,
-// 8 texture coordinate, 9 tiling and offset.
+// 8 texture coordinate, 9 tiling and offset, 10 normal.
 class GpuMesh {
 public:
     explicit GpuMesh(const Mesh& mesh);

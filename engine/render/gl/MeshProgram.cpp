@@ -7,6 +7,12 @@ namespace engine::gl {
 
 namespace {
 
+// Everything that is the same across a face is worked out per vertex: the light of the face
+// (flat: the triangle takes its last corner's) and the fog, which changes slowly across a face.
+// The fragment shader is left with a multiplication, the texture and a mix, most of a frame's
+// cost being per pixel under a software renderer or on a phone.
+// A normal is carried to the world by the model's cofactor matrix (the inverse transpose up to
+// its determinant), which holds under any scale; on water the swell's own slope gives it.
 constexpr const char* VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
@@ -18,57 +24,63 @@ layout(location = 6) in vec4 aTint;
 layout(location = 7) in float aWave;
 layout(location = 8) in vec2 aUv;
 layout(location = 9) in vec4 aTilingOffset;
+layout(location = 10) in vec3 aNormal;
 uniform mat4 uViewProjection;
 uniform float uTime;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientColor;
+uniform float uFogStart;
+uniform float uFogEnd;
 out vec4 vColor;
 out vec2 vUv;
+flat out vec3 vLight;
+out float vFog;
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    vec3 normal = cross(aModel1.xyz, aModel2.xyz) * aNormal.x +
+                  cross(aModel2.xyz, aModel0.xyz) * aNormal.y +
+                  cross(aModel0.xyz, aModel1.xyz) * aNormal.z;
     if (aWave > 0.0) {
-        world.y += aWave * sin(world.x * 0.55 + uTime * 1.3) * cos(world.z * 0.45 + uTime * 0.9);
+        float across = world.x * 0.55 + uTime * 1.3;
+        float along = world.z * 0.45 + uTime * 0.9;
+        world.y += aWave * sin(across) * cos(along);
+        normal = vec3(-aWave * 0.55 * cos(across) * cos(along), 1.0,
+                      aWave * 0.45 * sin(across) * sin(along));
     }
-    vWorld = world.xyz;
+    float size = length(normal);
+    normal = size > 0.0 ? normal / size : vec3(0.0, 1.0, 0.0);
+    vec3 toCamera = uCameraPosition - world.xyz;
+    if (dot(normal, toCamera) < 0.0) {
+        normal = -normal;
+    }
+    vLight = uAmbientColor + uLightColor * max(dot(normal, -uLightDirection), 0.0);
+    vFog = uFogEnd > uFogStart
+               ? clamp((length(toCamera) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0)
+               : 0.0;
     vColor = aColor * aTint;
     vUv = aUv * aTilingOffset.xy + aTilingOffset.zw;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// The face normal comes from the screen-space slopes of the world position, which lie in the
-// face's plane: flat shading that stays right under any scale and on moving water.
 constexpr const char* FRAGMENT = R"(
-in vec3 vWorld;
 in vec4 vColor;
 in vec2 vUv;
+flat in vec3 vLight;
+in float vFog;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 #endif
-uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientColor;
 uniform vec3 uFogColor;
-uniform float uFogStart;
-uniform float uFogEnd;
 out vec4 fragColor;
 void main() {
-    vec3 normal = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    vec3 toCamera = uCameraPosition - vWorld;
-    if (dot(normal, toCamera) < 0.0) {
-        normal = -normal;
-    }
-    float diffuse = max(dot(normal, -uLightDirection), 0.0);
     vec4 base = vColor;
 #ifdef TEXTURED
     base *= texture(uTexture, vUv);
 #endif
-    vec3 color = base.rgb * (uAmbientColor + uLightColor * diffuse);
-    if (uFogEnd > uFogStart) {
-        float fog = clamp((length(toCamera) - uFogStart) / (uFogEnd - uFogStart), 0.0, 1.0);
-        color = mix(color, uFogColor, fog);
-    }
-    fragColor = vec4(color, base.a);
+    fragColor = vec4(mix(base.rgb * vLight, uFogColor, vFog), base.a);
 }
 )";
 

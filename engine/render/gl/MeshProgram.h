@@ -22,10 +22,10 @@ struct MeshFrame {
     float time = 0.0f;
 };
 
-// The program that draws instanced meshes (GpuMesh's inputs): waves, flat shading from the slope
-// of the world position, light, fog. The textured variant multiplies by the texture bound to unit
-// 0 at the instance's tiling and offset; the plain one has no lookup at all, which under a
-// software renderer is most of a fragment's cost, so untextured batches use it.
+// The program that draws instanced meshes (GpuMesh's inputs): waves, flat shading by the
+// vertices' normals, light and fog worked out per vertex. The textured variant multiplies by the
+// texture bound to unit 0 at the instance's tiling and offset; the plain one has no lookup at all,
+// which under a software renderer is most of a fragment's cost, so untextured batches use it.
 class MeshProgram {
 public:
     MeshProgram(Profile profile, bool textured);

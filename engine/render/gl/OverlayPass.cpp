@@ -1,6 +1,7 @@
 #include "engine/render/gl/OverlayPass.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/render/FontAtlas.h"
 #include "engine/render/ScreenOverlay.h"
@@ -58,13 +59,17 @@ OverlayPass::OverlayPass(Profile profile, const FontAtlas& font, const SpriteAtl
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    // Sprites shrink on small screens: mipmapped, so they stay smooth.
+    // Sprites shrink on small screens: mipmapped, so they stay smooth. The levels come drawn
+    // from the build, which spares the start-up making them.
     GenTextures(1, &spriteTexture_);
     BindTexture(GL_TEXTURE_2D, spriteTexture_);
     PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprites.pixels().width, sprites.pixels().height, 0,
-               GL_RGBA, GL_UNSIGNED_BYTE, sprites.pixels().rgba.data());
-    GenerateMipmap(GL_TEXTURE_2D);
+    const std::vector<Image>& levels = sprites.levels();
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, levels[level].width,
+                   levels[level].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[level].rgba.data());
+    }
+    TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
