@@ -142,7 +142,7 @@ async function openGame(context, errors, page) {
   await until(cdp, 'document.body.dataset.game !== "loading"');
   const shownAfter = Date.now() - started;
   assert.equal(await quietly(cdp, 'document.body.dataset.game'), 'playing',
-               await page.locator('#status').textContent());
+               await quietly(cdp, 'document.getElementById("status").textContent'));
   return { page, cdp, shownAfter };
 }
 
@@ -255,23 +255,25 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
   const { page, cdp, shownAfter } = await openGame(context, errors);
   figures.firstFrameMs = shownAfter;
 
-  await t.test('the first frame shows a fresh game, silent until the first tap', async () => {
-    const s = await state(page);
+  // (Until the sound runs, the page is read without playwright's evaluate, whose gesture would
+  // let the sound start.)
+  const quietState = async () => JSON.parse(await quietly(cdp, 'Module.UTF8ToString(Module._gemisles_state())'));
+  await t.test('the first frame shows a fresh game, silent until touched', async () => {
+    const s = await quietState();
     assert.ok(s.frames >= 1);
     assert.equal(s.coins, 0);
     assert.equal(s.store.file, '/data/Lumra17.so');
-    const audio = 'Module.SDL2.audioContext.state';
-    assert.equal(await quietly(cdp, audio), 'suspended');
-    await page.touchscreen.tap(195, 300);
-    await until(cdp, `${audio} === "running"`, 5000);
+    assert.equal(await quietly(cdp, 'Module.SDL2.audioContext.state'), 'suspended');
   });
 
-  await t.test('a finger dragged up the screen walks the miner', async () => {
-    const [x, , z] = (await state(page)).miner.position;
+  await t.test('a finger dragged up the screen walks the miner, and starts the sound', async () => {
+    const [x, , z] = (await quietState()).miner.position;
     await drag(page, cdp, { x: 195, y: 640 }, { x: 195, y: 560 }, 400, 1200);
-    const moved = (await state(page)).miner.position;
+    const moved = (await quietState()).miner.position;
     const distance = Math.hypot(moved[0] - x, moved[2] - z);
     assert.ok(distance > 1, `the miner moved ${distance.toFixed(2)} m`);
+    // A drag is no tap: the browser makes none of the mouse events that follow a tap.
+    await until(cdp, 'Module.SDL2.audioContext.state === "running"', 3000);
   });
 
   Object.assign(figures, await measure(page, cdp, 5000));
