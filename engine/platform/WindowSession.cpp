@@ -97,6 +97,7 @@ WindowSession::WindowSession(const scene::Registry& registry, const WindowOption
     const std::uint64_t seed = replay_ ? replay_->header.seed : options.seed;
     Random::InitState(seed);
     runtime_ = std::make_unique<Runtime>(registry);
+    runtime_->developerView().frameRateShown = options.showFrameRate;
     runtime_->world().Provide<ScreenOverlay>(&overlay_);
     ProvideRendererServices();
     ChooseSoundOutput(*runtime_, options.mute || options.screenshot.has_value(), err_);
