@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(emscripten dpkg-dev python3)
+# fonttools cuts the page's font to the glyphs the game draws; brotli compresses the staged page.
+PACKAGES=(emscripten dpkg-dev python3 fonttools brotli)
 if [[ ${1:-} == --browser ]]; then
   PACKAGES+=(chromium chromium-driver)
   # A node.js from elsewhere brings its own npm, which Debian's npm package would clash with.

@@ -89,7 +89,7 @@ WindowSession::WindowSession(const scene::Registry& registry, const WindowOption
       replayStep_(replay_ ? replay_->Next() : std::nullopt),
       begun_(Clock::now()),
       window_("Gem Isles", replay_ ? RecordedSize(replayStep_, options.size) : options.size),
-      renderer_(window_.profile()),
+      renderer_(std::make_unique<SceneRenderer>(window_.profile())),
       activity_(window_.id()) {
     out_ << "gemisles play: " << window_.description() << '\n';
     if (replay_) {
@@ -101,8 +101,7 @@ WindowSession::WindowSession(const scene::Registry& registry, const WindowOption
     runtime_ = std::make_unique<Runtime>(registry);
     runtime_->developerView().frameRateShown = options.showFrameRate;
     runtime_->world().Provide<ScreenOverlay>(&overlay_);
-    runtime_->world().Provide<FontAtlas>(&renderer_.font());
-    runtime_->world().Provide<SpriteAtlas>(&renderer_.sprites());
+    ProvideRendererServices();
     ChooseSoundOutput(*runtime_, options.mute || options.screenshot.has_value(), err_);
     sdlInput_.emplace(runtime_->input());
     if (options.record) {
@@ -111,6 +110,19 @@ WindowSession::WindowSession(const scene::Registry& registry, const WindowOption
 }
 
 WindowSession::~WindowSession() = default;
+
+void WindowSession::ProvideRendererServices() {
+    runtime_->world().Provide<FontAtlas>(&renderer_->font());
+    runtime_->world().Provide<SpriteAtlas>(&renderer_->sprites());
+}
+
+void WindowSession::RecreateRenderer() {
+    const float scale = renderer_->renderScale();
+    renderer_.reset();
+    renderer_ = std::make_unique<SceneRenderer>(window_.profile());
+    renderer_->SetRenderScale(scale);
+    ProvideRendererServices();
+}
 
 std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& registry,
                                                    const WindowOptions& options, std::ostream& out,
@@ -153,7 +165,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& regist
     if (s.replay_) {
         s.checker_.emplace(options.recording.unhashedState);
     }
-    s.renderer_.SetRenderScale(options.renderScale.value_or(MAX_RENDER_SCALE));
+    s.renderer_->SetRenderScale(options.renderScale.value_or(MAX_RENDER_SCALE));
     s.chooseScale_ = !options.renderScale.has_value() && !s.screenshot_;
     s.opened_ = s.last_ = Clock::now();
     status = 0;
@@ -209,7 +221,7 @@ WindowSession::Tick WindowSession::Frame() {
             // asks for it (uncovered, resized), at a low rate.
             if (activity_.TakeRedraw(
                     std::chrono::duration<double>(Clock::now() - opened_).count())) {
-                renderer_.Redraw(runtime_->world(), window_.drawableSize());
+                renderer_->Redraw(runtime_->world(), window_.drawableSize());
                 window_.SwapBuffers();
             }
             last_ = Clock::now();
@@ -247,7 +259,7 @@ WindowSession::Tick WindowSession::Frame() {
             replayStep_ = replay_->Next();
         }
         const glm::ivec2 drawable = window_.drawableSize();
-        renderer_.Render(runtime_->world(), drawable, &overlay_);
+        renderer_->Render(runtime_->world(), drawable, &overlay_);
         if (screenshot_ && frame_ == frames_) {
             PngFile::Write(*options_.screenshot, SceneRenderer::ReadPixels(drawable));
             out_ << "gemisles play: wrote " << options_.screenshot->string() << " after " << frame_
@@ -271,7 +283,7 @@ WindowSession::Tick WindowSession::Frame() {
             // Drawing runs on behind the calls that ask for it: wait for the frame to be done,
             // so that its whole cost is measured. The loop would only wait meanwhile.
             gl::Finish();
-            ChooseRenderScale(chooser_, renderer_, target, Clock::now() - start);
+            ChooseRenderScale(chooser_, *renderer_, target, Clock::now() - start);
         }
         if (screenshot_ || target <= 0.0) {
             return Tick::Next(std::nullopt);

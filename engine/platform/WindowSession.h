@@ -56,6 +56,11 @@ public:
 
     Tick Frame();
 
+    // Drops the renderer and every GL object it made (programs, buffers, textures, atlases) and
+    // makes them anew on the current context, at the same render scale: for a context that was
+    // lost and given back (a browser's), whose objects are gone. The game's state is untouched.
+    void RecreateRenderer();
+
     Runtime& runtime() { return *runtime_; }
     // Frames stepped so far.
     int frames() const { return frame_; }
@@ -66,6 +71,8 @@ private:
     // Ends the recording and checks the replay, whatever ends the game, so that a failing game
     // can be replayed; returns the exit status.
     int Finish(int status);
+    // Offers the renderer's font and sprite atlases to the world.
+    void ProvideRendererServices();
     void Step();
 
     WindowOptions options_;
@@ -76,7 +83,7 @@ private:
     std::optional<ReplayStep> replayStep_;
     Clock::time_point begun_;
     Window window_;
-    SceneRenderer renderer_;
+    std::unique_ptr<SceneRenderer> renderer_;
     gl::FramesInFlight framesInFlight_;
     ScreenOverlay overlay_;
     std::optional<ScratchDataDirectory> replayData_;

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/core/World.h"
 #include "engine/scene/DataCheck.h"
@@ -41,6 +42,20 @@ float Canvas::scaleFactor() const {
 
 Rect Canvas::rect() const {
     return Rect{glm::vec2(0.0f), screenSize() / scaleFactor()};
+}
+
+Rect Canvas::safeArea() const {
+    const Rect whole = rect();
+    const UISystem* ui = world().Find<UISystem>();
+    if (ui == nullptr) {
+        return whole;
+    }
+    // Layout counts up from the bottom edge; insets that meet leave a line, never a mirrored area.
+    const UISystem::Insets& insets = ui->safeAreaInsets();
+    const float scale = scaleFactor();
+    const glm::vec2 low = glm::vec2(insets.left, insets.bottom) / scale;
+    const glm::vec2 high = whole.max - glm::vec2(insets.right, insets.top) / scale;
+    return Rect{low, glm::max(low, high)};
 }
 
 }  // namespace engine::ui

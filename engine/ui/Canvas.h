@@ -26,6 +26,9 @@ public:
     float scaleFactor() const;
     // The canvas rectangle in canvas units: from (0, 0) to the screen size over the scale factor.
     Rect rect() const;
+    // The part of rect() inside the screen's safe area (UISystem::safeAreaInsets), in canvas
+    // units: what the canvas's children are laid out in, so that no notch covers them.
+    Rect safeArea() const;
 
     static void Describe(scene::FieldsOf<Canvas>& f);
     void CheckSceneData(scene::DataCheck& check) const override;

@@ -9,9 +9,10 @@
 namespace engine::ui {
 namespace {
 
-// The placement of the canvas itself: canvas units scaled to pixels from the screen's corner.
+// The placement of the canvas itself: canvas units scaled to pixels from the screen's corner,
+// its children laid out in the safe area.
 RectTransform::Placement CanvasPlacement(const Canvas& canvas) {
-    return {glm::vec2(0.0f), glm::vec2(canvas.scaleFactor()), canvas.rect()};
+    return {glm::vec2(0.0f), glm::vec2(canvas.scaleFactor()), canvas.safeArea()};
 }
 
 // The placement that a rectangle below `object` is laid out in: its nearest ancestor with a

@@ -45,6 +45,18 @@ public:
     // for.
     glm::vec2 screenSize() const;
 
+    // The screen's safe area: the drawable pixels at each edge that a notch, a rounded corner or
+    // a system bar may cover. Canvases lay their children out inside what is left. None unless
+    // the platform reports some (a phone's browser does).
+    struct Insets {
+        float top = 0.0f;
+        float right = 0.0f;
+        float bottom = 0.0f;
+        float left = 0.0f;
+    };
+    void SetSafeAreaInsets(const Insets& insets) { safeArea_ = insets; }
+    const Insets& safeAreaInsets() const { return safeArea_; }
+
     // A whole press, down and up, at the centre of `button`, as a finger would make it, into the
     // world's input for the coming frame: whatever is topmost there takes it. For the runner's
     // side of a frame (a script, an autopilot), before the frame steps, so a recording keeps it.
@@ -113,6 +125,7 @@ private:
     World& world_;
     Input& input_;
     UIPainter painter_{*this};
+    Insets safeArea_;
     // The button the current press went down on, never dereferenced: it may be gone by the
     // release (a scene load). Its object's id tells a new button at the same address apart.
     const Button* pressed_ = nullptr;

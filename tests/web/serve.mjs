@@ -1,35 +1,24 @@
-// A static file server for the built page, on a free port of the loopback interface only.
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+// The staged page served by apps/web/ServeSite.py, the same server `./run web` runs, on a free
+// port of the loopback interface; its address is what the server prints once it listens.
+import { spawn } from 'node:child_process';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-  '.png': 'image/png',
-};
+const here = path.dirname(fileURLToPath(import.meta.url));
+const script = path.resolve(here, '../../apps/web/ServeSite.py');
 
-export function serve(root) {
-  const server = createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = path.join(root, name.endsWith('/') ? `${name}index.html` : name);
-    if (!file.startsWith(root + path.sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, {
-        'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': body.length,
-        'Cache-Control': 'no-store',
-      });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
+export function serve(site) {
+  const server = spawn('python3', [script, site, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let text = '';
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`ServeSite.py ended (status ${code})`)));
+    server.stdout.on('data', (chunk) => {
+      text += chunk;
+      const m = /serving (http:\/\/\S+)/.exec(text);
+      if (m) {
+        resolve({ address: m[1].replace('://127.0.0.1:', '://localhost:'), close: () => server.kill() });
+      }
+    });
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }

@@ -1,7 +1,9 @@
 #include "engine/platform/web/BrowserGame.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -9,11 +11,13 @@
 
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/WindowSession.h"
+#include "engine/ui/UISystem.h"
 
 // The page's optional hooks (BrowserGame.h), in PageHooks.js.
 extern "C" {
 void gemisles_page_shown();
 void gemisles_page_stopped(int status);
+void gemisles_page_context_restored();
 }
 
 namespace engine::web {
@@ -21,6 +25,40 @@ namespace {
 
 // The session the page plays, for the state hook; owned by the browser's main loop.
 WindowSession* playing = nullptr;
+// The page has handed the game to another tab (gemisles_stop): it never runs again here.
+bool stopped = false;
+// The canvas's GL context is lost: no frame runs until the browser gives it back.
+bool contextLost = false;
+
+// A lost context draws nothing, so the game stands still until it is back, as in a hidden tab.
+// Returning true lets the browser give the context back.
+EM_BOOL ContextLost(int /*type*/, const void* /*reserved*/, void* /*user*/) {
+    contextLost = true;
+    emscripten_pause_main_loop();
+    return EM_TRUE;
+}
+
+// The context is back with none of the objects it had: the renderer makes them all anew and the
+// game goes on from where it stood.
+EM_BOOL ContextRestored(int /*type*/, const void* /*reserved*/, void* /*user*/) {
+    contextLost = false;
+    if (playing == nullptr) {
+        return EM_TRUE;
+    }
+    gemisles_page_context_restored();
+    try {
+        playing->RecreateRenderer();
+    } catch (const std::exception& e) {
+        std::cerr << "gemisles: the graphics could not be made again (" << e.what() << ")\n";
+        emscripten_cancel_main_loop();
+        gemisles_page_stopped(1);
+        return EM_TRUE;
+    }
+    if (!stopped) {
+        emscripten_resume_main_loop();
+    }
+    return EM_TRUE;
+}
 
 void PlayFrame(void* arg) {
     auto* session = static_cast<WindowSession*>(arg);
@@ -47,6 +85,8 @@ int PlayInBrowser(const scene::Registry& registry, const WindowOptions& options)
         return status;
     }
     playing = session.release();
+    emscripten_set_webglcontextlost_callback("#canvas", nullptr, EM_FALSE, &ContextLost);
+    emscripten_set_webglcontextrestored_callback("#canvas", nullptr, EM_FALSE, &ContextRestored);
     // Frames come with the browser's animation frames (0: at the display's rate); the call
     // returns to the browser, never here.
     emscripten_set_main_loop_arg(&PlayFrame, playing, 0, 1);
@@ -54,6 +94,24 @@ int PlayInBrowser(const scene::Registry& registry, const WindowOptions& options)
 }
 
 }  // namespace engine::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void gemisles_stop() {
+    engine::web::stopped = true;
+    emscripten_pause_main_loop();
+}
+
+// The screen's safe area, in the canvas's pixels, which the page reads from the browser's CSS
+// (env(safe-area-inset-*)) at the first frame and whenever the window changes.
+extern "C" EMSCRIPTEN_KEEPALIVE void gemisles_set_safe_area(int top, int right, int bottom,
+                                                            int left) {
+    if (engine::web::playing == nullptr) {
+        return;
+    }
+    if (auto* ui = engine::web::playing->runtime().world().Find<engine::ui::UISystem>()) {
+        ui->SetSafeAreaInsets({static_cast<float>(top), static_cast<float>(right),
+                               static_cast<float>(bottom), static_cast<float>(left)});
+    }
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* gemisles_state() {
     static std::string text;

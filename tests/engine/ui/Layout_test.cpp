@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITestTypes.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -89,6 +90,14 @@ TEST_F(RectLayout, LocalScaleGrowsTheRectangleAndItsChildrenAboutThePivot) {
     ExpectRect(ScreenRect("HUD/Pulse"), {220, 430}, {320, 530});
     // The child's pivot sits on the parent's scaled top-right corner.
     ExpectRect(ScreenRect("HUD/Pulse/Inner"), {310, 420}, {330, 440});
+}
+
+TEST_F(RectLayout, TheSafeAreaInsetsEveryCanvasChild) {
+    // 30 pixels for a notch at the top, 10 at the right, 20 for a home bar at the bottom.
+    fixture.world().Find<engine::ui::UISystem>()->SetSafeAreaInsets({30, 10, 20, 0});
+    ExpectRect(ScreenRect("HUD/TopRight"), {540 - 10 - 10 - 100, 20 + 30}, {520, 20 + 50 + 30});
+    // Stretched along the safe area's bottom: 530 pixels wide, 20 above the screen's edge.
+    ExpectRect(ScreenRect("HUD/Bar"), {25, 910}, {505, 940});
 }
 
 TEST(ImageFill, WritesAndSceneDataAreClampedToTheUnitRange) {
