@@ -232,7 +232,7 @@ TEST(ParticleSystem, BadFieldsAreReportedWithTheirPaths) {
         const std::string prefix = "test.json: $.objects[0].components[0].";
         EXPECT_EQ(e.errors(),
                   (std::vector<std::string>{
-                      prefix + "burstCount: expected at least 1 particle",
+                      prefix + "burstCount: expected 1 to 10000 particles a burst, got 0",
                       prefix + "lifetime: expected a lifetime above 0 seconds",
                       prefix + "spreadAngle: expected a half-angle from 0 to 180 degrees",
                       prefix + "startSize: expected a size of 0 or more",
