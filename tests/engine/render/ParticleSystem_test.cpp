@@ -252,4 +252,17 @@ TEST(BurstRepeater, PlaysTheBurstAgainEveryInterval) {
     EXPECT_FLOAT_EQ(system.age(), 0.125f);
 }
 
+TEST(BurstRepeater, WithoutAParticleSystemTheSceneIsRefused) {
+    RuntimeFixture fixture(engine::EngineRegistry());
+    try {
+        fixture.Load(R"({"objects": [{"name": "Burst", "components": [
+            {"type": "BurstRepeater", "interval": 0.5}]}]})");
+        FAIL() << "loaded";
+    } catch (const engine::scene::SceneLoadError& e) {
+        EXPECT_EQ(e.errors(),
+                  std::vector<std::string>{"test.json: $.objects[0].components[0]: "
+                                           "needs a ParticleSystem on the same object"});
+    }
+}
+
 }  // namespace
