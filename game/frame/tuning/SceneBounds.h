@@ -19,10 +19,10 @@ inline constexpr int MAX_STONE_VALUE = 1'000'000;
 inline constexpr int MAX_XP_GAIN = 1'000'000;
 // Experience needed to leave one level (an XpLevel entry).
 inline constexpr int MAX_XP_REQUIREMENT = 1'000'000'000;
-// Hits a full rock takes: a gold pickaxe drops a rock's every remaining hit's stones at once.
-inline constexpr int MAX_ROCK_HP = 1'000;
-// Stones one hit drops (MineManager.eachHitLootDropCount).
-inline constexpr int MAX_STONES_A_HIT = 100;
+// Hits a full rock takes, and the stones one hit drops (MineManager.eachHitLootDropCount): a gold
+// pickaxe drops the stones of every hit a rock has left in one frame, at most 10,000 between them.
+inline constexpr int MAX_ROCK_HP = 500;
+inline constexpr int MAX_STONES_A_HIT = 20;
 // Stones: the backpack's StartingCapacity and what each bought level adds (EachUpgradeEffect).
 inline constexpr int MAX_CAPACITY = 100'000;
 // Steps of one upgrade ladder: each bought step adds to the backpack's capacity.
