@@ -1,8 +1,8 @@
 #include "game/ui/UIGameplayManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Enum.h"
 #include "engine/core/JsonText.h"
@@ -74,8 +74,9 @@ void UIGameplayManager::CheckSceneData(engine::scene::DataCheck& check) const {
                     "must name the HUD element that pulses while the backpack is full");
     }
     using Tessel::uielementcontroller::config::CheckWrittenTags;
-    constexpr std::string_view TEXTS[] = {PLAYER_LEVEL_NUMBER, XP_BAR_TEXT, JSP, LAP, QRZ, COIN,
-                                          BACKPACK_TEXT};
+    constexpr std::string_view TEXTS[] = {
+        PLAYER_LEVEL_NUMBER,  XP_BAR_TEXT,         JSP, LAP, QRZ, COIN, BACKPACK_TEXT,
+        LONG_PICKAXE_SECONDS, GOLD_PICKAXE_SECONDS};
     constexpr std::string_view IMAGES[] = {XP_BAR, LONG_PICKAXE_FILL, GOLD_PICKAXE_FILL, BACKPACK};
     CheckWrittenTags(check, *this, TEXTS, IMAGES);
     constexpr UIType PANELS[] = {UIType::settings, UIType::win, UIType::longPickaxeBarGO,

@@ -34,7 +34,8 @@ void UIUpgradeManager::Describe(engine::scene::FieldsOf<UIUpgradeManager>& f) {
 }
 
 void UIUpgradeManager::CheckSceneData(engine::scene::DataCheck& check) const {
-    constexpr std::string_view TEXTS[] = {MAGNET_COST, MAGNET_LEVEL, BACKPACK_COST, BACKPACK_LEVEL};
+    constexpr std::string_view TEXTS[] = {MAGNET_COST,   MAGNET_LEVEL,   MAGNET_GIVES,
+                                          BACKPACK_COST, BACKPACK_LEVEL, BACKPACK_GIVES};
     Tessel::uielementcontroller::config::CheckWrittenTags(check, *this, TEXTS, {});
     constexpr UIType PANELS[] = {UIType::shop};
     Tessel::uiFlowController::config::CheckShownPanels(check, *this, PANELS);
