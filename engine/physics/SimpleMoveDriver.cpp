@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 
 namespace engine {
@@ -13,6 +14,12 @@ namespace engine {
 void SimpleMoveDriver::Describe(scene::FieldsOf<SimpleMoveDriver>& f) {
     f.Field("velocity", &SimpleMoveDriver::velocity)
         .Field("stickSpeed", &SimpleMoveDriver::stickSpeed);
+}
+
+void SimpleMoveDriver::CheckSceneData(scene::DataCheck& check) const {
+    if (gameObject().GetComponent<CharacterController>() == nullptr) {
+        check.Error("", "needs a CharacterController on the same object");
+    }
 }
 
 void SimpleMoveDriver::Awake() {

@@ -21,6 +21,8 @@ public:
     float stickSpeed = 0.0f;
 
     static void Describe(scene::FieldsOf<SimpleMoveDriver>& f);
+    // It moves the CharacterController on its own object.
+    void CheckSceneData(scene::DataCheck& check) const override;
 
 protected:
     void Awake() override;

@@ -17,6 +17,9 @@ void BurstRepeater::CheckSceneData(scene::DataCheck& check) const {
     if (!(interval > 0.0f)) {
         check.Error("interval", "expected an interval above 0 seconds");
     }
+    if (gameObject().GetComponent<ParticleSystem>() == nullptr) {
+        check.Error("", "needs a ParticleSystem on the same object");
+    }
 }
 
 void BurstRepeater::Awake() {

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <string>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -46,8 +47,9 @@ void ParticleSystem::Describe(scene::FieldsOf<ParticleSystem>& f) {
 }
 
 void ParticleSystem::CheckSceneData(scene::DataCheck& check) const {
-    if (burstCount < 1) {
-        check.Error("burstCount", "expected at least 1 particle");
+    if (burstCount < 1 || burstCount > MAX_BURST_COUNT) {
+        check.Error("burstCount", "expected 1 to " + std::to_string(MAX_BURST_COUNT) +
+                                      " particles a burst, got " + std::to_string(burstCount));
     }
     if (!(lifetime > 0.0f)) {
         check.Error("lifetime", "expected a lifetime above 0 seconds");

@@ -35,6 +35,8 @@ public:
         glm::vec4 color;
     };
 
+    // Particles a burst throws, 1 to MAX_BURST_COUNT (each burst holds its particles at once).
+    static constexpr std::int32_t MAX_BURST_COUNT = 10'000;
     std::int32_t burstCount = 12;
     float lifetime = 1.0f;
     float startSpeed = 3.0f;

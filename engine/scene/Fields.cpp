@@ -1,5 +1,8 @@
 #include "engine/scene/Fields.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/scene/SceneDocument.h"
 
 namespace engine::scene {
@@ -44,6 +47,21 @@ void ReadFields(const Json& j, void* object, const std::vector<FieldInfo>& field
         }
         field->read(object, it.value(), ctx);
     }
+}
+
+bool ReadFloat(const Json& j, float& out, ReadContext& ctx) {
+    if (!j.is_number()) {
+        ctx.Error("expected a number, got " + DescribeJson(j));
+        return false;
+    }
+    const double wide = j.get<double>();
+    if (!(std::abs(wide) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        ctx.Error("expected a number within the float range (about 3.4e38 either side of 0), got " +
+                  DescribeJson(j));
+        return false;
+    }
+    out = static_cast<float>(wide);
+    return true;
 }
 
 void ReadObjectPath(const Json& j, ReadContext& ctx, std::string_view expected,

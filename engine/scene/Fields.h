@@ -80,15 +80,13 @@ struct Codec<std::int32_t> {
     }
 };
 
+// A JSON number as a float; one beyond the float range (1e308) is refused rather than made
+// infinite. Returns false after reporting why.
+bool ReadFloat(const Json& j, float& out, ReadContext& ctx);
+
 template <>
 struct Codec<float> {
-    static void Read(const Json& j, float& out, ReadContext& ctx) {
-        if (!j.is_number()) {
-            ctx.Error("expected a number, got " + DescribeJson(j));
-            return;
-        }
-        out = j.get<float>();
-    }
+    static void Read(const Json& j, float& out, ReadContext& ctx) { ReadFloat(j, out, ctx); }
 };
 
 template <>
@@ -129,12 +127,10 @@ void ReadFloats(const Json& j, float* out, ReadContext& ctx) {
         return;
     }
     for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) {
-            auto guard = ctx.Element(static_cast<std::size_t>(i));
-            ctx.Error("expected a number, got " + DescribeJson(j[i]));
+        auto guard = ctx.Element(static_cast<std::size_t>(i));
+        if (!ReadFloat(j[i], out[i], ctx)) {
             return;
         }
-        out[i] = j[i].get<float>();
     }
 }
 

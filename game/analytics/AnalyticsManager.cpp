@@ -40,10 +40,11 @@ void AnalyticsManager::OnDisable() {
 }
 
 void AnalyticsManager::CheckSceneData(engine::scene::DataCheck& check) const {
-    // An interval of 0 would send in a loop without ever letting the frame go on.
-    if (eventSendFrequency_Seconds < 1) {
-        check.Error("eventSendFrequency_Seconds",
-                    "must be at least 1 (seconds of game time between two sends)");
+    // A wait of 0 or less ends at the next frame: the sums go out once a frame, no faster.
+    if (eventSendFrequency_Seconds < 0) {
+        check.Warning("eventSendFrequency_Seconds",
+                      "is negative (seconds of game time between two sends; the sums go out "
+                      "every frame)");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/scene/DataCheck.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -20,6 +21,12 @@ std::string Label(std::int32_t fps) {
 }
 
 }  // namespace
+
+void FPSCounter::CheckSceneData(engine::scene::DataCheck& check) const {
+    if (gameObject().GetComponent<engine::ui::Text>() == nullptr) {
+        check.Error("", "needs a Text on the same object");
+    }
+}
 
 void FPSCounter::Start() {
     m_FpsNextPeriod = static_cast<float>(time().realtimeSinceStartup()) + fpsMeasurePeriod;

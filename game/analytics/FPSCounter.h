@@ -22,6 +22,9 @@ public:
     static constexpr float fpsMeasurePeriod = 0.5f;
     static constexpr std::string_view display = "{0} FPS";
 
+    // It writes the Text on its own object.
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+
 protected:
     void Start() override;
     void Update() override;

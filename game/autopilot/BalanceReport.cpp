@@ -1,9 +1,12 @@
 #include "game/autopilot/BalanceReport.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
+#include "engine/core/RegularFile.h"
+#include "engine/scene/ParseJson.h"
+#include "engine/scene/ReadContext.h"
 #include "game/autopilot/Autopilot.h"
 
 namespace {
@@ -22,8 +25,21 @@ const char* OutcomeName(Autopilot::Outcome outcome) {
     return "playing";
 }
 
-bool Positive(const nlohmann::json& v) {
-    return v.is_number() && v.get<double>() >= 0.0;
+// A band is a line of JSON: a bigger file is refused rather than parsed.
+constexpr std::size_t BAND_FILE_LIMIT = std::size_t{64} << 10;
+// The longest band a run can be held to: a day of game time.
+constexpr double MAX_BAND_MINUTES = 24.0 * 60.0;
+constexpr double MAX_BAND_SECONDS = MAX_BAND_MINUTES * 60.0;
+
+// A number of `unit` from 0 to `most` at `path`, else an error naming the file and the path.
+double Bounded(const nlohmann::json& v, double most, const std::string& where,
+               const std::string& path, const char* unit) {
+    if (!v.is_number() || !(v.get<double>() >= 0.0 && v.get<double>() <= most)) {
+        throw std::runtime_error(where + path + ": expected " + unit + " from 0 to " +
+                                 std::to_string(static_cast<int>(most)) + ", got " +
+                                 engine::scene::DescribeJson(v));
+    }
+    return v.get<double>();
 }
 
 }  // namespace
@@ -36,33 +52,46 @@ std::filesystem::path BalanceBand::FileBeside(const std::filesystem::path& scene
 
 std::optional<BalanceBand> BalanceBand::Beside(const std::filesystem::path& scene) {
     const std::filesystem::path file = FileBeside(scene);
-    std::ifstream in(file);
-    if (!in) {
-        return std::nullopt;
-    }
-    const std::string where = file.string() + ": ";
-    nlohmann::json json;
+    std::string text;
     try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(where + e.what());
+        text = engine::ReadRegularFile(file, BAND_FILE_LIMIT, "band file");
+    } catch (const engine::FileReadError& e) {
+        if (e.code() == std::errc::no_such_file_or_directory) {
+            return std::nullopt;
+        }
+        throw;
     }
+    // Read as scene files are: a syntax error, 1e999, a repeated key or deep nesting is refused
+    // with the file and the path.
+    const nlohmann::json json = engine::scene::ParseJson(text, file.string());
+    const std::string where = file.string() + ": ";
     if (!json.is_object()) {
         throw std::runtime_error(where + "$: expected an object");
     }
+    for (const auto& [key, value] : json.items()) {
+        if (key != "winMinutes" && key != "longestIdleSeconds") {
+            throw std::runtime_error(where + "$." + engine::scene::Shortened(key) +
+                                     ": unknown member (a band has winMinutes and "
+                                     "longestIdleSeconds)");
+        }
+    }
     BalanceBand band;
-    const nlohmann::json& win = json["winMinutes"];
-    if (!win.is_array() || win.size() != 2 || !Positive(win[0]) || !Positive(win[1]) ||
-        win[0].get<double>() > win[1].get<double>()) {
+    const auto win = json.find("winMinutes");
+    if (win == json.end() || !win->is_array() || win->size() != 2) {
         throw std::runtime_error(where +
                                  "$.winMinutes: expected [fewest, most] minutes, 0 or more");
     }
-    band.winMinutes[0] = win[0].get<double>();
-    band.winMinutes[1] = win[1].get<double>();
-    if (!Positive(json["longestIdleSeconds"])) {
-        throw std::runtime_error(where + "$.longestIdleSeconds: expected seconds, 0 or more");
+    for (std::size_t i = 0; i < 2; ++i) {
+        band.winMinutes[i] = Bounded((*win)[i], MAX_BAND_MINUTES, where,
+                                     "$.winMinutes[" + std::to_string(i) + "]", "minutes");
     }
-    band.longestIdleSeconds = json["longestIdleSeconds"].get<double>();
+    if (band.winMinutes[0] > band.winMinutes[1]) {
+        throw std::runtime_error(where +
+                                 "$.winMinutes: expected [fewest, most] minutes, 0 or more");
+    }
+    const auto idle = json.find("longestIdleSeconds");
+    band.longestIdleSeconds = Bounded(idle != json.end() ? *idle : nlohmann::json(),
+                                      MAX_BAND_SECONDS, where, "$.longestIdleSeconds", "seconds");
     return band;
 }
 

@@ -12,13 +12,14 @@ class Autopilot;
 // .json, so that nothing takes it for a scene):
 //   {"winMinutes": [12, 30], "longestIdleSeconds": 240}
 // A run from a fresh start should win within the window and never go longer than the bound
-// without a milestone.
+// without a milestone. The file is read as scene files are (no repeated keys, no number beyond
+// a double, no unknown member); the minutes are 0 to 1440 and the seconds 0 to 86400 (a day).
 struct BalanceBand {
     double winMinutes[2] = {0.0, 0.0};
     double longestIdleSeconds = 0.0;
 
     // The band beside `scene`, or nullopt when it has none. Throws std::runtime_error naming the
-    // file and the JSON path of what is wrong with it.
+    // file and the JSON path of what is wrong with it (or why the file cannot be read).
     static std::optional<BalanceBand> Beside(const std::filesystem::path& scene);
     static std::filesystem::path FileBeside(const std::filesystem::path& scene);
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/tuning/MineBaseSettingsSO.h"
+#include "game/frame/tuning/SceneBounds.h"
 #include "game/frame/tuning/StoneDSSO.h"
 #include "game/mining/MineParticleManager.h"
 #include "game/mining/MineStoneLootSpawner.h"
@@ -59,6 +60,15 @@ void MineManager::CheckSceneData(engine::scene::DataCheck& check) const {
         if (values[i] == nullptr) {
             check.Error(paths[i][0], std::string("expected the path of ") + paths[i][1]);
         }
+    }
+    // Every stone of a hit is made and thrown in that frame (with a gold pickaxe, those of every
+    // hit the rock has left); below 0 a hit drops nothing.
+    if (eachHitLootDropCount > scene_bounds::MAX_STONES_A_HIT) {
+        check.Error("eachHitLootDropCount",
+                    "expected at most " + std::to_string(scene_bounds::MAX_STONES_A_HIT) +
+                        " stones a hit, got " + std::to_string(eachHitLootDropCount));
+    } else if (eachHitLootDropCount < 0) {
+        check.Warning("eachHitLootDropCount", "is negative (a hit drops nothing)");
     }
 }
 

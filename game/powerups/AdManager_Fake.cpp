@@ -8,11 +8,14 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Trace.h"
 #include "engine/core/World.h"
+#include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenRunner.h"
 #include "game/frame/TimeScaleManager.h"
 #include "game/frame/tuning/AdSettingsSO.h"
+#include "game/ui/elements/config/WrittenTags.h"
 #include "game/ui/elements/controller/UIElementController.h"
+#include "game/ui/flow/config/ShownPanels.h"
 #include "game/ui/flow/controller/UIFlowController.h"
 
 namespace {
@@ -48,6 +51,13 @@ void AdManager_Fake::Describe(engine::scene::FieldsOf<AdManager_Fake>& f) {
         .Receive("uIElementController", &A::uIElementController)
         .Receive("uIFlowController", &A::uIFlowController)
         .Receive("timeScaleManager", &A::timeScaleManager);
+}
+
+void AdManager_Fake::CheckSceneData(engine::scene::DataCheck& check) const {
+    constexpr std::string_view TEXTS[] = {AD_TIME};
+    Tessel::uielementcontroller::config::CheckWrittenTags(check, *this, TEXTS, {});
+    constexpr UIType PANELS[] = {UIType::ad};
+    Tessel::uiFlowController::config::CheckShownPanels(check, *this, PANELS);
 }
 
 void AdManager_Fake::ShowLootAd(LootType lootType) {

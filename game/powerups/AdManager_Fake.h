@@ -39,6 +39,8 @@ public:
     // {"advert": {"playing", "powerUp", "secondsLeft"}}; the last two are null between adverts.
     void ReportState(nlohmann::json& state) const override;
     static void Describe(engine::scene::FieldsOf<AdManager_Fake>& f);
+    // The tags it writes and the panels it shows are in the scene's tables.
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
     void WriteTimer();

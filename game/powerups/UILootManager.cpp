@@ -1,16 +1,18 @@
 #include "game/powerups/UILootManager.h"
 
+#include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/markers/LootTypeComponent.h"
 #include "game/powerups/IAdManager.h"
 #include "game/powerups/LootManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/flow/config/ShownPanels.h"
 #include "game/ui/flow/controller/UIFlowController.h"
 
 namespace {
 
-UIType OfferPanel(LootType lt) {
+constexpr UIType OfferPanel(LootType lt) {
     return lt == LootType::longAxe ? UIType::longAxeLoot : UIType::goldAxeLoot;
 }
 
@@ -23,6 +25,11 @@ void UILootManager::Describe(engine::scene::FieldsOf<UILootManager>& f) {
         .Receive("adManager", &U::adManager)
         .Receive("uIManager", &U::uIManager)
         .Receive("audioManager", &U::audioManager);
+}
+
+void UILootManager::CheckSceneData(engine::scene::DataCheck& check) const {
+    constexpr UIType PANELS[] = {OfferPanel(LootType::longAxe), OfferPanel(LootType::goldAxe)};
+    Tessel::uiFlowController::config::CheckShownPanels(check, *this, PANELS);
 }
 
 void UILootManager::OnEnable() {

@@ -39,6 +39,8 @@ public:
     void AdManager_OnLootAdFinish(LootType lt);
 
     static void Describe(engine::scene::FieldsOf<UILootManager>& f);
+    // The tags it writes and the panels it shows are in the scene's tables.
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 protected:
     void OnEnable() override;

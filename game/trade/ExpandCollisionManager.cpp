@@ -26,8 +26,10 @@ void ExpandCollisionManager::CheckSceneData(engine::scene::DataCheck& check) con
     if (maxReductionUnit < 1 || maxReductionUnit > FAST_PAYMENT_THRESHOLD) {
         check.Error("maxReductionUnit", "expected from 1 to 30 coins a step");
     }
+    // A negative reduction only makes the pause between payment steps grow.
     if (tickDelayReduction < 0.0f) {
-        check.Error("tickDelayReduction", "expected a reduction of 0 s or more");
+        check.Warning("tickDelayReduction",
+                      "is negative (the pause between payment steps grows instead of shrinking)");
     }
 }
 

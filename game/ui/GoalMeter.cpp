@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 #include "game/frame/Enums.h"
 #include "game/frame/tuning/JewelryBaseSettingsSO.h"
 #include "game/trade/JewelersManager.h"
+#include "game/ui/elements/config/WrittenTags.h"
 #include "game/ui/elements/controller/UIElementController.h"
 
 namespace {
@@ -16,6 +18,11 @@ constexpr std::array<std::string_view, 3> TAGS = {GoalMeter::GOAL_JSP, GoalMeter
                                                   GoalMeter::GOAL_LAP};
 
 }  // namespace
+
+void GoalMeter::CheckSceneData(engine::scene::DataCheck& check) const {
+    constexpr std::string_view IMAGES[] = {GOAL_FILL};
+    Tessel::uielementcontroller::config::CheckWrittenTags(check, *this, TAGS, IMAGES);
+}
 
 void GoalMeter::Start() {
     Show(true);

@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view GOAL_FILL = "GoalFill";
 
     static void Describe(engine::scene::FieldsOf<GoalMeter>& f);
+    // The tags it writes are in the scene's table.
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 protected:
     void Start() override;

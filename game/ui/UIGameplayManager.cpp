@@ -1,8 +1,8 @@
 #include "game/ui/UIGameplayManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Enum.h"
 #include "engine/core/JsonText.h"
@@ -23,7 +23,9 @@
 #include "game/progression/PlayerLevelManager.h"
 #include "game/trade/EconomyManager.h"
 #include "game/ui/UISettingsManager.h"
+#include "game/ui/elements/config/WrittenTags.h"
 #include "game/ui/elements/controller/UIElementController.h"
+#include "game/ui/flow/config/ShownPanels.h"
 #include "game/ui/flow/domain/usecase/UIFlowManager.h"
 
 namespace {
@@ -71,6 +73,15 @@ void UIGameplayManager::CheckSceneData(engine::scene::DataCheck& check) const {
         check.Error("backpackToScale",
                     "must name the HUD element that pulses while the backpack is full");
     }
+    using Tessel::uielementcontroller::config::CheckWrittenTags;
+    constexpr std::string_view TEXTS[] = {
+        PLAYER_LEVEL_NUMBER,  XP_BAR_TEXT,         JSP, LAP, QRZ, COIN, BACKPACK_TEXT,
+        LONG_PICKAXE_SECONDS, GOLD_PICKAXE_SECONDS};
+    constexpr std::string_view IMAGES[] = {XP_BAR, LONG_PICKAXE_FILL, GOLD_PICKAXE_FILL, BACKPACK};
+    CheckWrittenTags(check, *this, TEXTS, IMAGES);
+    constexpr UIType PANELS[] = {UIType::settings, UIType::win, UIType::longPickaxeBarGO,
+                                 UIType::goldPickaxeBarGO};
+    Tessel::uiFlowController::config::CheckShownPanels(check, *this, PANELS);
 }
 
 void UIGameplayManager::OnEnable() {

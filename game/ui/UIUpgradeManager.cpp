@@ -2,13 +2,16 @@
 
 #include <charconv>
 
+#include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/markers/UpgradeTypeComponent.h"
 #include "game/frame/tuning/BackpackSettingsSO.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/elements/config/WrittenTags.h"
 #include "game/ui/elements/controller/UIElementController.h"
+#include "game/ui/flow/config/ShownPanels.h"
 #include "game/ui/flow/controller/UIFlowController.h"
 
 namespace {
@@ -28,6 +31,14 @@ void UIUpgradeManager::Describe(engine::scene::FieldsOf<UIUpgradeManager>& f) {
         .Receive("audioManager", &U::audioManager)
         .Receive("backpackSettingsSO", &U::backpackSettingsSO)
         .Field("magnetGives", &U::magnetGives);
+}
+
+void UIUpgradeManager::CheckSceneData(engine::scene::DataCheck& check) const {
+    constexpr std::string_view TEXTS[] = {MAGNET_COST,   MAGNET_LEVEL,   MAGNET_GIVES,
+                                          BACKPACK_COST, BACKPACK_LEVEL, BACKPACK_GIVES};
+    Tessel::uielementcontroller::config::CheckWrittenTags(check, *this, TEXTS, {});
+    constexpr UIType PANELS[] = {UIType::shop};
+    Tessel::uiFlowController::config::CheckShownPanels(check, *this, PANELS);
 }
 
 void UIUpgradeManager::OnEnable() {

@@ -48,6 +48,8 @@ public:
     void UpgradeManager_OnPlayerEnteredUpgradeShop();
 
     static void Describe(engine::scene::FieldsOf<UIUpgradeManager>& f);
+    // The tags it writes and the panels it shows are in the scene's tables.
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 protected:
     void OnEnable() override;

@@ -4,11 +4,18 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 
 void EnableDisabledAnimationAfterDelay::Describe(
     engine::scene::FieldsOf<EnableDisabledAnimationAfterDelay>& f) {
     f.Field("delay", &EnableDisabledAnimationAfterDelay::delay);
+}
+
+void EnableDisabledAnimationAfterDelay::CheckSceneData(engine::scene::DataCheck& check) const {
+    if (gameObject().GetComponent<engine::Animator>() == nullptr) {
+        check.Error("", "needs an Animator on the same object");
+    }
 }
 
 void EnableDisabledAnimationAfterDelay::Start() {

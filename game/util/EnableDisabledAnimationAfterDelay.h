@@ -16,6 +16,8 @@ class FieldsOf;
 class EnableDisabledAnimationAfterDelay : public engine::Component {
 public:
     static void Describe(engine::scene::FieldsOf<EnableDisabledAnimationAfterDelay>& f);
+    // It switches the Animator on its own object.
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 protected:
     // Throws when the object has no animator: the scene data put this component in the wrong place.

@@ -5,6 +5,7 @@
 
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
+#include "game/frame/tuning/SceneBounds.h"
 
 void PoolObjectsSO::Describe(engine::scene::FieldsOf<PoolObjectsSO>& f) {
     f.Field("PoolObjects", &PoolObjectsSO::poolObjects_);
@@ -22,8 +23,7 @@ void PoolObjectsSO::CheckSceneData(engine::scene::DataCheck& check) const {
         if (p.template_ == nullptr) {
             check.Error(at + ".template", "every pooled kind needs a template");
         }
-        if (p.initialSize < 0) {
-            check.Error(at + ".initialSize", "must not be negative");
-        }
+        InRange(check, at + ".initialSize", p.initialSize, 0, scene_bounds::MAX_POOL_SIZE,
+                "copies");
     }
 }

@@ -25,4 +25,5 @@ public:
     PoolObjectTag poolObjectTag = PoolObjectTag::StoneLoot_JSP;
 
     static void Describe(engine::scene::FieldsOf<StoneDSSO>& f);
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
 };

@@ -12,12 +12,17 @@ void StoneDSSOsHolderSO::Describe(engine::scene::FieldsOf<StoneDSSOsHolderSO>& f
 }
 
 void StoneDSSOsHolderSO::CheckSceneData(engine::scene::DataCheck& check) const {
-    if (stoneDSSOs_.size() != engine::EnumCount<StoneType>()) {
-        check.Error("StoneDSSOs",
-                    "needs exactly one record per stone kind, in the order JSP, QRZ, LAP");
+    constexpr std::size_t KINDS = engine::EnumCount<StoneType>();
+    if (stoneDSSOs_.size() < KINDS) {
+        check.Error("StoneDSSOs", "needs one record per stone kind, in the order JSP, QRZ, LAP");
         return;
     }
-    for (std::size_t i = 0; i < stoneDSSOs_.size(); ++i) {
+    if (stoneDSSOs_.size() > KINDS) {
+        check.Warning("StoneDSSOs[" + std::to_string(KINDS) + "]",
+                      "only the first " + std::to_string(KINDS) +
+                          " records are read (JSP, QRZ, LAP); the rest are never priced");
+    }
+    for (std::size_t i = 0; i < KINDS; ++i) {
         const StoneDSSO* stone = stoneDSSOs_[i];
         const auto expected = static_cast<StoneType>(i);
         if (stone != nullptr && stone->stoneType != expected) {

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/physics/SimpleMoveDriver.h"
+#include "engine/platform/EngineTypes.h"
+#include "engine/scene/SceneLoadError.h"
 #include "tests/engine/physics/PhysicsTestTypes.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -131,6 +134,21 @@ TEST_F(Yard, PushesItselfOutOfAColliderThatMovedOntoIt) {
     Walk({0, 0, 0}, 0.1);
     EXPECT_LE(feet().x + 0.5f, 0.4f + 1e-3f);
     EXPECT_GE(feet().y, 0.0f);
+}
+
+// The sample scenes drive a controller with it: without one the scene is refused at load, with
+// the driver's path, rather than in its first frame.
+TEST(SimpleMoveDriver, WithoutACharacterControllerTheSceneIsRefused) {
+    RuntimeFixture fixture(engine::EngineRegistry());
+    try {
+        fixture.Load(R"({"objects": [{"name": "Walker", "components": [
+            {"type": "SimpleMoveDriver", "velocity": [2, 0, 0]}]}]})");
+        FAIL() << "loaded";
+    } catch (const engine::scene::SceneLoadError& e) {
+        EXPECT_EQ(e.errors(), std::vector<std::string>{"test.json: $.objects[0].components[0]: "
+                                                       "needs a CharacterController on the same "
+                                                       "object"});
+    }
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST(ParticleSystem, BadFieldsAreReportedWithTheirPaths) {
         const std::string prefix = "test.json: $.objects[0].components[0].";
         EXPECT_EQ(e.errors(),
                   (std::vector<std::string>{
-                      prefix + "burstCount: expected at least 1 particle",
+                      prefix + "burstCount: expected 1 to 10000 particles a burst, got 0",
                       prefix + "lifetime: expected a lifetime above 0 seconds",
                       prefix + "spreadAngle: expected a half-angle from 0 to 180 degrees",
                       prefix + "startSize: expected a size of 0 or more",
@@ -250,6 +250,19 @@ TEST(BurstRepeater, PlaysTheBurstAgainEveryInterval) {
     EXPECT_FLOAT_EQ(system.age(), 0.375f);
     fixture.Frames(2, EXACT_STEP);
     EXPECT_FLOAT_EQ(system.age(), 0.125f);
+}
+
+TEST(BurstRepeater, WithoutAParticleSystemTheSceneIsRefused) {
+    RuntimeFixture fixture(engine::EngineRegistry());
+    try {
+        fixture.Load(R"({"objects": [{"name": "Burst", "components": [
+            {"type": "BurstRepeater", "interval": 0.5}]}]})");
+        FAIL() << "loaded";
+    } catch (const engine::scene::SceneLoadError& e) {
+        EXPECT_EQ(e.errors(),
+                  std::vector<std::string>{"test.json: $.objects[0].components[0]: "
+                                           "needs a ParticleSystem on the same object"});
+    }
 }
 
 }  // namespace

@@ -56,6 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "test.json: $.records.s.count: number overflow parsing '1e999'"},
         BadScene{"number out of range in an array", R"({"objects": [{"name": "A"}, -1e400]})",
                  "test.json: $.objects[1]: number overflow parsing '-1e400'"},
+        BadScene{"number beyond a float",
+                 R"({"records": {"s": {"type": "TestSettings", "speed": 1e308}}})",
+                 "test.json: $.records.s.speed: expected a number within the float range (about "
+                 "3.4e38 either side of 0), got the number 1e+308"},
+        BadScene{"vector element beyond a float",
+                 R"({"objects": [{"name": "A", "position": [0, -1e39, 0]}]})",
+                 "test.json: $.objects[0].position[1]: expected a number within the float range "
+                 "(about 3.4e38 either side of 0), got the number -1e+39"},
         BadScene{"repeated key", R"({"objects": [{"name": "A", "tag": "x", "name": "B"}]})",
                  "test.json: $.objects[0].name: the key appears twice in one object"},
         BadScene{"very long string",

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/scene/SceneLoadError.h"
 #include "game/composition/GameTypes.h"
 #include "game/trade/EconomyManager.h"
 #include "tests/game/analytics/AnalyticsLines.h"
@@ -18,7 +17,6 @@
 namespace {
 
 using analytics_test::AnalyticsLines;
-using ::testing::HasSubstr;
 using testing_support::RuntimeFixture;
 
 // The default world with its analytics interval set; coins earned and spent through its coin
@@ -134,14 +132,17 @@ TEST_F(AnalyticsManagerTest, EachLevelReachedSendsTheStartOfItsProgression) {
     EXPECT_EQ(sent[1].at("score"), 12);
 }
 
-TEST(AnalyticsManagerData, AnIntervalUnderOneSecondIsRefused) {
-    RuntimeFixture fixture(GameRegistry());
-    try {
-        fixture.Load(R"({"objects": [{"name": "A", "components": [
-            {"type": "AnalyticsManager", "eventSendFrequency_Seconds": 0}]}]})");
-        FAIL() << "expected a load error";
-    } catch (const engine::scene::SceneLoadError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("eventSendFrequency_Seconds: must be at least 1"));
+// A wait of 0 ends at the next frame: the sums go out once a frame, never in a loop.
+TEST_F(AnalyticsManagerTest, AnIntervalOfZeroSendsOnceAFrame) {
+    Load(0);
+    for (int frame = 0; frame < 10; ++frame) {
+        economy->IncreaseCoins(1);
+        fixture->Frames(1);
+    }
+    const auto sent = trace.Calls("resourceEvent");
+    EXPECT_NEAR(static_cast<int>(sent.size()), 10, 1);
+    for (const auto& event : sent) {
+        EXPECT_EQ(event.at("amount"), 1);
     }
 }
 

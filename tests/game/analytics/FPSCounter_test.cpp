@@ -48,7 +48,9 @@ TEST(FPSCounter, NeedsATextOnItsObject) {
         fixture.Load(R"({"objects": [{"name": "Stats", "components": [{"type": "FPSCounter"}]}]})");
         FAIL() << "expected an error";
     } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), HasSubstr("FPSCounter at Stats needs a Text on the same object"));
+        EXPECT_THAT(
+            e.what(),
+            HasSubstr("test.json: $.objects[0].components[0]: needs a Text on the same object"));
     }
 }
 

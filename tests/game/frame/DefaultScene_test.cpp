@@ -76,7 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
                      R"("l": {"type": "PlayerLevelSettingsSO", "XpLevel": [0]})",
                      "$.records.l.XpLevel: needs at least 2 entries"},
         BrokenRecord{"EveryAdvertKindTimed", R"("a": {"type": "AdSettingsSO", "AdTimes": [3]})",
-                     "$.records.a.AdTimes: needs an entry for every advert kind"}),
+                     "$.records.a.AdTimes: needs an entry for every advert kind"},
+        BrokenRecord{"EveryStoneKindPriced", R"("j": {"type": "StoneDSSO"},
+                        "h": {"type": "StoneDSSOsHolderSO", "StoneDSSOs": ["j", "j"]})",
+                     "$.records.h.StoneDSSOs: needs one record per stone kind"},
+        BrokenRecord{"NegativePrice", R"("u": {"type": "UpgradesSO",
+                        "UpgradeSOsHolders": [{"UpgradeSOs": [{}, {"Cost": -5}]},
+                                              {"UpgradeSOs": [{"UpgradeType": "BackpackSpace"}]}]})",
+                     "$.records.u.UpgradeSOsHolders[0].UpgradeSOs[1].Cost: expected 0 to "
+                     "1000000000 coins, got -5"},
+        BrokenRecord{"NegativeGatePrice", R"("g": {"type": "ExpandDSSO", "BaseCost": -1})",
+                     "$.records.g.BaseCost: expected 0 to 1000000000 coins, got -1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Values that are likely mistakes but harm nothing: they load as authored, with a warning at
@@ -97,12 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
                                               {"UpgradeSOs": [{"UpgradeType": "BackpackSpace"}]}]})",
                      "$.records.u.UpgradeSOsHolders[0].UpgradeSOs[0].UpgradeType: warning: is "
                      "not MagnetRadius"},
-        BrokenRecord{"NegativePrice", R"("u": {"type": "UpgradesSO",
-                        "UpgradeSOsHolders": [{"UpgradeSOs": [{}, {"Cost": -5}]},
-                                              {"UpgradeSOs": [{"UpgradeType": "BackpackSpace"}]}]})",
-                     "$.records.u.UpgradeSOsHolders[0].UpgradeSOs[1].Cost: warning: is negative"},
-        BrokenRecord{"NegativeGatePrice", R"("g": {"type": "ExpandDSSO", "BaseCost": -1})",
-                     "$.records.g.BaseCost: warning: is negative"},
         BrokenRecord{"NegativeCapacity",
                      R"("b": {"type": "BackpackSettingsSO", "StartingCapacity": -3})",
                      "$.records.b.StartingCapacity: warning: is negative"},

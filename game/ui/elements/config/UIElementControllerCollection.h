@@ -20,6 +20,8 @@ public:
     }
 
     static void Describe(engine::scene::FieldsOf<UIElementControllerCollection>& f);
+    // An entry without its widget is a warning: writing it fails (its writers check that).
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
     std::vector<domain::entity::UIElementControllerImageDataStructure> images;

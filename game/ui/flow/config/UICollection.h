@@ -14,6 +14,8 @@ public:
     void SetUIDatas(std::vector<domain::entity::UIData> datas) { uiDatas = std::move(datas); }
 
     static void Describe(engine::scene::FieldsOf<UICollection>& f);
+    // An entry without its panel is a warning: showing or hiding it fails (its callers check that).
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
     std::vector<domain::entity::UIData> uiDatas;

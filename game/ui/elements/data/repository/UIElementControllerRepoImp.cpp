@@ -7,30 +7,16 @@
 #include "engine/ui/InvalidOperationError.h"
 #include "engine/ui/Text.h"
 #include "game/ui/elements/config/UIElementControllerCollection.h"
+#include "game/ui/elements/config/WrittenTags.h"
 
 namespace Tessel::uielementcontroller::data::repository {
 namespace {
-
-// Ordinal comparison ignoring case: letters A-Z and a-z fold together, every other byte must be
-// equal.
-bool SameTag(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (fold(a[i]) != fold(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 template <class Entry>
 const Entry& FirstTagged(const std::vector<Entry>& entries, std::string_view key,
                          const char* table) {
     for (const Entry& e : entries) {
-        if (SameTag(e.Tag, key)) {
+        if (config::SameTag(e.Tag, key)) {
             return e;
         }
     }
