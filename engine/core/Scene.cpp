@@ -66,6 +66,7 @@ void Scene::Reparent(Transform& child, Transform* parent) {
     } else {
         roots_.push_back(&child.gameObject());
     }
+    child.Changed();
     ++hierarchyVersion_;
     RefreshSubtree(child.gameObject(),
                    parent == nullptr || parent->gameObject().activeInHierarchy_);

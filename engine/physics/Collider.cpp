@@ -36,6 +36,16 @@ void Collider::OnDisable() {
     }
 }
 
+void Collider::FieldsChanged() {
+    OnTransformChanged();
+}
+
+void Collider::OnTransformChanged() {
+    if (registered_) {
+        physics_->MarkDirty(*this);
+    }
+}
+
 Bounds Collider::bounds() const {
     if (!registered_) {
         const glm::vec3 p = transform().position();
@@ -77,6 +87,8 @@ Collider::Sync Collider::SyncBody() {
     }
 
     const WorldPose pose = WorldPoseOf(transform());
+    // Read now: the next change of the transform or a parent puts it on the list again.
+    transform().Arm();
     const glm::vec4 size = ShapeSize(pose.scale);
     bool moved = false;
     if (size != size_) {
