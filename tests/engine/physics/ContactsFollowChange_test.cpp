@@ -70,6 +70,11 @@ TEST(ContactsFollowChange, TheTouchingPairsAreAlwaysThoseAWholeRetestWouldFind) 
             } else if (what == 2) {
                 active[i] = !active[i];
                 fixture.Object("Field/H" + name + "/B" + name).SetActive(active[i]);
+                // Its contacts end; a switched-off object hears no end, nor does a partner
+                // switched off in the same frame.
+                std::erase_if(heard, [&](const auto& p) {
+                    return !active[i] && (p.first == "B" + name || p.second == "B" + name);
+                });
             }
         }
         if (frame % 50 == 49) {
