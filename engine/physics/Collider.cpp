@@ -62,6 +62,8 @@ void Collider::CreateBody() {
     body_ = std::make_unique<btCollisionObject>();
     body_->setCollisionShape(shape_.get());
     body_->setUserPointer(this);
+    // Room for the pairs of a busy spot, so that a pooled object's first trips reach the heap less.
+    partners_.reserve(8);
 }
 
 Collider::Sync Collider::SyncBody() {
