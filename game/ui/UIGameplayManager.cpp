@@ -1,6 +1,7 @@
 #include "game/ui/UIGameplayManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <charconv>
 
 #include "engine/core/Enum.h"
@@ -46,6 +47,9 @@ void UIGameplayManager::Describe(engine::scene::FieldsOf<UIGameplayManager>& f) 
         .Field("maxBackpackScale", &U::maxBackpackScale)
         .Field("normalBackpackScale", &U::normalBackpackScale)
         .Field("backpackScaleDuration", &U::backpackScaleDuration)
+        .Field("levelBadge", &U::levelBadge)
+        .Field("levelPopScale", &U::levelPopScale)
+        .Field("levelPopDuration", &U::levelPopDuration)
         .Receive("uIElementController", &U::uIElementController)
         .Receive("economyDSSO", &U::economyDSSO)
         .Receive("economyManager", &U::economyManager)
@@ -156,6 +160,17 @@ void UIGameplayManager::PlayerLevelManager_OnPlayerLevelIncrease1(
     WriteNumber(PLAYER_LEVEL_NUMBER, number);
     _xpReq = xpReq;
     UpdateExperience(xp);
+    if (levelShown_ && levelBadge != nullptr) {
+        levelPop_.Kill();
+        levelBadge->SetLocalScale(glm::vec3(1.0f));
+        levelPop_ = world()
+                        .Find<engine::tween::TweenRunner>()
+                        ->Scale(*levelBadge, levelPopScale, levelPopDuration)
+                        .SetEase(engine::tween::Ease::OutQuad)
+                        .SetLoops(2, engine::tween::LoopType::Yoyo);
+        audioManager->PlayAudio(AudioType::LevelUp);
+    }
+    levelShown_ = true;
 }
 
 void UIGameplayManager::PlayerLevelManager_OnPlayerXPIncrease(int xp) {
@@ -180,11 +195,14 @@ namespace {
 // The fill tag and bar panel of each power-up, by LootType.
 struct PowerupBar {
     std::string_view fillTag;
+    std::string_view secondsTag;
     UIType panel;
 };
 constexpr PowerupBar POWERUP_BARS[] = {
-    {UIGameplayManager::LONG_PICKAXE_FILL, UIType::longPickaxeBarGO},
-    {UIGameplayManager::GOLD_PICKAXE_FILL, UIType::goldPickaxeBarGO},
+    {UIGameplayManager::LONG_PICKAXE_FILL, UIGameplayManager::LONG_PICKAXE_SECONDS,
+     UIType::longPickaxeBarGO},
+    {UIGameplayManager::GOLD_PICKAXE_FILL, UIGameplayManager::GOLD_PICKAXE_SECONDS,
+     UIType::goldPickaxeBarGO},
 };
 
 }  // namespace
@@ -192,14 +210,25 @@ constexpr PowerupBar POWERUP_BARS[] = {
 void UIGameplayManager::PickaxeShapeManager_OnTimerStart(LootType lt) {
     const PowerupBar& bar = POWERUP_BARS[engine::Index(lt)];
     uIElementController->SetValue(bar.fillTag, 1.0f);
+    secondsShown_[engine::Index(lt)] = -1;
     uIFlowManager->Show(bar.panel);
 }
 
 void UIGameplayManager::PickaxeShapeManager_OnTimerUpdate(
     const std::tuple<LootType, float, float>& timer) {
     const auto [lt, remaining, total] = timer;
-    uIElementController->SetValue(POWERUP_BARS[engine::Index(lt)].fillTag,
-                                  engine::InverseLerp(0.0f, total, remaining));
+    const PowerupBar& bar = POWERUP_BARS[engine::Index(lt)];
+    uIElementController->SetValue(bar.fillTag, engine::InverseLerp(0.0f, total, remaining));
+    // The whole seconds left, rounded up ("12s"), written when they change.
+    const int seconds = static_cast<int>(std::ceil(std::max(remaining, 0.0f)));
+    int& shown = secondsShown_[engine::Index(lt)];
+    if (seconds != shown) {
+        shown = seconds;
+        char text[INT_DIGITS + 1];
+        char* end = std::to_chars(text, text + INT_DIGITS, seconds).ptr;
+        *end++ = 's';
+        uIElementController->SetValue(bar.secondsTag, std::string_view(text, end - text));
+    }
 }
 
 void UIGameplayManager::PickaxeShapeManager_OnLootEffectEnd(LootType lt) {
@@ -233,6 +262,12 @@ void UIGameplayManager::UpdateBackpackBar() {
     glm::vec4 color = backpackFill->color();
     color.g = 1.0f + (FULL_GREEN - 1.0f) * f;
     backpackFill->SetColor(color);
+    if (backpackDSSO->FreeSpace <= 0) {
+        uIElementController->SetValue(BACKPACK_TEXT, BACKPACK_FULL);
+    } else {
+        WriteFraction(BACKPACK_TEXT, backpackDSSO->Capacity - backpackDSSO->FreeSpace,
+                      backpackDSSO->Capacity);
+    }
     UpdateFullPulse();
 }
 
@@ -260,14 +295,18 @@ void UIGameplayManager::UpdateFullPulse() {
 }
 
 void UIGameplayManager::UpdateExperience(int xp) {
-    // "{0}/{1}", built on the stack: the label copies it into its own buffer.
-    char digits[2 * INT_DIGITS + 1];
-    char* end = std::to_chars(digits, digits + INT_DIGITS, xp).ptr;
-    *end++ = '/';
-    end = std::to_chars(end, digits + sizeof digits, _xpReq).ptr;
-    uIElementController->SetValue(XP_BAR_TEXT, std::string_view(digits, end - digits));
+    WriteFraction(XP_BAR_TEXT, xp, _xpReq);
     uIElementController->SetValue(
         XP_BAR, engine::InverseLerp(0.0f, static_cast<float>(_xpReq), static_cast<float>(xp)));
+}
+
+void UIGameplayManager::WriteFraction(std::string_view tag, int part, int whole) {
+    // Built on the stack: the label copies it into its own buffer.
+    char digits[2 * INT_DIGITS + 1];
+    char* end = std::to_chars(digits, digits + INT_DIGITS, part).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, digits + sizeof digits, whole).ptr;
+    uIElementController->SetValue(tag, std::string_view(digits, end - digits));
 }
 
 void UIGameplayManager::WriteNumber(std::string_view tag, int value) {
