@@ -43,6 +43,10 @@ void BM_BotWholeGame(benchmark::State& state) {
     double wallSeconds = 0.0;
     long allocations = 0;
     long steadyFrames = 0;
+    // Past the first minute of game time every kind of frame has run once: what allocates then
+    // is what a steady game allocates.
+    long lateAllocations = 0;
+    long lateAllocatingFrames = 0;
     int run = 0;
     for (auto _ : state) {
         // A directory of its own each run: the store of a directory once used stays loaded.
@@ -68,6 +72,10 @@ void BM_BotWholeGame(benchmark::State& state) {
             const long made = bench_support::Allocations() - before;
             allocations += made;
             steadyFrames += made == 0 ? 1 : 0;
+            if (steps.size() > 60 * 60) {
+                lateAllocations += made;
+                lateAllocatingFrames += made != 0 ? 1 : 0;
+            }
             bot.AfterStep(runtime);
         }
         wallSeconds += std::chrono::duration<double>(Clock::now() - begun).count();
@@ -91,6 +99,10 @@ void BM_BotWholeGame(benchmark::State& state) {
         frames > 0 ? 100.0 * static_cast<double>(steadyFrames) /
                          (frames * static_cast<double>(state.iterations()))
                    : 0.0;
+    state.counters["allocating_frames_after_1min"] =
+        static_cast<double>(lateAllocatingFrames) / static_cast<double>(state.iterations());
+    state.counters["allocs_after_1min"] =
+        static_cast<double>(lateAllocations) / static_cast<double>(state.iterations());
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_BotWholeGame)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -65,7 +65,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A type that does not override it is left out of the frame's walk once this base step has run
+    // (an override never calls it).
+    virtual void Update() { updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -82,6 +84,8 @@ private:
     bool startQueued_ = false;
     bool destroyed_ = false;
     bool inUpdateList_ = false;
+    bool updates_ = true;  // its Update does something, as far as the scene knows
+    bool inUpdaters_ = false;
     std::uint8_t indexedIn_ = 0;
     IndexMembership* membership_ = nullptr;
     std::array<std::uint32_t, MAX_INDEX_LISTS> indexSlots_{};

@@ -21,6 +21,7 @@ Scene::~Scene() {
     // The world is going away: no life steps, just free.
     pendingStarts_.clear();
     updateList_.clear();
+    updaters_.clear();
     index_.Clear();
 }
 
@@ -66,6 +67,7 @@ void Scene::Reparent(Transform& child, Transform* parent) {
     } else {
         roots_.push_back(&child.gameObject());
     }
+    child.Changed();
     ++hierarchyVersion_;
     RefreshSubtree(child.gameObject(),
                    parent == nullptr || parent->gameObject().activeInHierarchy_);
@@ -115,6 +117,10 @@ void Scene::Sync(Component& c) {
             c.inUpdateList_ = true;
             updateList_.push_back(&c);
         }
+        if (!c.inUpdaters_ && c.updates_) {
+            c.inUpdaters_ = true;
+            updaters_.push_back(&c);
+        }
         ++updateCount_;
         index_.Added(c);
         if (!c.started_ && !c.startQueued_) {
@@ -125,6 +131,7 @@ void Scene::Sync(Component& c) {
     } else if (!want && c.active_) {
         c.active_ = false;
         --updateCount_;
+        updatersStale_ = updatersStale_ || c.inUpdaters_;
         index_.Removed(c);
         world_.routines().StopAllOf(&c);
         c.OnDisable();
@@ -166,16 +173,27 @@ void Scene::RunPendingStarts() {
 
 void Scene::UpdateComponents() {
     // Components activated during the step wait for the next frame.
-    const std::size_t count = updateList_.size();
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = updateList_[i]; c->active_) {
+        if (Component* c = updaters_[i]; c->active_) {
             c->Update();
+            updatersStale_ = updatersStale_ || !c->updates_;
         }
     }
     CompactUpdateList();
 }
 
 void Scene::CompactUpdateList() {
+    if (updatersStale_) {
+        // Keeps the order of the rest, so that the walk is the walk over every active component
+        // without those whose Update does nothing.
+        std::erase_if(updaters_, [](Component* c) {
+            const bool drop = !c->active_ || !c->updates_;
+            c->inUpdaters_ = !drop;
+            return drop;
+        });
+        updatersStale_ = false;
+    }
     if (updateCount_ == updateList_.size()) {
         return;
     }

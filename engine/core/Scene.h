@@ -107,6 +107,10 @@ private:
     // the last frame's update step (dropped there).
     std::vector<Component*> updateList_;
     std::size_t updateCount_ = 0;
+    // The components of the update list whose Update does something (or that have not run yet),
+    // in the same order, and whether some of them have stopped being active or doing something.
+    std::vector<Component*> updaters_;
+    bool updatersStale_ = false;
     ComponentIndex index_;
     std::uint64_t hierarchyVersion_ = 0;
     std::uint64_t tagVersion_ = 0;

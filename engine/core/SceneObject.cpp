@@ -14,6 +14,13 @@ void SceneObject::SetTag(std::string tag) {
     scene_.OnTagChanged();
 }
 
+void SceneObject::SetLayer(int layer) {
+    if (layer_ != layer) {
+        layer_ = layer;
+        transform_.TellWatchers();
+    }
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;

@@ -38,7 +38,8 @@ public:
     // Exact, case-sensitive comparison.
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    // A new layer reaches the object's colliders at the next contacts step.
+    void SetLayer(int layer);
 
     // Activity. An object is active in the hierarchy when it and all its ancestors are active.
     bool activeSelf() const { return activeSelf_; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TransformWatcher.h"
 
 namespace engine {
 namespace {
@@ -52,17 +53,77 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation_ = QuatFromEuler(degrees);
+    Assign(localRotation_, QuatFromEuler(degrees));
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    // Translation * rotation * scale, composed directly: the same numbers as multiplying the
-    // three matrices, without the two full products.
+void Transform::Cache() const {
+    // The same products, in the same order, as composing from the root down on every call.
     const glm::mat3 r = glm::mat3_cast(localRotation_);
     const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f),
                           glm::vec4(r[1] * localScale_.y, 0.0f),
                           glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    if (parent_ != nullptr) {
+        if (!parent_->cached_) {
+            parent_->Cache();
+        }
+        world_ = parent_->world_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    cached_ = true;
+}
+
+void Transform::Invalidate() {
+    cached_ = false;
+    if (armed_) {
+        armed_ = false;
+        for (TransformWatcher* w = watchers_; w != nullptr; w = w->nextWatcher_) {
+            w->OnTransformChanged();
+        }
+    }
+    for (Transform* child : children_) {
+        if (child->cached_ || child->armed_) {
+            child->Invalidate();
+        }
+    }
+}
+
+void Transform::TellWatchers() {
+    for (TransformWatcher* w = watchers_; w != nullptr; w = w->nextWatcher_) {
+        w->OnTransformChanged();
+    }
+}
+
+void Transform::Arm() {
+    for (Transform* t = this; t != nullptr && !t->armed_; t = t->parent_) {
+        t->armed_ = true;
+    }
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** w = &watchers_; *w != nullptr; w = &(*w)->nextWatcher_) {
+        if (*w == &watcher) {
+            *w = watcher.nextWatcher_;
+            watcher.nextWatcher_ = nullptr;
+            return;
+        }
+    }
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    if (!cached_) {
+        Cache();
+    }
+    return world_;
 }
 
 glm::vec3 Transform::position() const {
@@ -70,15 +131,19 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(p) : p;
+    Assign(localPosition_, parent_ != nullptr ? parent_->InverseTransformPoint(p) : p);
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!cached_) {
+        Cache();
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
-    localRotation_ = parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    Assign(localRotation_,
+           parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -90,7 +155,10 @@ void Transform::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+    if (!cached_) {
+        Cache();
+    }
+    return worldScale_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -150,6 +218,7 @@ void Transform::DetachFromParent() {
     if (parent_ != nullptr) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
+        Changed();
     }
 }
 
@@ -165,9 +234,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : glm::vec3(1);
-        localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
-                                parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
-                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+        Assign(localScale_, glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+                                      parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
+                                      parentScale.z != 0 ? worldScale.z / parentScale.z : 0));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -10,9 +11,12 @@
 namespace engine {
 
 class SceneObject;
+class TransformWatcher;
 
 // Position, rotation and scale of a scene object, relative to its parent. Euler angles are in
 // degrees, applied about z, then x, then y; a heading (yaw) of 0 faces +z and 90 faces +x.
+// The world pose (matrix, rotation, lossy scale) is kept once worked out, until this transform or
+// a parent changes; a setter given the value already held changes nothing.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -23,13 +27,13 @@ public:
 
     // Local pose.
     const glm::vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p) { Assign(localPosition_, p); }
     const glm::quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
+    void SetLocalRotation(const glm::quat& q) { Assign(localRotation_, q); }
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) { Assign(localScale_, s); }
 
     // World pose.
     glm::vec3 position() const;
@@ -66,9 +70,35 @@ public:
     Transform* Find(std::string_view path);
     Transform& root();
 
+    // Change watching (colliders keep their bodies in step this way). A watcher is told of the
+    // first change of this transform or a parent after each Arm; Arm when the pose has been read.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+    void Arm();
+
 private:
     friend class Scene;
+    friend class SceneObject;
     void DetachFromParent();
+    // Tells this transform's own watchers that something of its object they read has changed.
+    void TellWatchers();
+    // Writes a pose field; a change (to the bit) drops the kept world poses below and tells the
+    // watchers.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) != 0) {
+            field = value;
+            Changed();
+        }
+    }
+    void Changed() {
+        if (cached_ || armed_) {
+            Invalidate();
+        }
+    }
+    void Invalidate();
+    // Works out the kept world pose (the parents' first).
+    void Cache() const;
 
     SceneObject& owner_;
     Transform* parent_ = nullptr;
@@ -76,6 +106,14 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // Both flags hold only while they hold for the parent too, so a change stops where it finds
+    // both down.
+    mutable bool cached_ = false;  // the world pose below is good
+    bool armed_ = false;           // a change must be told to the watchers here and below
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    TransformWatcher* watchers_ = nullptr;
 };
 
 // Rotation conversions in the engine's Euler convention (degrees, z then x then y).

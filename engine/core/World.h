@@ -1,7 +1,6 @@
 #pragma once
 
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/RoutineScheduler.h"
@@ -42,12 +41,28 @@ public:
     // world().Find<PhysicsWorld>(). Null when not provided (a bare World has none).
     template <class T>
     void Provide(T* service) {
-        services_[std::type_index(typeid(T))] = service;
+        for (Service& s : services_) {
+            if (*s.type == typeid(T)) {
+                s.service = service;
+                return;
+            }
+        }
+        services_.push_back({&typeid(T), service});
     }
+    // Components ask every frame: a few services, found by the address of their type first.
     template <class T>
     T* Find() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+        for (const Service& s : services_) {
+            if (s.type == &typeid(T)) {
+                return static_cast<T*>(s.service);
+            }
+        }
+        for (const Service& s : services_) {
+            if (*s.type == typeid(T)) {
+                return static_cast<T*>(s.service);
+            }
+        }
+        return nullptr;
     }
 
     void AddSystem(FramePhase phase, FrameSystem& system);
@@ -66,7 +81,11 @@ private:
     Time time_;
     RoutineScheduler routines_;
     std::vector<SystemEntry> systems_;
-    std::unordered_map<std::type_index, void*> services_;
+    struct Service {
+        const std::type_info* type;
+        void* service;
+    };
+    std::vector<Service> services_;
     Scene scene_;
 };
 

@@ -36,6 +36,16 @@ void Collider::OnDisable() {
     }
 }
 
+void Collider::FieldsChanged() {
+    OnTransformChanged();
+}
+
+void Collider::OnTransformChanged() {
+    if (registered_) {
+        physics_->MarkDirty(*this);
+    }
+}
+
 Bounds Collider::bounds() const {
     if (!registered_) {
         const glm::vec3 p = transform().position();
@@ -52,6 +62,8 @@ void Collider::CreateBody() {
     body_ = std::make_unique<btCollisionObject>();
     body_->setCollisionShape(shape_.get());
     body_->setUserPointer(this);
+    // Room for the pairs of a busy spot, so that a pooled object's first trips reach the heap less.
+    partners_.reserve(8);
 }
 
 Collider::Sync Collider::SyncBody() {
@@ -77,6 +89,8 @@ Collider::Sync Collider::SyncBody() {
     }
 
     const WorldPose pose = WorldPoseOf(transform());
+    // Read now: the next change of the transform or a parent puts it on the list again.
+    transform().Arm();
     const glm::vec4 size = ShapeSize(pose.scale);
     bool moved = false;
     if (size != size_) {

@@ -6,8 +6,10 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TransformWatcher.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/WorldPose.h"
 
@@ -28,7 +30,9 @@ class PhysicsWorld;
 // meets colliders whose layer is in its `collisionMask` and whose mask holds its layer. A trigger
 // reports contacts and blocks nothing; a solid collider blocks rays and character controllers,
 // and reports contacts only with triggers. It takes part in physics only while it is active.
-class Collider : public Component {
+// Moves of its transform (or a parent) reach its Bullet object at the next contacts step; a change
+// of an authored field while it is active must be announced with FieldsChanged.
+class Collider : public Component, private TransformWatcher {
 public:
     static constexpr std::int32_t ALL_LAYERS = -1;
 
@@ -44,6 +48,10 @@ public:
     // The box around the shape in world space as of the last physics update; while the collider
     // is inactive, an empty box at its object's position.
     Bounds bounds() const;
+    // After a change of `center`, `isTrigger`, `collisionMask` or a size field while active: the
+    // shape and filter follow at the next contacts step (an inactive collider reads them all when
+    // it comes back).
+    void FieldsChanged();
 
     // The authored fields every collider has, for the Describe of each kind.
     template <class C>
@@ -68,10 +76,12 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
+    friend class PairBook;
 
     // What bringing the Bullet object up to date changed.
     enum class Sync { Unchanged, Moved, Refiltered };
     Sync SyncBody();
+    void OnTransformChanged() override;
     void CreateBody();
     int filterGroup() const { return static_cast<int>(1u << static_cast<unsigned>(layer_)); }
     int filterMask() const { return static_cast<int>(mask_); }
@@ -93,8 +103,10 @@ private:
     bool registered_ = false;
     std::size_t index_ = 0;
     int contactCount_ = 0;
-    // The world's step count when its body last moved, resized or rejoined.
-    std::uint64_t changedAt_ = 0;
+    // On the world's list of colliders to bring up to date at the next step.
+    bool dirty_ = false;
+    // The colliders whose proxies the broadphase pairs with this one's now.
+    std::vector<Collider*> partners_;
 };
 
 template <class C>

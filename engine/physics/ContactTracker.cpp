@@ -9,6 +9,16 @@
 
 namespace engine {
 
+bool ContactTracker::InOrder(const Collider& a1, const Collider& b1, const Collider& a2,
+                             const Collider& b2) {
+    const auto first1 = std::min(a1.serial_, b1.serial_);
+    const auto first2 = std::min(a2.serial_, b2.serial_);
+    if (first1 != first2) {
+        return first1 < first2;
+    }
+    return std::max(a1.serial_, b1.serial_) < std::max(a2.serial_, b2.serial_);
+}
+
 bool ContactTracker::Before(const Pair& x, const Pair& y) {
     if (x.a->serial_ != y.a->serial_) {
         return x.a->serial_ < y.a->serial_;
@@ -16,50 +26,25 @@ bool ContactTracker::Before(const Pair& x, const Pair& y) {
     return x.b->serial_ < y.b->serial_;
 }
 
-void ContactTracker::BeginDetection() {
-    found_.clear();
-}
-
 void ContactTracker::Count(const Pair& pair, int change) {
     pair.a->contactCount_ += change;
     pair.b->contactCount_ += change;
 }
 
-void ContactTracker::AddTouching(Collider& a, Collider& b) {
-    if (b.serial_ < a.serial_) {
-        found_.push_back({&b, &a});
-    } else {
-        found_.push_back({&a, &b});
-    }
-}
-
-void ContactTracker::EndDetection() {
-    std::sort(found_.begin(), found_.end(), Before);
-    found_.erase(std::unique(found_.begin(), found_.end(),
-                             [](const Pair& x, const Pair& y) { return x.a == y.a && x.b == y.b; }),
-                 found_.end());
-
-    previous_.swap(touching_);
-    touching_.clear();
-    auto old = previous_.begin();
-    auto now = found_.begin();
-    while (old != previous_.end() || now != found_.end()) {
-        if (now == found_.end() || (old != previous_.end() && Before(*old, *now))) {
-            if (old->started) {
-                queue_.push_back({Kind::End, old->a, old->b});
-            }
-            Count(*old, -1);
-            ++old;
-        } else if (old == previous_.end() || Before(*now, *old)) {
-            touching_.push_back(*now);
-            Count(*now, +1);
-            queue_.push_back({Kind::Start, now->a, now->b});
-            ++now;
-        } else {
-            touching_.push_back(*old);
-            ++old;
-            ++now;
+void ContactTracker::Update(Collider& a, Collider& b, bool touching) {
+    const Pair key = b.serial_ < a.serial_ ? Pair{&b, &a} : Pair{&a, &b};
+    auto it = std::lower_bound(touching_.begin(), touching_.end(), key, Before);
+    const bool was = it != touching_.end() && it->a == key.a && it->b == key.b;
+    if (touching && !was) {
+        touching_.insert(it, key);
+        Count(key, +1);
+        queue_.push_back({Kind::Start, key.a, key.b});
+    } else if (!touching && was) {
+        if (it->started) {
+            queue_.push_back({Kind::End, key.a, key.b});
         }
+        Count(*it, -1);
+        touching_.erase(it);
     }
 }
 

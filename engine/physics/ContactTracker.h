@@ -13,11 +13,14 @@ class Collider;
 // the order the colliders joined the world, so runs repeat exactly.
 class ContactTracker {
 public:
-    // Detection, once a frame: the pairs touching now, each once, in any order.
-    void BeginDetection();
-    void AddTouching(Collider& a, Collider& b);
-    // Compares them with the pairs touching before and queues the starts and ends.
-    void EndDetection();
+    // Detection, once a frame, for the pairs that may have changed (each once, in the order of
+    // SortKey): whether they touch now. A start or an end is queued where that differs from before;
+    // pairs not named keep what they had.
+    void Update(Collider& a, Collider& b, bool touching);
+    // Orders pairs as they are delivered: by the serial of the collider that joined first, then
+    // of the other.
+    static bool InOrder(const Collider& a1, const Collider& b1, const Collider& a2,
+                        const Collider& b2);
 
     // Tells every queued start and end to the active contact handlers on both objects. Handlers
     // may change the scene; the ends of a collider that leaves the world meanwhile are told at the
@@ -51,8 +54,6 @@ private:
     static void Tell(Kind kind, Collider& self, Collider& other);
 
     std::vector<Pair> touching_;  // sorted by Before
-    std::vector<Pair> found_;     // this frame's detection
-    std::vector<Pair> previous_;  // kept for its capacity
     std::vector<Delivery> queue_;
     bool delivering_ = false;
 };

@@ -116,6 +116,14 @@ bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
     return result.status == btGjkEpaSolver2::sResults::Penetrating;
 }
 
+// ShapesOverlap in the order the broadphase keeps the pair (by proxy), as near-touching shapes may
+// come out either way.
+bool PairOverlaps(const btCollisionObject& a, const btCollisionObject& b) {
+    return a.getBroadphaseHandle()->m_uniqueId < b.getBroadphaseHandle()->m_uniqueId
+               ? ShapesOverlap(a, b)
+               : ShapesOverlap(b, a);
+}
+
 // What a mover may bump into: solid colliders its masks allow, other than itself.
 bool Blocks(const btCollisionObject* self, const btBroadphaseProxy* selfProxy,
             const btBroadphaseProxy* proxy) {
@@ -192,23 +200,84 @@ private:
     btVector3 push_{0, 0, 0};
 };
 
+bool Contains(const std::vector<Collider*>& partners, const Collider* other) {
+    return std::find(partners.begin(), partners.end(), other) != partners.end();
+}
+
 }  // namespace
+
+// Keeps each collider's list of the colliders the broadphase pairs it with, and notes every pair
+// made or dropped, so that a step looks only at pairs that may have changed.
+class PairBook : public btOverlappingPairCallback {
+public:
+    explicit PairBook(std::vector<std::pair<Collider*, Collider*>>& events) : events_(events) {}
+
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0,
+                                         btBroadphaseProxy* proxy1) override {
+        Collider& a = ColliderOfProxy(proxy0);
+        Collider& b = ColliderOfProxy(proxy1);
+        PartnersOf(a).push_back(&b);
+        PartnersOf(b).push_back(&a);
+        events_.emplace_back(&a, &b);
+        return nullptr;
+    }
+
+    void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
+                                btDispatcher*) override {
+        Collider& a = ColliderOfProxy(proxy0);
+        Collider& b = ColliderOfProxy(proxy1);
+        if (Drop(PartnersOf(a), &b) && Drop(PartnersOf(b), &a)) {
+            events_.emplace_back(&a, &b);
+        }
+        return nullptr;
+    }
+
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher*) override {
+        Collider& a = ColliderOfProxy(proxy);
+        for (Collider* b : PartnersOf(a)) {
+            Drop(PartnersOf(*b), &a);
+            events_.emplace_back(&a, b);
+        }
+        PartnersOf(a).clear();
+    }
+
+private:
+    static std::vector<Collider*>& PartnersOf(Collider& collider) { return collider.partners_; }
+    static Collider& ColliderOfProxy(const btBroadphaseProxy* proxy) {
+        return ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    // Order among partners does not matter: a step sorts what it looks at.
+    static bool Drop(std::vector<Collider*>& partners, Collider* other) {
+        const auto it = std::find(partners.begin(), partners.end(), other);
+        if (it == partners.end()) {
+            return false;
+        }
+        *it = partners.back();
+        partners.pop_back();
+        return true;
+    }
+
+    std::vector<std::pair<Collider*, Collider*>>& events_;
+};
 
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     ContactPairFilter filter;
+    PairBook book;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 
-    Bullet() {
+    explicit Bullet(std::vector<std::pair<Collider*, Collider*>>& pairEvents) : book(pairEvents) {
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&book);
         // Colliders say when they moved; the rest keep their boxes.
         world.setForceUpdateAllAabbs(false);
     }
 };
 
-PhysicsWorld::PhysicsWorld() : bullet_((BulletMemory::Install(), std::make_unique<Bullet>())) {}
+PhysicsWorld::PhysicsWorld()
+    : bullet_((BulletMemory::Install(), std::make_unique<Bullet>(pairEvents_))) {}
 
 PhysicsWorld::~PhysicsWorld() {
     btCollisionObjectArray& bodies = bullet_->world.getCollisionObjectArray();
@@ -216,6 +285,8 @@ PhysicsWorld::~PhysicsWorld() {
         btCollisionObject* body = bodies[bodies.size() - 1];
         Collider& collider = ColliderOf(body);
         bullet_->world.removeCollisionObject(body);
+        collider.transform().RemoveWatcher(collider);
+        collider.dirty_ = false;
         collider.registered_ = false;
         collider.physics_ = nullptr;
     }
@@ -226,6 +297,7 @@ void PhysicsWorld::Add(Collider& collider) {
     if (collider.serial_ == 0) {
         collider.serial_ = nextSerial_++;
     }
+    collider.transform().AddWatcher(collider);
     collider.SyncBody();
     // A new proxy pairs at once with whatever it overlaps where it is now; its blocks come from
     // the ones a removal gave back (BulletMemory), so a pooled object comes back without the heap.
@@ -243,7 +315,19 @@ void PhysicsWorld::Rejoin(Collider& collider) {
                                       collider.filterMask());
 }
 
+void PhysicsWorld::MarkDirty(Collider& collider) {
+    if (!collider.dirty_) {
+        collider.dirty_ = true;
+        dirty_.push_back(&collider);
+    }
+}
+
 void PhysicsWorld::Unlist(Collider& collider) {
+    collider.transform().RemoveWatcher(collider);
+    if (collider.dirty_) {
+        collider.dirty_ = false;
+        std::erase(dirty_, &collider);
+    }
     Collider* last = colliders_.back();
     colliders_[collider.index_] = last;
     last->index_ = collider.index_;
@@ -267,6 +351,10 @@ void PhysicsWorld::Forget(Collider& collider) {
     if (collider.body_ && collider.body_->getBroadphaseHandle() != nullptr) {
         bullet_->world.removeCollisionObject(collider.body_.get());
     }
+    std::erase(changed_, &collider);
+    std::erase_if(pairEvents_, [&](const std::pair<Collider*, Collider*>& e) {
+        return e.first == &collider || e.second == &collider;
+    });
     contacts_.Forget(collider);
 }
 
@@ -281,7 +369,7 @@ void PhysicsWorld::Apply(Collider& collider) {
             Rejoin(collider);
             break;
     }
-    collider.changedAt_ = steps_;
+    changed_.push_back(&collider);
 }
 
 void PhysicsWorld::Refresh(Collider& collider) {
@@ -291,39 +379,46 @@ void PhysicsWorld::Refresh(Collider& collider) {
 }
 
 void PhysicsWorld::Step(World&) {
-    for (Collider* collider : colliders_) {
+    // In the order of the list of active colliders, as a walk over all of them would meet them:
+    // Bullet's trees then grow the same way.
+    std::sort(dirty_.begin(), dirty_.end(),
+              [](const Collider* x, const Collider* y) { return x->index_ < y->index_; });
+    for (Collider* collider : dirty_) {
+        collider->dirty_ = false;
         Apply(*collider);
     }
-    // The broadphase keeps the pairs whose boxes overlap and that the filter lets through;
-    // whether their shapes overlap is all a trigger needs, so no contact points are made.
+    dirty_.clear();
+    // The broadphase keeps the pairs whose boxes overlap and that the filter lets through. Only
+    // pairs it made or dropped since the last step and the pairs of colliders that changed can
+    // have changed; of the others, both colliders stood still and overlap as they did.
     bullet_->world.computeOverlappingPairs();
-    contacts_.BeginDetection();
-    btBroadphasePairArray& pairs =
-        bullet_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        btBroadphasePair& pair = pairs[i];
-        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        Collider& first = ColliderOf(a);
-        Collider& second = ColliderOf(b);
-        if (!first.registered_ || !second.registered_) {
-            continue;
-        }
-        // A pair whose colliders both stood still since the last step overlaps as it did then
-        // (the pair's spare field keeps the answer: 0 not yet known, 1 apart, 2 overlapping; a
-        // pair the broadphase makes anew starts at 0).
-        const bool still = first.changedAt_ != steps_ && second.changedAt_ != steps_;
-        if (!still || pair.m_internalTmpValue == 0) {
-            pair.m_internalTmpValue = ShapesOverlap(*a, *b) ? 2 : 1;
-        }
-        if (pair.m_internalTmpValue == 2) {
-            contacts_.AddTouching(first, second);
+    candidates_.assign(pairEvents_.begin(), pairEvents_.end());
+    pairEvents_.clear();
+    for (Collider* collider : changed_) {
+        for (Collider* partner : collider->partners_) {
+            candidates_.emplace_back(collider, partner);
         }
     }
-    // From here on a change of a collider's body belongs to the next step.
-    ++steps_;
+    changed_.clear();
+    using Candidate = std::pair<Collider*, Collider*>;
+    std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& x, const Candidate& y) {
+        return ContactTracker::InOrder(*x.first, *x.second, *y.first, *y.second);
+    });
+    const auto samePair = [](const Candidate& x, const Candidate& y) {
+        return (x.first == y.first && x.second == y.second) ||
+               (x.first == y.second && x.second == y.first);
+    };
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end(), samePair),
+                      candidates_.end());
+    for (const auto& [a, b] : candidates_) {
+        // Whether their shapes overlap is all a trigger needs, so no contact points are made.
+        const bool paired =
+            a->registered_ && b->registered_ &&
+            (a->partners_.size() <= b->partners_.size() ? Contains(a->partners_, b)
+                                                        : Contains(b->partners_, a));
+        contacts_.Update(*a, *b, paired && PairOverlaps(*a->body_, *b->body_));
+    }
     // Leave Bullet before any game code runs.
-    contacts_.EndDetection();
     contacts_.Deliver();
 }
 

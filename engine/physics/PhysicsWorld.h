@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -60,6 +61,9 @@ public:
     void Remove(Collider& collider);
     void Forget(Collider& collider);
 
+    // Called by colliders whose transform or fields changed: brought up to date at the next step.
+    void MarkDirty(Collider& collider);
+
     std::size_t colliderCount() const { return colliders_.size(); }
     std::size_t touchingCount() const { return contacts_.touchingCount(); }
 
@@ -74,11 +78,16 @@ private:
     // Off the list of active colliders.
     void Unlist(Collider& collider);
 
+    // Pairs the broadphase made or dropped since the last step (filled by Bullet's callbacks).
+    std::vector<std::pair<Collider*, Collider*>> pairEvents_;
     std::unique_ptr<Bullet> bullet_;
     std::vector<Collider*> colliders_;
+    // Colliders to bring up to date at the next step, and those whose body changed since the last.
+    std::vector<Collider*> dirty_;
+    std::vector<Collider*> changed_;
+    // The pairs a step looks at (kept for its capacity).
+    std::vector<std::pair<Collider*, Collider*>> candidates_;
     ContactTracker contacts_;
-    // Contacts steps done; a collider changed since the last one carries this count.
-    std::uint64_t steps_ = 0;
     std::uint32_t nextSerial_ = 1;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
 };

@@ -96,8 +96,8 @@ Tween TweenRunner::ToFloat(std::function<float()> get, std::function<void(float)
                            float duration, SceneObject* target) {
     const auto index = Open(TweenProperty::Float, nullptr, target);
     TweenState& s = Slot(index);
-    s.get = [get = std::move(get)] { return glm::vec4(get(), 0.0f, 0.0f, 0.0f); };
-    s.set = [set = std::move(set)](const glm::vec4& v) { set(v.x); };
+    s.getFloat = std::move(get);
+    s.setFloat = std::move(set);
     return Launch(index, glm::vec4(end, 0.0f, 0.0f, 0.0f), 0, duration);
 }
 
@@ -106,8 +106,8 @@ Tween TweenRunner::ToVector2(std::function<glm::vec2()> get,
                              float duration, SceneObject* target) {
     const auto index = Open(TweenProperty::Vector2, nullptr, target);
     TweenState& s = Slot(index);
-    s.get = [get = std::move(get)] { return glm::vec4(get(), 0.0f, 0.0f); };
-    s.set = [set = std::move(set)](const glm::vec4& v) { set(glm::vec2(v)); };
+    s.getVector2 = std::move(get);
+    s.setVector2 = std::move(set);
     return Launch(index, glm::vec4(end, 0.0f, 0.0f), 0, duration);
 }
 
@@ -116,8 +116,8 @@ Tween TweenRunner::ToVector3(std::function<glm::vec3()> get,
                              float duration, SceneObject* target) {
     const auto index = Open(TweenProperty::Vector3, nullptr, target);
     TweenState& s = Slot(index);
-    s.get = [get = std::move(get)] { return glm::vec4(get(), 0.0f); };
-    s.set = [set = std::move(set)](const glm::vec4& v) { set(glm::vec3(v)); };
+    s.getVector3 = std::move(get);
+    s.setVector3 = std::move(set);
     return Launch(index, glm::vec4(end, 0.0f), 0, duration);
 }
 

@@ -53,9 +53,11 @@ glm::vec4 TweenState::Read() const {
         case TweenProperty::UniformScale:
             return glm::vec4(transform->localScale().x, 0.0f, 0.0f, 0.0f);
         case TweenProperty::Float:
+            return glm::vec4(getFloat(), 0.0f, 0.0f, 0.0f);
         case TweenProperty::Vector2:
+            return glm::vec4(getVector2(), 0.0f, 0.0f);
         case TweenProperty::Vector3:
-            return get();
+            return glm::vec4(getVector3(), 0.0f);
         case TweenProperty::Int:
             break;
     }
@@ -154,9 +156,13 @@ void TweenState::Write(float eased) {
             transform->SetLocalScale(glm::vec3(glm::mix(from.x, to.x, eased)));
             return;
         case TweenProperty::Float:
+            setFloat(glm::mix(from, to, eased).x);
+            return;
         case TweenProperty::Vector2:
+            setVector2(glm::vec2(glm::mix(from, to, eased)));
+            return;
         case TweenProperty::Vector3:
-            set(glm::mix(from, to, eased));
+            setVector3(glm::vec3(glm::mix(from, to, eased)));
             return;
         case TweenProperty::Int:
             setInt(WholeStepsValue(intFrom, intTo, eased));

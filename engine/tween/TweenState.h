@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/tween/Ease.h"
@@ -80,8 +82,14 @@ struct TweenState {
     Transform* transform = nullptr;
     SceneObject* target = nullptr;
     SceneObject* link = nullptr;
-    std::function<glm::vec4()> get;
-    std::function<void(const glm::vec4&)> set;
+    // The getter and setter of a number tween, each of its own kind (held as given, so that making
+    // a tween copies the callables into the slot without wrapping them again).
+    std::function<float()> getFloat;
+    std::function<void(float)> setFloat;
+    std::function<glm::vec2()> getVector2;
+    std::function<void(const glm::vec2&)> setVector2;
+    std::function<glm::vec3()> getVector3;
+    std::function<void(const glm::vec3&)> setVector3;
     std::function<int()> getInt;
     std::function<void(int)> setInt;
     std::function<void()> onUpdate;

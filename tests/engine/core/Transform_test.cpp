@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -150,3 +155,76 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The world matrix worked out afresh from the local poses, root first.
+glm::mat4 Composed(const engine::Transform& t) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition()) *
+                            glm::mat4_cast(t.localRotation()) *
+                            glm::scale(glm::mat4(1.0f), t.localScale());
+    return t.parent() != nullptr ? Composed(*t.parent()) * local : local;
+}
+
+}  // namespace
+
+// World poses are kept once read: every change of the object or of any parent, and every change
+// of parent, must show at the next read of each object below it.
+TEST(Transform, KeptWorldPosesFollowEveryChangeAboveThem) {
+    engine::World world;
+    engine::Scene& scene = world.scene();
+    engine::Transform& root = scene.CreateObject("Root").transform();
+    engine::Transform& middle = scene.CreateObject("Middle", &root).transform();
+    engine::Transform& leaf = scene.CreateObject("Leaf", &middle).transform();
+    engine::Transform& other = scene.CreateObject("Other").transform();
+    leaf.SetLocalPosition({1, 2, 3});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"root moves",
+         [&] {
+             root.SetLocalPosition({4, 0, 0});
+         }},
+        {"root turns",
+         [&] {
+             root.SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"middle scales",
+         [&] {
+             middle.SetLocalScale({2, 1, 3});
+         }},
+        {"middle set in world",
+         [&] {
+             middle.SetPosition({0, 5, 0});
+         }},
+        {"leaf turns",
+         [&] {
+             leaf.SetRotation(engine::QuatFromEuler({10, 20, 30}));
+         }},
+        {"other moves, then middle goes under it",
+         [&] {
+             other.SetLocalPosition({0, 0, 7});
+             middle.SetParent(&other, false);
+         }},
+        {"other moves with middle under it",
+         [&] {
+             other.SetLocalPosition({-3, 0, 7});
+         }},
+        {"middle back to the root keeping its pose", [&] { middle.SetParent(&root); }},
+        {"middle to the scene root", [&] { middle.SetParent(nullptr, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        // Read first, so that the change has kept poses to drop.
+        (void)leaf.position();
+        (void)middle.rotation();
+        change();
+        for (const engine::Transform* t : {&middle, &leaf}) {
+            const glm::mat4 fresh = Composed(*t);
+            for (int c = 0; c < 4; ++c) {
+                for (int r = 0; r < 4; ++r) {
+                    EXPECT_NEAR(t->localToWorldMatrix()[c][r], fresh[c][r], 1e-4f)
+                        << what << ", " << t->gameObject().name();
+                }
+            }
+            EXPECT_NEAR(glm::distance(t->position(), glm::vec3(fresh[3])), 0.0f, 1e-4f) << what;
+        }
+    }
+}

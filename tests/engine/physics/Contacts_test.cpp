@@ -268,8 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ContactWorld& w) {
                         w.MoveProbeTo(0);
                         w.Frame();
-                        w.Object("Probe").GetComponent<engine::SphereCollider>()->collisionMask =
-                            ~1;  // every layer but the areas' layer 0
+                        auto& probe = *w.Object("Probe").GetComponent<engine::SphereCollider>();
+                        probe.collisionMask = ~1;  // every layer but the areas' layer 0
+                        probe.FieldsChanged();
                         w.Frame(2);
                     },
                     Join({BOTH_START, BOTH_END})},
@@ -312,6 +313,7 @@ TEST(Contacts, StillPairsKeepTheirContactUntilEitherSideMovesOrResizes) {
     world.NextFrame();
     world.NextFrame();  // nothing moves: nothing new
     ball.radius = 0.2f;
+    ball.FieldsChanged();
     world.NextFrame();  // off the corner now
     world.MoveTo("Area", 0.08f);
     world.NextFrame();  // the corner came to the ball
