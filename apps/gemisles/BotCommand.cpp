@@ -9,6 +9,7 @@
 
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/GameRecording.h"
+#include "apps/gemisles/SaveReport.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/autopilot/Autopilot.h"
@@ -166,7 +167,7 @@ void AddBotCommand(CLI::App& app, int& status) {
         ->type_name("FILE|-");
     bot->add_flag("--invariants", options->invariants,
                   "Check the game's books after every frame; the first broken one fails the run");
-    bot->callback([options, &status] { status = RunBot(*options); });
+    bot->callback([options, &status] { status = ReportSaves("bot", RunBot(*options), std::cerr); });
 }
 
 }  // namespace gemisles

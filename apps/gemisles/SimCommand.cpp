@@ -6,6 +6,7 @@
 
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/GameRecording.h"
+#include "apps/gemisles/SaveReport.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/autopilot/GameInvariants.h"
@@ -72,7 +73,7 @@ void AddSimCommand(CLI::App& app, int& status) {
             run.drivers.push_back(&checks);
         }
         engine::HeadlessRunner runner(GameRegistry());
-        status = runner.Run(run, std::cout, std::cerr);
+        status = ReportSaves("sim", runner.Run(run, std::cout, std::cerr), std::cerr);
     });
 }
 
