@@ -2,15 +2,19 @@
 
 #include <system_error>
 
-StoreWriter::Mode StoreWriter::PlatformMode() {
+// The web build is compiled without threads.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return Mode::InFrame;
+#define GEM_STORE_THREADS 0
 #else
-    return Mode::Thread;
+#define GEM_STORE_THREADS 1
 #endif
+
+StoreWriter::Mode StoreWriter::PlatformMode() {
+    return GEM_STORE_THREADS ? Mode::Thread : Mode::InFrame;
 }
 
 StoreWriter::StoreWriter(Target& target, Mode mode) : target_(target), mode_(mode) {
+#if GEM_STORE_THREADS
     if (mode_ == Mode::Thread) {
         try {
             thread_ = std::thread(&StoreWriter::Run, this);
@@ -19,6 +23,9 @@ StoreWriter::StoreWriter(Target& target, Mode mode) : target_(target), mode_(mod
             mode_ = Mode::InFrame;
         }
     }
+#else
+    mode_ = Mode::InFrame;
+#endif
 }
 
 StoreWriter::~StoreWriter() {
