@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "game/persistence/PosixStoreFileSystem.h"
 #include "game/persistence/PreferenceStore.h"
@@ -85,6 +86,10 @@ void SaveToDisk(benchmark::State& state, StoreWriter::Mode mode) {
     FillGameKeys(store);
     std::vector<double> micros;
     micros.reserve(static_cast<std::size_t>(state.max_iterations));
+    // One save first, for the buffers to grow to the file's size.
+    store.Save();
+    store.Flush();
+    const long allocationsBefore = bench_support::Allocations();
     int coin = 0;
     for (auto _ : state) {
         store.SetInt("coin", ++coin);
@@ -100,6 +105,9 @@ void SaveToDisk(benchmark::State& state, StoreWriter::Mode mode) {
     if (!store.Flush()) {
         state.SkipWithError("save failed");
     }
+    // Both threads', the writer's included.
+    state.counters["allocations"] =
+        static_cast<double>(bench_support::Allocations() - allocationsBefore);
     std::sort(micros.begin(), micros.end());
     if (!micros.empty()) {
         state.counters["p50_us"] = micros[micros.size() / 2];

@@ -16,6 +16,7 @@
 #include "game/persistence/NumberedSibling.h"
 #include "game/persistence/PosixStoreFileSystem.h"
 #include "game/persistence/StoreDecoder.h"
+#include "game/persistence/StoreEncoder.h"
 #include "game/persistence/StoreError.h"
 
 namespace {
@@ -327,19 +328,12 @@ void PreferenceStore::SetAsideAndReset(const StoreError& failure) {
 }
 
 bool PreferenceStore::Write(bool wait) {
-    std::string_view bytes;
-    try {
-        bytes = encoder_.EncodeFile(content_.stamp, content_.entries);
-    } catch (const StoreError& failure) {
-        Failed(failure);
-        savedInFrame_ = false;
-        return false;
-    }
+    StoreEncoder::EncodeContent(content_.stamp, content_.entries, snapshot_);
     if (unreadFile_ || unusablePath_) {
-        return WriteOverDamaged(bytes);
+        return WriteOverDamaged(snapshot_);
     }
     savedInFrame_.reset();
-    writer_.Submit(bytes);
+    writer_.Submit(snapshot_);
     const bool waited = wait || writer_.mode() == StoreWriter::Mode::InFrame;
     if (waited) {
         writer_.Flush();
@@ -350,16 +344,19 @@ bool PreferenceStore::Write(bool wait) {
     return TakeReport();
 }
 
-bool PreferenceStore::WriteSnapshot(std::string_view bytes) {
-    return replacer_.Replace(target_, bytes);
+bool PreferenceStore::WriteSnapshot(std::string_view content) {
+    compressor_.Compress(content, file_);
+    return replacer_.Replace(target_, file_);
 }
 
-bool PreferenceStore::WriteOverDamaged(std::string_view bytes) {
-    // After the snapshots before it, which the damaged file's move must not overtake.
+bool PreferenceStore::WriteOverDamaged(std::string_view content) {
+    // After the snapshots before it, which the damaged file's move must not overtake; the
+    // writer is idle from then on, so its compressor is free.
     writer_.Flush();
     const bool earlier = TakeReport();
     try {
-        ReplaceDamaged(bytes);
+        compressor_.Compress(content, file_);
+        ReplaceDamaged(file_);
     } catch (const StoreError& failure) {
         Failed(failure);
         savedInFrame_ = false;

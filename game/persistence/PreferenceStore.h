@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/persistence/AsideFiles.h"
+#include "game/persistence/GzipCompressor.h"
 #include "game/persistence/SafeFileReplacer.h"
 #include "game/persistence/StoreContent.h"
-#include "game/persistence/StoreEncoder.h"
 #include "game/persistence/StoreWriter.h"
 
 namespace engine {
@@ -30,8 +30,9 @@ class StoreFileSystem;
 // regular file (a folder, FIFO or device) is logged and never saved over. The store expects to
 // be the directory's only writer: the process-wide one holds the directory's lock.
 //
-// A save takes a snapshot of the file's bytes in the frame and hands it to a StoreWriter, which
-// writes it on a thread of its own on the desktop (the process-wide store) or at once. Loading,
+// A save encodes a snapshot of the file's content in the frame and hands it to a StoreWriter,
+// which compresses and writes it on a thread of its own on the desktop (the process-wide store)
+// or at once. Loading,
 // resetting and the saves that move a damaged file aside or refuse an unusable path wait for
 // their write, as Flush does.
 class PreferenceStore : private StoreWriter::Target {
@@ -111,9 +112,10 @@ private:
     void SetAsideAndReset(const StoreError& failure);
     // Takes a snapshot for the writer; with `wait`, returns once it is written.
     bool Write(bool wait);
-    bool WriteSnapshot(std::string_view bytes) override;
+    // Compresses a snapshot of the content and replaces the file with it.
+    bool WriteSnapshot(std::string_view content) override;
     // The save over a file that could not be read or a path that cannot be used, in the frame.
-    bool WriteOverDamaged(std::string_view bytes);
+    bool WriteOverDamaged(std::string_view content);
     void ReplaceDamaged(std::string_view bytes);
     // Logs what the writer reports; false when a write failed.
     bool TakeReport();
@@ -132,7 +134,12 @@ private:
     std::optional<std::string> unreadFile_;
     // Why the path cannot be saved over (not a regular file); every save fails while it holds.
     std::optional<std::string> unusablePath_;
-    StoreEncoder encoder_;
+    // The file's content as of the last save, uncompressed: what the frame does.
+    std::string snapshot_;
+    // Compresses and holds the bytes of the file: the writer's work, or the frame's after a
+    // flush.
+    GzipCompressor compressor_;
+    std::string file_;
     StoreContent content_;
     std::vector<bool> changedSinceWrite_;  // by entry index
     bool loaded_ = false;

@@ -10,13 +10,13 @@
 
 #include "game/persistence/StoreError.h"
 
-// Takes snapshots of the store's file and writes them in the order they were taken, so that no
-// frame waits for the disk. On the desktop one thread of its own writes them: a snapshot taken
-// while the thread is still writing an earlier one waits in a single slot, and a newer one
-// replaces it there, since the newest snapshot holds every earlier change. Where the build has
-// no threads (the web, whose file system is memory) each snapshot is written at once, in the
-// frame. The writer allocates nothing per snapshot once its two buffers have grown to the size
-// of the file.
+// Takes snapshots of the store's file (its content, which the target compresses) and writes
+// them in the order they were taken, so that no frame waits for the disk. On the desktop one thread
+// of its own writes them: a snapshot taken while the thread is still writing an earlier one waits
+// in a single slot, and a newer one replaces it there, since the newest snapshot holds every
+// earlier change. Where the build has no threads (the web, whose file system is memory) each
+// snapshot is written at once, in the frame. The writer allocates nothing per snapshot once its two
+// buffers have grown to the size of the file.
 class StoreWriter {
 public:
     enum class Mode {
@@ -28,8 +28,8 @@ public:
     // (InFrame), one at a time, never both.
     class Target {
     public:
-        // Replaces the file with `bytes`; throws StoreError when it could not. Returns whether
-        // the file's directory had to be made first (it was missing).
+        // Replaces the file with one made of `bytes`; throws StoreError when it could not.
+        // Returns whether the file's directory had to be made first (it was missing).
         virtual bool WriteSnapshot(std::string_view bytes) = 0;
 
     protected:
