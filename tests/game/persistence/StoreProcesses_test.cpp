@@ -219,4 +219,16 @@ TEST_F(StoreProcesses, HeadlessRunsThatCannotSaveSaySoAndExitOne) {
         EXPECT_NE(said.find("sim: the progress of this run was not saved"), std::string::npos)
             << said;
     }
+    // The bot says the same after its report; it saves many times, every stone.
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir / "Lumra17.so");
+    EXPECT_EQ(Gemisles({"bot", "--until", "20", "--data-dir", dataDir.string()}, dir.Path() / "err")
+                  .Wait(),
+              1);
+    const std::string said = ReadBytes(dir.Path() / "err");
+    EXPECT_NE(said.find(" saves of the progress to " + (dataDir / "Lumra17.so").string() +
+                        " failed; the first: "),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("bot: the progress of this run was not saved"), std::string::npos) << said;
 }
