@@ -159,8 +159,9 @@ bool PreferenceStore::Save() {
 
 bool PreferenceStore::Flush() {
     writer_.Flush();
-    const bool reported = TakeReport();
-    return savedInFrame_.value_or(reported && writer_.NewestWritten());
+    // Earlier failures are logged here; the newest snapshot's write alone decides.
+    TakeReport();
+    return savedInFrame_.value_or(writer_.NewestWritten());
 }
 
 bool PreferenceStore::Reset(std::optional<std::filesystem::path>& aside) {

@@ -32,9 +32,8 @@ class StoreFileSystem;
 //
 // A save encodes a snapshot of the file's content in the frame and hands it to a StoreWriter,
 // which compresses and writes it on a thread of its own on the desktop (the process-wide store)
-// or at once. Loading,
-// resetting and the saves that move a damaged file aside or refuse an unusable path wait for
-// their write, as Flush does.
+// or at once. Loading, resetting and the saves that move a damaged file aside or refuse an
+// unusable path wait for their write, as Flush does. Only the frame's thread calls the store.
 class PreferenceStore : private StoreWriter::Target {
 public:
     // The process-wide store of the data directory, holding the directory's lock for the rest
@@ -134,7 +133,7 @@ private:
     std::optional<std::string> unreadFile_;
     // Why the path cannot be saved over (not a regular file); every save fails while it holds.
     std::optional<std::string> unusablePath_;
-    // The file's content as of the last save, uncompressed: what the frame does.
+    // The file's content as of the last save, uncompressed: the frame's part of a save.
     std::string snapshot_;
     // Compresses and holds the bytes of the file: the writer's work, or the frame's after a
     // flush.
