@@ -56,6 +56,7 @@ void AddPlayCommand(CLI::App& app, int& status) {
             ->type_name("N")
             ->check(CLI::Range(16, 16384));
     play->add_flag("--mute", options->mute, "Play without sound");
+    play->add_flag("--fps", options->showFrameRate, "Show the frame rate (F3 shows or hides it)");
     auto* record =
         play->add_option("--record", options->record, "Record the game for gemisles replay to FILE")
             ->type_name("FILE");

@@ -7,6 +7,7 @@
 #include "apps/gemisles/CommandLineErrors.h"
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/PlainHelpFormatter.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Gem Isles: mine gems, fill the backpack, open the islands.", "gemisles"};
@@ -21,6 +22,17 @@ int main(int argc, char** argv) {
     gemisles::AddSceneCommand(app, status);
     gemisles::AddStoreCommand(app, status);
     gemisles::AddSoundsCommand(app, status);
+    // The terminal shows warnings and errors; every command takes --verbose for the rest. The
+    // level is set once the line is parsed, before the command runs.
+    bool verbose = false;
+    for (CLI::App* command : app.get_subcommands({})) {
+        command->add_flag("--verbose", verbose, "Show the log's information lines too");
+    }
+    app.parse_complete_callback([&verbose] {
+        if (verbose) {
+            engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+        }
+    });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -17,6 +17,7 @@ struct LogState {
     std::vector<SinkEntry> sinks;
     int nextId = 1;
     bool console = true;
+    LogLevel consoleLevel = LogLevel::Warning;
     std::shared_ptr<spdlog::logger> consoleLogger;
 };
 
@@ -48,7 +49,7 @@ void Log::Error(std::string_view line) {
 
 void Log::Write(LogLevel level, std::string_view line) {
     auto& state = State();
-    if (state.console) {
+    if (state.console && level >= state.consoleLevel) {
         switch (level) {
             case LogLevel::Info:
                 Console().info("{}", line);
@@ -80,6 +81,10 @@ void Log::DetachSink(int id) {
 
 void Log::SetConsoleEnabled(bool enabled) {
     State().console = enabled;
+}
+
+void Log::SetConsoleLevel(LogLevel least) {
+    State().consoleLevel = least;
 }
 
 LogCapture::LogCapture()

@@ -10,7 +10,8 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 // The engine's log: plain text lines, each handed to every attached sink in the order the sinks
-// were attached. The console sink (stderr) is on by default; tests and the trace attach their own.
+// were attached. The console sink (stderr) is on by default and shows warnings and errors; the
+// attached sinks (tests, the trace) get every line whatever the console shows.
 class Log {
 public:
     using Sink = std::function<void(LogLevel level, std::string_view line)>;
@@ -24,6 +25,8 @@ public:
     static int AttachSink(Sink sink);
     static void DetachSink(int id);
     static void SetConsoleEnabled(bool enabled);
+    // The least level the console shows: Warning unless set (Info for a verbose command line).
+    static void SetConsoleLevel(LogLevel least);
 };
 
 // Records every line written while it is alive, for tests and tools that read the log.

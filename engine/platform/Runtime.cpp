@@ -17,6 +17,7 @@ Runtime::Runtime(const scene::Registry& registry)
       physics_(std::make_unique<PhysicsWorld>()) {
     world_.Provide<audio::SoundOutput>(soundOutput_.get());
     world_.Provide<Input>(&input_);
+    world_.Provide<DeveloperView>(&developerView_);
     world_.AddSystem(FramePhase::Contacts, *physics_);
     world_.Provide<PhysicsWorld>(physics_.get());
     world_.scene().SetStartOrderLookup(

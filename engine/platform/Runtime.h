@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DeveloperView.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/ParticleStepper.h"
@@ -50,6 +51,8 @@ public:
     // world's components read as a World service: world().Find<Input>().
     Input& input() { return input_; }
     ui::UISystem& ui() { return ui_; }
+    // What only developers see (the frame rate), a World service: world().Find<DeveloperView>().
+    DeveloperView& developerView() { return developerView_; }
     const scene::Registry& registry() const { return registry_; }
 
     // Where the world's sound goes, provided to components as a World service: silent (a null
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     // Before the world, so that components leaving with the world may still read it.
     Input input_;
+    DeveloperView developerView_;
     World world_;
     tween::TweenRunner tweens_;
     ParticleStepper particles_;

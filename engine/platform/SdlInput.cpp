@@ -32,6 +32,8 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
             return Key::Space;
         case SDL_SCANCODE_ESCAPE:
             return Key::Escape;
+        case SDL_SCANCODE_F3:
+            return Key::F3;
         default:
             return std::nullopt;
     }

@@ -27,6 +27,8 @@ struct WindowOptions {
     std::optional<std::filesystem::path> screenshot;
     // Without sound; a screenshot is always silent.
     bool mute = false;
+    // Show the frame rate from the start (F3 shows or hides it while playing).
+    bool showFrameRate = false;
     // Record the game for `gemisles replay` to this file.
     std::optional<std::filesystem::path> record;
     // Show this recording instead of taking the window's input: its scene, seed, starting

@@ -98,6 +98,7 @@ WindowSession::WindowSession(const scene::Registry& registry, const WindowOption
     const std::uint64_t seed = replay_ ? replay_->header.seed : options.seed;
     Random::InitState(seed);
     runtime_ = std::make_unique<Runtime>(registry);
+    runtime_->developerView().frameRateShown = options.showFrameRate;
     runtime_->world().Provide<ScreenOverlay>(&overlay_);
     runtime_->world().Provide<FontAtlas>(&renderer_.font());
     runtime_->world().Provide<SpriteAtlas>(&renderer_.sprites());

@@ -52,7 +52,7 @@ void Joystick::Update() {
     glm::vec2 knob = knobCentre();
     if (!held_) {
         const Input* input = world().Find<Input>();
-        base = restAnchor * (input != nullptr ? input->screenSize() : glm::vec2(0.0f));
+        base = RestCentre(input != nullptr ? input->screenSize() : glm::vec2(0.0f));
         knob = base + glm::vec2(value_.x, -value_.y) * drawnRadius_;
     }
     const auto* sprites = world().Find<SpriteAtlas>();
@@ -118,6 +118,21 @@ void Joystick::Refresh() {
     }
 }
 
+glm::vec2 Joystick::RestCentre(glm::vec2 screen) const {
+    const bool wide = screen.x > screen.y && restAnchorWide.x >= 0.0f && restAnchorWide.y >= 0.0f;
+    return (wide ? restAnchorWide : restAnchor) * screen;
+}
+
+float Joystick::RestRadius(glm::vec2 screen) const {
+    if (!showAtRest) {
+        return 0.0f;
+    }
+    const float shortSide = std::min(screen.x, screen.y);
+    return shortSideFraction > 0.0f && shortSide > 0.0f && radius > 0.0f
+               ? shortSideFraction * shortSide
+               : radius;
+}
+
 // Sized again every frame, so a window that turns or is resized gets a stick to match.
 void Joystick::SizeTo(glm::vec2 screen) {
     drawnRadius_ = radius;
@@ -153,6 +168,7 @@ void Joystick::Describe(scene::FieldsOf<Joystick>& f) {
         .Field("followPointer", &Joystick::followPointer)
         .Field("showAtRest", &Joystick::showAtRest)
         .Field("restAnchor", &Joystick::restAnchor)
+        .Field("restAnchorWide", &Joystick::restAnchorWide)
         .Field("baseColor", &Joystick::baseColor)
         .Field("knobColor", &Joystick::knobColor)
         .Field("baseImage", &Joystick::baseImage)

@@ -46,6 +46,9 @@ public:
     // the scripted stick do: a hint of where to put a thumb.
     bool showAtRest = false;
     glm::vec2 restAnchor{0.5f, 0.8f};
+    // The same on a screen wider than tall, where a thumb rests in a lower corner instead;
+    // (-1, -1), the default, keeps `restAnchor` there too.
+    glm::vec2 restAnchorWide{-1.0f, -1.0f};
     // Set by code while the keys must not move anything (a panel is open): the pointer and the
     // scripted stick still do.
     bool keysBlocked = false;
@@ -73,6 +76,10 @@ public:
     // the screen.
     float drawnRadius() const { return drawnRadius_; }
     float drawnKnobRadius() const { return drawnKnobRadius_; }
+    // Where the resting joystick shows on a screen of `screen` drawable pixels: its centre and
+    // its base's radius; a radius of 0 when it is not shown at rest.
+    glm::vec2 RestCentre(glm::vec2 screen) const;
+    float RestRadius(glm::vec2 screen) const;
 
     static void Describe(scene::FieldsOf<Joystick>& f);
 

@@ -64,6 +64,11 @@ void UISystem::PressAt(const Button& button) {
     input_.ReleasePointer(centre);
 }
 
+void UISystem::PressNextFrame(const Button& button) {
+    pendingPress_ = true;
+    pendingPressAt_ = button.ScreenRect().center();
+}
+
 const std::vector<UISystem::DrawnGraphic>& UISystem::DrawOrder() const {
     Refresh();
     return graphics_;
@@ -155,6 +160,16 @@ bool UISystem::IsPointerOverUI(glm::vec2 position) const {
 }
 
 void UISystem::Step(World&) {
+    if (pendingPress_) {
+        // A finger held on a button meanwhile keeps its own press.
+        const Button* held = pressed_;
+        const std::uint32_t heldId = pressedObjectId_;
+        pendingPress_ = false;
+        HandleDown(pendingPressAt_);
+        HandleUp(pendingPressAt_);
+        pressed_ = held;
+        pressedObjectId_ = heldId;
+    }
     const Input& input = input_;
     const bool down = input.pointerWentDown();
     const bool up = input.pointerWentUp();

@@ -46,8 +46,14 @@ public:
     glm::vec2 screenSize() const;
 
     // A whole press, down and up, at the centre of `button`, as a finger would make it, into the
-    // world's input for the coming frame: whatever is topmost there takes it.
+    // world's input for the coming frame: whatever is topmost there takes it. For the runner's
+    // side of a frame (a script, an autopilot), before the frame steps, so a recording keeps it.
     void PressAt(const Button& button);
+    // The same press made by game code while a frame runs (a key that stands for a tap): the UI
+    // takes it at the next frame's input step, before that frame's own pointer edges, since the
+    // runner forgets this frame's input before the next frame begins. One press waits at most;
+    // a later one in the same frame replaces it.
+    void PressNextFrame(const Button& button);
 
     // The button that a press went down on while the pointer still holds it over that button,
     // else null: the one to draw pressed.
@@ -111,6 +117,9 @@ private:
     // release (a scene load). Its object's id tells a new button at the same address apart.
     const Button* pressed_ = nullptr;
     std::uint32_t pressedObjectId_ = 0;
+    // The press PressNextFrame left for the next input step, at a screen position.
+    bool pendingPress_ = false;
+    glm::vec2 pendingPressAt_{0.0f};
 
     // The cached drawing order and what it was built from.
     mutable std::vector<DrawnGraphic> graphics_;

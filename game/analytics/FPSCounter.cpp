@@ -3,8 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/DeveloperView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -25,9 +28,23 @@ void FPSCounter::Start() {
         throw std::runtime_error("FPSCounter at " + gameObject().Path() +
                                  " needs a Text on the same object");
     }
+    developerView = world().Find<engine::DeveloperView>();
+    input = world().Find<engine::Input>();
+    ShowWhenAsked();
+}
+
+void FPSCounter::ShowWhenAsked() {
+    if (developerView != nullptr && input != nullptr && input->KeyWentDown(engine::Key::F3)) {
+        developerView->frameRateShown = !developerView->frameRateShown;
+    }
+    const bool shown = developerView != nullptr && developerView->frameRateShown;
+    if (m_Text->enabled() != shown) {
+        m_Text->SetEnabled(shown);
+    }
 }
 
 void FPSCounter::Update() {
+    ShowWhenAsked();
     m_FpsAccumulator++;
     if (static_cast<float>(time().realtimeSinceStartup()) > m_FpsNextPeriod) {
         const auto fps = static_cast<std::int32_t>(m_FpsAccumulator / fpsMeasurePeriod);

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <cstdint>
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <span>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 class Camera;
-}
+class Transform;
+}  // namespace engine
+namespace engine::ui {
+class Joystick;
+class RectTransform;
+}  // namespace engine::ui
 namespace engine::scene {
 template <class T>
 class FieldsOf;
@@ -15,13 +26,16 @@ class FieldsOf;
 
 class ObjectFollower;
 
-// Keeps a width of the world in view around what the camera follows, whatever the screen's
-// shape: `horizontalExtent` metres across, at the followed object's distance, always fit between
-// the screen's sides. On a wide screen the camera stays as authored; on a narrower one its
-// vertical field of view widens, up to `maxFieldOfView`, and past that the camera pulls back
-// along its follow offset (its fog with it), so that a phone held upright sees the island as a
-// desktop does, only smaller. Worked out when the screen's size changes, not every frame; without
-// a screen (the headless runner) the camera stays as authored.
+// Frames the island the miner stands on so that every place to use there shows where the HUD and
+// the resting joystick leave the screen free, on a screen of any shape. `islands` are the islands'
+// grounds; what must show are the places marked FramedPlace (pads, gate prices, stalls, rocks),
+// each counted `placeRadius` metres around its point. While the miner is on an island the camera
+// looks at that island, from as close as lets all its places show; on a bridge it follows the miner
+// at the last island's distance; between the two it glides. Its vertical field of view widens for a
+// narrow screen first (up to `maxFieldOfView`), as far as `horizontalExtent` metres across need.
+// The views are worked out when the screen's size or the marked places change, not every frame.
+// Without islands the follower keeps the miner in view, pulled back as far as the width needs;
+// without a screen (the headless runner) the camera stays as authored.
 class CameraFraming : public engine::Component {
 public:
     // How to frame: the vertical field of view in degrees and the factor on the follow distance.
@@ -34,10 +48,28 @@ public:
     static Framing Fit(float fieldOfView, float maxFieldOfView, float extent, float depth,
                        float aspect);
 
+    // Where a camera looks from: at `lookAt` on the ground from `distance` metres back along its
+    // view.
+    struct View {
+        glm::vec3 lookAt{0.0f};
+        float distance = 0.0f;
+    };
+    // The closest view, with the camera turned as `basis` says (its right, up and forward) and a
+    // vertical field of `fieldOfView` degrees, from which every one of `points` shows inside
+    // `free` on a screen of `screen` pixels (y down). No closer than `nearest` metres, no further
+    // than `furthest` (then as close to fitting as that allows).
+    static View FitPoints(std::span<const glm::vec3> points, const glm::mat3& basis,
+                          float fieldOfView, glm::vec2 screen, engine::ui::Rect free, float nearest,
+                          float furthest);
+
     static void Describe(engine::scene::FieldsOf<CameraFraming>& f);
     // The camera and the follower must be named, the extent above 0, the widest field of view
-    // between 0 and 180 degrees (a camera's own wider field is kept).
+    // between 0 and 180 degrees (a camera's own wider field is kept), each island's west below its
+    // east and south below its north, the radius not negative.
     void CheckSceneData(engine::scene::DataCheck& check) const override;
+
+    // The view of island `index` (of `islands`) on the screen framed for last.
+    const View& IslandView(std::size_t index) const { return islandViews_[index]; }
 
 protected:
     void Start() override;
@@ -45,16 +77,41 @@ protected:
 
 private:
     void FrameFor(glm::vec2 screen);
+    // The parts of the screen the HUD and the resting joystick leave free, to choose from.
+    std::vector<engine::ui::Rect> FreeRects(glm::vec2 screen) const;
+    // The island the ground point `at` is on, the current one first; -1 for none.
+    int IslandAt(glm::vec3 at) const;
+    void PlaceCamera(const View& view);
 
     engine::Camera* camera = nullptr;
     ObjectFollower* follower = nullptr;
     float horizontalExtent = 16.0f;
     float maxFieldOfView = 60.0f;
+    // Each island's ground as [west, south, east, north] in world metres (x and z).
+    std::vector<glm::vec4> islands;
+    // Metres around each place's point that show too (a pad's half width, a label's).
+    float placeRadius = 1.2f;
+    // The HUD's elements along the top of the screen, and the joystick, which the places avoid.
+    std::vector<engine::ui::RectTransform*> hud;
+    engine::ui::Joystick* joystick = nullptr;
+    // Pixels kept between a place and an edge of the free part, at a 1080-pixel short side.
+    float margin = 16.0f;
+    // Seconds of game time in which a glide to a new view covers about two thirds of its way.
+    float glideSeconds = 0.35f;
 
     // As authored, read at start.
     float baseFieldOfView_ = 60.0f;
     glm::vec3 baseOffset_{0.0f};
+    float baseDepth_ = 0.0f;
     float baseFogStart_ = 0.0f;
     float baseFogEnd_ = 0.0f;
     glm::vec2 framedFor_{0.0f};
+    std::uint64_t placesVersion_ = 0;
+    std::vector<View> islandViews_;
+    // The view the camera shows now, gliding towards the target, and the island it frames.
+    View shown_;
+    bool placed_ = false;
+    int island_ = -1;
+    int lastIsland_ = 0;
+    std::vector<glm::vec3> scratch_;
 };

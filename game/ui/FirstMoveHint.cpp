@@ -6,9 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/RectTransform.h"
 #include "game/persistence/PreferenceStore.h"
 
 void FirstMoveHint::Start() {
@@ -17,6 +19,12 @@ void FirstMoveHint::Start() {
         return;
     }
     startPosition_ = miner->position();
+    if (plate != nullptr) {
+        authoredAnchorMin_ = plate->anchorMin;
+        authoredAnchorMax_ = plate->anchorMax;
+        authoredPivot_ = plate->pivot;
+        authoredPosition_ = plate->anchoredPosition;
+    }
     if (pulse != nullptr) {
         pulseTween_ = world()
                           .Find<engine::tween::TweenRunner>()
@@ -28,11 +36,27 @@ void FirstMoveHint::Start() {
 }
 
 void FirstMoveHint::Update() {
+    if (const auto* input = world().Find<engine::Input>(); input != nullptr && plate != nullptr) {
+        PlaceFor(input->screenSize());
+    }
     // On the ground only: a miner settling onto the island at start has not moved.
     glm::vec3 moved = miner->position() - startPosition_;
     if (glm::length(glm::vec2(moved.x, moved.z)) >= moveDistance) {
         Hide();
     }
+}
+
+void FirstMoveHint::PlaceFor(glm::vec2 screen) {
+    const int shape = screen.x > screen.y ? 2 : 1;
+    if (shape == placedFor_) {
+        return;
+    }
+    placedFor_ = shape;
+    const bool wide = shape == 2;
+    plate->anchorMin = wide ? wideAnchor : authoredAnchorMin_;
+    plate->anchorMax = wide ? wideAnchor : authoredAnchorMax_;
+    plate->pivot = wide ? wideAnchor : authoredPivot_;
+    plate->anchoredPosition = wide ? wideOffset : authoredPosition_;
 }
 
 void FirstMoveHint::Hide() {
@@ -48,7 +72,10 @@ void FirstMoveHint::Describe(engine::scene::FieldsOf<FirstMoveHint>& f) {
         .Field("moveDistance", &FirstMoveHint::moveDistance)
         .Field("pulse", &FirstMoveHint::pulse)
         .Field("pulseScale", &FirstMoveHint::pulseScale)
-        .Field("pulseDuration", &FirstMoveHint::pulseDuration);
+        .Field("pulseDuration", &FirstMoveHint::pulseDuration)
+        .Field("plate", &FirstMoveHint::plate)
+        .Field("wideAnchor", &FirstMoveHint::wideAnchor)
+        .Field("wideOffset", &FirstMoveHint::wideOffset);
 }
 
 void FirstMoveHint::CheckSceneData(engine::scene::DataCheck& check) const {

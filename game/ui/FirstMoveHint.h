@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 namespace engine {
 class Transform;
 }
+namespace engine::ui {
+class RectTransform;
+}
 namespace engine::scene {
 template <class T>
 class FieldsOf;
@@ -17,7 +21,10 @@ class FieldsOf;
 // The first-launch hint ("drag anywhere to move") on its own object. It shows, gently pulsing,
 // until the miner first stands `moveDistance` away on the ground from where it started; then it
 // hides and saves HINT_DONE, so the hint never shows again. With HINT_DONE saved it hides at
-// start. It only presents: it reads the miner's position and writes nothing else.
+// start. It only presents: it reads the miner's position and writes nothing else. On a screen
+// wider than tall the `plate` moves to `wideAnchor` (anchors and pivot at that point of the
+// canvas, `wideOffset` canvas units from it), where it covers no place of the island: the world
+// is framed edge to edge there; upright it keeps its authored place, over the sea.
 class FirstMoveHint : public engine::Component {
 public:
     static constexpr std::string_view HINT_DONE = "HintDone";
@@ -32,6 +39,8 @@ protected:
 
 private:
     void Hide();
+    // Puts the plate where the screen's shape wants it.
+    void PlaceFor(glm::vec2 screen);
 
     engine::Transform* miner = nullptr;
     float moveDistance = 0.5f;
@@ -39,6 +48,17 @@ private:
     engine::Transform* pulse = nullptr;
     float pulseScale = 1.08f;
     float pulseDuration = 0.6f;
+    engine::ui::RectTransform* plate = nullptr;
+    glm::vec2 wideAnchor{0.5f, 0.0f};
+    glm::vec2 wideOffset{0.0f};
+
+    // The plate as authored, and the screen shape it was placed for (0: not yet, 1 upright, 2
+    // wide).
+    glm::vec2 authoredAnchorMin_{0.0f};
+    glm::vec2 authoredAnchorMax_{0.0f};
+    glm::vec2 authoredPivot_{0.0f};
+    glm::vec2 authoredPosition_{0.0f};
+    int placedFor_ = 0;
 
     glm::vec3 startPosition_{0.0f};
     engine::tween::Tween pulseTween_;

@@ -7,6 +7,7 @@
 #include "game/ui/CameraFraming.h"
 #include "game/ui/FirstMoveHint.h"
 #include "game/ui/FlyingIcons.h"
+#include "game/ui/FramedPlace.h"
 #include "game/ui/NextGoalArrow.h"
 #include "game/ui/PanelKeys.h"
 #include "game/ui/PanelPop.h"
@@ -31,6 +32,7 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
     r.Component<FirstMoveHint>("FirstMoveHint");
     r.Component<NextGoalArrow>("NextGoalArrow");
     r.Component<CameraFraming>("CameraFraming");
+    r.Component<FramedPlace>("FramedPlace");
     r.Component<PanelKeys>("PanelKeys");
     r.Component<PanelPop>("PanelPop");
     r.Component<FlyingIcons>("FlyingIcons");

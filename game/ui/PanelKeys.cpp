@@ -24,7 +24,7 @@ void PanelKeys::Update() {
     auto* ui = world().Find<engine::ui::UISystem>();
     if (top != nullptr && input != nullptr && ui != nullptr &&
         input->KeyWentDown(engine::Key::Escape)) {
-        ui->PressAt(*top);
+        ui->PressNextFrame(*top);
     }
 }
 

@@ -18,8 +18,11 @@ void RuntimeFixture::Load(std::string_view sceneJson) {
 }
 
 void RuntimeFixture::Frames(int count, double step) {
+    // As the window and the headless runner do: what was written before a frame is that frame's
+    // input, and its pointer and key edges are forgotten before the next frame's are written.
     for (int i = 0; i < count; ++i) {
         runtime_->Step(step);
+        runtime_->input().BeginFrame();
     }
 }
 

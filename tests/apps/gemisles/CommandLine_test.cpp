@@ -145,4 +145,20 @@ TEST_F(CommandLine, TheShippedSceneRunsAlikeInTwoProcesses) {
     }
 }
 
+// The terminal is the player's: warnings and errors only; --verbose adds the log's information
+// lines (the social service starting, the first frame's time), which the trace keeps either way.
+TEST_F(CommandLine, TheTerminalShowsInformationOnlyWhenVerbose) {
+    const std::string play = "play --frames 2 --screenshot " + (dir / "shot.png").string() +
+                             " --data-dir " + (dir / "data").string();
+    const std::string offscreen = "SDL_VIDEODRIVER=offscreen";
+    const auto quiet = Gemisles(play, offscreen);
+    if (quiet.status != 0) {
+        GTEST_SKIP() << "no window can be opened here: " << quiet.err;
+    }
+    EXPECT_EQ(quiet.err.find("[info]"), std::string::npos) << quiet.err;
+    const auto verbose = Gemisles(play + " --verbose", offscreen);
+    EXPECT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("[info] SO: "), std::string::npos) << verbose.err;
+}
+
 }  // namespace

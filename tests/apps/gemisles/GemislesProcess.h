@@ -25,13 +25,13 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    // `args` as a shell would split them.
-    Result Gemisles(const std::string& args) {
+    // `args` as a shell would split them, with `environment` (NAME=VALUE ...) added.
+    Result Gemisles(const std::string& args, const std::string& environment = "") {
         const auto out = dir / "stdout";
         const auto err = dir / "stderr";
-        const std::string command = "XDG_DATA_HOME=" + (dir / "home").string() + " " +
-                                    GEM_GEMISLES_BINARY + " " + args + " >" + out.string() + " 2>" +
-                                    err.string();
+        const std::string command = environment + " XDG_DATA_HOME=" + (dir / "home").string() +
+                                    " " + GEM_GEMISLES_BINARY + " " + args + " >" + out.string() +
+                                    " 2>" + err.string();
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
     }

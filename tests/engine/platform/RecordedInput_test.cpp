@@ -87,7 +87,7 @@ TEST(RecordedInput, ABadMemberIsNamed) {
     const std::vector<Case> cases = {
         {R"({"stick": [1]})", "stick must be an array of two numbers"},
         {R"({"held": 1})", "held must be true or false"},
-        {R"({"keys": 4096})", "keys must be a key mask from 0 to 1023"},
+        {R"({"keys": 4096})", "keys must be a key mask from 0 to 2047"},
         {R"({"mouse": [0, 0]})", "unknown input member \"mouse\""},
     };
     for (const auto& c : cases) {

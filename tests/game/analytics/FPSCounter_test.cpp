@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/composition/GameTypes.h"
 #include "tests/support/RuntimeFixture.h"
@@ -51,12 +52,34 @@ TEST(FPSCounter, NeedsATextOnItsObject) {
     }
 }
 
-TEST(FPSCounter, TheDefaultWorldShowsTheRateInItsCorner) {
+// The rate is a developer's: the default world counts it but draws it only once asked (the
+// window's --fps), and F3 shows or hides it while playing.
+TEST(FPSCounter, TheDefaultWorldCountsTheRateAndShowsItOnlyWhenAsked) {
     RuntimeFixture fixture(GameRegistry());
     fixture.runtime().LoadScene(GEM_ASSETS_DIR "/scenes/main.json");
     fixture.Seconds(1.1);
-    EXPECT_TRUE(std::regex_match(fixture.Get<engine::ui::Text>("Stats HUD/FPS").text(),
-                                 std::regex("(59|60|61) FPS")));
+    const auto& label = fixture.Get<engine::ui::Text>("Stats HUD/FPS");
+    EXPECT_TRUE(std::regex_match(label.text(), std::regex("(59|60|61) FPS")));
+    EXPECT_FALSE(label.isActiveAndEnabled());
+
+    const auto pressF3 = [&fixture] {
+        fixture.input().PressKey(engine::Key::F3);
+        fixture.Frames(1);
+        fixture.input().ReleaseKey(engine::Key::F3);
+        fixture.Frames(1);
+    };
+    pressF3();
+    EXPECT_TRUE(label.isActiveAndEnabled());
+    pressF3();
+    EXPECT_FALSE(label.isActiveAndEnabled());
+}
+
+TEST(FPSCounter, ShownFromTheStartWhenTheRunAsksForIt) {
+    RuntimeFixture fixture(GameRegistry());
+    fixture.runtime().developerView().frameRateShown = true;
+    fixture.Load(SCENE);
+    fixture.Frames(1);
+    EXPECT_TRUE(fixture.Get<engine::ui::Text>("HUD/FPS").isActiveAndEnabled());
 }
 
 }  // namespace

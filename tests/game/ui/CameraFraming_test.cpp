@@ -2,17 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "game/util/ObjectFollower.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/FramedPlace.h"
 #include "tests/game/mining/MainSceneWorld.h"
 
 namespace {
@@ -60,30 +68,55 @@ INSTANTIATE_TEST_SUITE_P(Table, Fit,
                              return std::string(info.param.name);
                          });
 
-// The default world on screens of three shapes: points 7.5 m either side of the miner, across the
-// view, show on screen, and a wide screen keeps the camera as authored, even after a narrow one.
-TEST(CameraFramingInTheDefaultWorld, KeepsTheIslandsWidthAroundTheMinerOnEveryScreen) {
-    MainSceneWorld world;
-    auto& camera = world.Get<engine::Camera>("Main Camera");
-    auto& follower = world.Get<ObjectFollower>("Main Camera");
-    const glm::vec3 authored = follower.offset;
-    for (const glm::vec2 screen : {glm::vec2(540, 1170), glm::vec2(1080, 1920),
-                                   glm::vec2(1280, 720), glm::vec2(540, 1170)}) {
-        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+// On the five screen shapes players bring, with the miner on each island in turn: every place
+// of that island (its point and the pad's edges around it) shows on the screen, below the HUD and
+// clear of the resting joystick.
+TEST(CameraFramingInTheDefaultWorld, ShowsEveryPlaceOfTheMinersIslandWhereTheScreenIsFree) {
+    const glm::vec3 islandCentres[] = {{0, 0, 0}, {24, 0, 0}, {24, 0, 20}};
+    const glm::vec2 islandHalves[] = {{11, 9}, {9, 8}, {11, 8.5f}};
+    for (const glm::vec2 screen :
+         {glm::vec2(540, 1170), glm::vec2(1080, 2340), glm::vec2(1080, 1920), glm::vec2(1280, 720),
+          glm::vec2(1920, 1080)}) {
+        MainSceneWorld world;
         world.input().SetScreenSize(screen);
-        world.Frames(2);
-        const glm::vec3 miner = world.Object("Miner").transform().position();
-        const glm::vec3 across = camera.transform().right() * 7.5f;
-        for (const glm::vec3 side : {miner - across, miner + across}) {
-            const glm::vec3 shown = camera.WorldToScreenPoint(side, screen);
-            EXPECT_GE(shown.x, 0.0f);
-            EXPECT_LE(shown.x, screen.x);
+        world.Frames(1);
+        std::vector<engine::SceneObject*> places;
+        for (FramedPlace* place : world.world().scene().Active<FramedPlace>()) {
+            places.push_back(&place->gameObject());
         }
-        if (screen.x > screen.y) {
-            EXPECT_EQ(follower.offset, authored);
-            EXPECT_FLOAT_EQ(camera.fieldOfView, 45.0f);
-        } else {
-            EXPECT_GT(follower.offset.y, authored.y) << "pulled back";
+        ASSERT_GE(places.size(), 20u) << "the pads, stalls, gates and rocks";
+        auto& camera = world.Get<engine::Camera>("Main Camera");
+        float hudBottom = 0.0f;
+        for (const char* hud :
+             {"HUD/Level", "HUD/Resources", "HUD/Backpack", "HUD/Settings Button"}) {
+            hudBottom =
+                std::max(hudBottom, world.Get<engine::ui::RectTransform>(hud).ScreenRect().max.y);
+        }
+        const auto& joystick = world.Get<engine::ui::Joystick>("Joystick");
+        const glm::vec2 stick = joystick.RestCentre(screen);
+        const float stickRadius = joystick.RestRadius(screen);
+        for (int island = 0; island < 3; ++island) {
+            const std::string where = std::to_string(int(screen.x)) + "x" +
+                                      std::to_string(int(screen.y)) + " island " +
+                                      std::to_string(island);
+            SCOPED_TRACE(where);
+            world.Object("Miner").transform().SetPosition(islandCentres[island] +
+                                                          glm::vec3(0, 0.05f, 0));
+            world.Seconds(3.0);
+            for (const engine::SceneObject* place : places) {
+                const glm::vec3 p = place->transform().position();
+                const glm::vec3 d = p - islandCentres[island];
+                if (std::abs(d.x) > islandHalves[island].x ||
+                    std::abs(d.z) > islandHalves[island].y) {
+                    continue;
+                }
+                const glm::vec3 shown = camera.WorldToScreenPoint(p, screen);
+                EXPECT_GT(shown.x, 0.0f) << place->Path();
+                EXPECT_LT(shown.x, screen.x) << place->Path();
+                EXPECT_GT(shown.y, hudBottom) << place->Path();
+                EXPECT_LT(shown.y, screen.y) << place->Path();
+                EXPECT_GT(glm::length(glm::vec2(shown) - stick), stickRadius) << place->Path();
+            }
         }
     }
 }

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FrameDriver.h"
+#include "engine/platform/HeadlessRunner.h"
+#include "engine/platform/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UISystem.h"
+#include "game/composition/GameTypes.h"
 #include "tests/game/mining/MainSceneWorld.h"
 
 namespace {
@@ -67,5 +74,75 @@ TEST(PanelKeys, EscPicksTheTopOpenPanel) {
     world.Object("Win Screen/Win Panel").SetActive(true);
     EXPECT_EQ(keys.TopOpenClose()->gameObject().Path(), "Win Screen/Win Panel/Close");
 }
+
+// The headless runner's own frames, as the window's: each begins by forgetting the last one's
+// edges, then takes the player's input. The panel is opened (the settings by its HUD button, the
+// others as the game shows them), Esc goes down and up a frame later, and the panel is closed a
+// few frames on; before, it stayed open.
+struct EscCase {
+    const char* name;
+    const char* panel;
+    const char* openButton;  // pressed to open it, or null to show the panel itself
+};
+
+void PrintTo(const EscCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EscDriver : public engine::FrameDriver {
+public:
+    explicit EscDriver(const EscCase& c) : case_(c) {}
+
+    bool BeforeStep(engine::Runtime& runtime) override {
+        engine::Scene& scene = runtime.world().scene();
+        ++frame_;
+        if (frame_ == 10) {
+            if (case_.openButton != nullptr) {
+                runtime.ui().PressAt(
+                    *scene.Find(case_.openButton)->GetComponent<engine::ui::Button>());
+            } else {
+                scene.Find(case_.panel)->SetActive(true);
+            }
+        } else if (frame_ == 20) {
+            openBeforeEsc = scene.Find(case_.panel)->activeInHierarchy();
+            runtime.input().PressKey(engine::Key::Escape);
+        } else if (frame_ == 21) {
+            runtime.input().ReleaseKey(engine::Key::Escape);
+        } else if (frame_ == 30) {
+            openAfterEsc = scene.Find(case_.panel)->activeInHierarchy();
+        }
+        return true;
+    }
+
+    bool openBeforeEsc = false;
+    bool openAfterEsc = true;
+
+private:
+    EscCase case_;
+    int frame_ = 0;
+};
+
+class EscInARealRun : public ::testing::TestWithParam<EscCase> {};
+
+TEST_P(EscInARealRun, ClosesTheOpenPanel) {
+    EscDriver driver(GetParam());
+    engine::HeadlessOptions options;
+    options.scene = GEM_ASSETS_DIR "/scenes/main.json";
+    options.frames = 31;
+    options.drivers = {&driver};
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(engine::HeadlessRunner(GameRegistry()).Run(options, out, err), 0) << err.str();
+    EXPECT_TRUE(driver.openBeforeEsc);
+    EXPECT_FALSE(driver.openAfterEsc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, EscInARealRun,
+                         ::testing::Values(EscCase{"Settings", "HUD/Settings Panel",
+                                                   "HUD/Settings Button"},
+                                           EscCase{"Shop", "Shop UI/Panel", nullptr},
+                                           EscCase{"Win", "Win Screen/Win Panel", nullptr},
+                                           EscCase{"Offer", "Loot UI/Long Axe Offer", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
