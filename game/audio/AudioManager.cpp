@@ -36,6 +36,7 @@ void AudioManager::Describe(engine::scene::FieldsOf<AudioManager>& f) {
         .Field("stoneLoot", &A::stoneLoot_)
         .Field("buy", &A::buy_)
         .Field("loot", &A::loot_)
+        .Field("levelUp", &A::levelUp_)
         .Receive("uISettingsManager", &A::uISettingsManager_);
 }
 
@@ -98,6 +99,9 @@ void AudioManager::PlayAudio(AudioType at) {
             break;
         case AudioType::Loot:
             PlayNormalClip(loot_, at);
+            break;
+        case AudioType::LevelUp:
+            PlayNormalClip(levelUp_, at);
             break;
     }
 }

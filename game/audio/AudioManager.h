@@ -61,6 +61,7 @@ private:
     const engine::audio::SoundClip* stoneLoot_ = nullptr;
     const engine::audio::SoundClip* buy_ = nullptr;
     const engine::audio::SoundClip* loot_ = nullptr;
+    const engine::audio::SoundClip* levelUp_ = nullptr;
     UISettingsManager* uISettingsManager_ = nullptr;
     bool canPlay_ = false;
 };

@@ -143,6 +143,7 @@ void GameSounds::Define() {
     ClipLibrary::Define("stoneLoot", &GameSounds::StoneLoot);
     ClipLibrary::Define("buy", &GameSounds::Buy);
     ClipLibrary::Define("loot", &GameSounds::Loot);
+    ClipLibrary::Define("levelUp", &GameSounds::LevelUp);
 }
 
 SoundClip GameSounds::Ui() {
@@ -254,4 +255,14 @@ SoundClip GameSounds::Loot() {
         return 0.12f * Envelope::Swell(t, 0.9, 0.35) * Sine(3135.96 + 30.0 * Sine(7.0, t), t);
     });
     return buffer.Finish("loot", 0.6f);
+}
+
+SoundClip GameSounds::LevelUp() {
+    // A quick rising fanfare, shorter and brighter than the win's.
+    SynthBuffer buffer(0.9, false);
+    const double notes[] = {659.25, 783.99, 1174.66};
+    for (int i = 0; i < 3; ++i) {
+        buffer.Add(0.08 * i, 0.9 - 0.08 * i, Bell(notes[i], i == 2 ? 0.35 : 0.12));
+    }
+    return buffer.Finish("levelUp", 0.6f);
 }

@@ -32,4 +32,6 @@ public:
     static engine::audio::SoundClip Buy();
     // A pickup or an opened bridge: a quick sparkling run upwards.
     static engine::audio::SoundClip Loot();
+    // A level gained: a short rising fanfare of three bells.
+    static engine::audio::SoundClip LevelUp();
 };

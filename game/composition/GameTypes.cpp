@@ -25,6 +25,7 @@
 #include "game/frame/tuning/AdSettingsSO.h"
 #include "game/frame/tuning/BackpackSettingsSO.h"
 #include "game/frame/tuning/CommonSettingsSO.h"
+#include "game/frame/tuning/IslandsSO.h"
 #include "game/frame/tuning/JewelryBaseSettingsSO.h"
 #include "game/frame/tuning/LootSpawnSettingsSO.h"
 #include "game/frame/tuning/MineBaseSettingsSO.h"
@@ -52,6 +53,7 @@ void RegisterGameTypes(engine::scene::Registry& r) {
     r.Record<CommonSettingsSO>("CommonSettingsSO");
     r.Record<BackpackSettingsSO>("BackpackSettingsSO");
     r.Record<JewelryBaseSettingsSO>("JewelryBaseSettingsSO");
+    r.Record<IslandsSO>("IslandsSO");
     r.Record<LootSpawnSettingsSO>("LootSpawnSettingsSO");
     r.Record<AdSettingsSO>("AdSettingsSO");
     r.Record<MineBaseSettingsSO>("MineBaseSettingsSO");

@@ -18,7 +18,7 @@ GEM_ENUM(LootType, longAxe, goldAxe)
 GEM_ENUM(UpgradeType, MagnetRadius, BackpackSpace)
 
 // The sound effects the audio manager plays.
-GEM_ENUM(AudioType, UI, Hit, Swing, Win, Jeweler, Exchange, StoneLoot, Buy, Loot)
+GEM_ENUM(AudioType, UI, Hit, Swing, Win, Jeweler, Exchange, StoneLoot, Buy, Loot, LevelUp)
 
 // The kinds of object the object pool keeps.
 GEM_ENUM(PoolObjectTag, StoneLoot_JSP, StoneLoot_QRZ, StoneLoot_LAP, BackpackStone_JSP,

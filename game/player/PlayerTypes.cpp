@@ -3,6 +3,7 @@
 #include "engine/scene/Registry.h"
 #include "game/player/InputGetter.h"
 #include "game/player/JoystickMover.h"
+#include "game/player/MinerResume.h"
 #include "game/player/MinerStateReporter.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimaitonEventReciever.h"
@@ -30,6 +31,8 @@ void RegisterPlayerTypes(engine::scene::Registry& r) {
     r.Component<PlayerMonoInstaller>("PlayerMonoInstaller");
     r.Component<PlayerMovementManager>("PlayerMovementManager");
     r.Component<Player>("Player");
+    // After the gates have loaded, which tells the islands open.
+    r.Component<MinerResume>("MinerResume").startOrder = 100;
     r.Component<JoystickMover>("JoystickMover");
     r.Component<MinerStateReporter>("MinerStateReporter");
     r.Component<InputGetter>("InputGetter");

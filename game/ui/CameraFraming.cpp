@@ -17,6 +17,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/tuning/IslandsSO.h"
 #include "game/ui/FramedPlace.h"
 #include "game/util/ObjectFollower.h"
 
@@ -175,7 +176,7 @@ void CameraFraming::Update() {
         placesVersion_ = placesVersion;
         FrameFor(screen);
     }
-    if (islands.empty()) {
+    if (islandsSO == nullptr || islandsSO->grounds().empty()) {
         return;
     }
     glm::vec3 miner = follower->followingTransform->position();
@@ -208,19 +209,11 @@ void CameraFraming::PlaceCamera(const View& view) {
 }
 
 int CameraFraming::IslandAt(glm::vec3 at) const {
-    const auto on = [&](int i) {
-        const glm::vec4& g = islands[static_cast<std::size_t>(i)];
-        return at.x >= g.x && at.x <= g.z && at.z >= g.y && at.z <= g.w;
-    };
-    if (island_ >= 0 && on(island_)) {
+    const std::vector<glm::vec4>& grounds = islandsSO->grounds();
+    if (island_ >= 0 && IslandsSO::Holds(grounds[static_cast<std::size_t>(island_)], at)) {
         return island_;
     }
-    for (int i = 0; i < static_cast<int>(islands.size()); ++i) {
-        if (on(i)) {
-            return i;
-        }
-    }
-    return -1;
+    return islandsSO->IslandAt(at);
 }
 
 std::vector<Rect> CameraFraming::FreeRects(glm::vec2 screen) const {
@@ -250,7 +243,7 @@ void CameraFraming::FrameFor(glm::vec2 screen) {
     const Framing framing =
         Fit(baseFieldOfView_, maxFieldOfView, horizontalExtent, baseDepth_, screen.x / screen.y);
     camera->fieldOfView = framing.fieldOfView;
-    if (islands.empty()) {
+    if (islandsSO == nullptr || islandsSO->grounds().empty()) {
         // No islands to frame: the follower keeps the miner in view, pulled back as far as the
         // width needs.
         follower->offset = baseOffset_ * framing.distanceScale;
@@ -262,9 +255,10 @@ void CameraFraming::FrameFor(glm::vec2 screen) {
     const engine::Transform& view = camera->transform();
     const glm::mat3 basis(view.right(), view.up(), view.forward());
     const std::vector<Rect> free = FreeRects(screen);
-    islandViews_.assign(islands.size(), View{});
-    for (std::size_t i = 0; i < islands.size(); ++i) {
-        const glm::vec4& g = islands[i];
+    const std::vector<glm::vec4>& grounds = islandsSO->grounds();
+    islandViews_.assign(grounds.size(), View{});
+    for (std::size_t i = 0; i < grounds.size(); ++i) {
+        const glm::vec4& g = grounds[i];
         scratch_.clear();
         for (const FramedPlace* place : world().scene().Active<FramedPlace>()) {
             const glm::vec3 p = place->transform().position();
@@ -295,7 +289,7 @@ void CameraFraming::Describe(engine::scene::FieldsOf<CameraFraming>& f) {
         .Field("follower", &CameraFraming::follower)
         .Field("horizontalExtent", &CameraFraming::horizontalExtent)
         .Field("maxFieldOfView", &CameraFraming::maxFieldOfView)
-        .Field("islands", &CameraFraming::islands)
+        .Field("islandsSO", &CameraFraming::islandsSO)
         .Field("placeRadius", &CameraFraming::placeRadius)
         .Field("hud", &CameraFraming::hud)
         .Field("joystick", &CameraFraming::joystick)
@@ -317,14 +311,6 @@ void CameraFraming::CheckSceneData(engine::scene::DataCheck& check) const {
     }
     if (!(maxFieldOfView > 0.0f && maxFieldOfView < 180.0f)) {
         check.Error("maxFieldOfView", "expected degrees above 0 and below 180");
-    }
-    for (std::size_t i = 0; i < islands.size(); ++i) {
-        const glm::vec4& g = islands[i];
-        if (!(g.x < g.z && g.y < g.w)) {
-            check.Error("islands[" + std::to_string(i) + "]",
-                        "expected [west, south, east, north] with west below east and south "
-                        "below north");
-        }
     }
     if (!(placeRadius >= 0.0f)) {
         check.Error("placeRadius", "expected metres, 0 or more");

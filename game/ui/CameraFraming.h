@@ -24,18 +24,19 @@ template <class T>
 class FieldsOf;
 }
 
+class IslandsSO;
 class ObjectFollower;
 
 // Frames the island the miner stands on so that every place to use there shows where the HUD and
-// the resting joystick leave the screen free, on a screen of any shape. `islands` are the islands'
-// grounds; what must show are the places marked FramedPlace (pads, gate prices, stalls, rocks),
-// each counted `placeRadius` metres around its point. While the miner is on an island the camera
-// looks at that island, from as close as lets all its places show; on a bridge it follows the miner
-// at the last island's distance; between the two it glides. Its vertical field of view widens for a
-// narrow screen first (up to `maxFieldOfView`), as far as `horizontalExtent` metres across need.
-// The views are worked out when the screen's size or the marked places change, not every frame.
-// Without islands the follower keeps the miner in view, pulled back as far as the width needs;
-// without a screen (the headless runner) the camera stays as authored.
+// the resting joystick leave the screen free, on a screen of any shape. `islandsSO` holds the
+// islands' grounds; what must show are the places marked FramedPlace (pads, gate prices, stalls,
+// rocks), each counted `placeRadius` metres around its point. While the miner is on an island the
+// camera looks at that island, from as close as lets all its places show; on a bridge it follows
+// the miner at the last island's distance; between the two it glides. Its vertical field of view
+// widens for a narrow screen first (up to `maxFieldOfView`), as far as `horizontalExtent` metres
+// across need. The views are worked out when the screen's size or the marked places change, not
+// every frame. Without islands the follower keeps the miner in view, pulled back as far as the
+// width needs; without a screen (the headless runner) the camera stays as authored.
 class CameraFraming : public engine::Component {
 public:
     // How to frame: the vertical field of view in degrees and the factor on the follow distance.
@@ -64,11 +65,10 @@ public:
 
     static void Describe(engine::scene::FieldsOf<CameraFraming>& f);
     // The camera and the follower must be named, the extent above 0, the widest field of view
-    // between 0 and 180 degrees (a camera's own wider field is kept), each island's west below its
-    // east and south below its north, the radius not negative.
+    // between 0 and 180 degrees (a camera's own wider field is kept), the radius not negative.
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
-    // The view of island `index` (of `islands`) on the screen framed for last.
+    // The view of island `index` (of the islands' grounds) on the screen framed for last.
     const View& IslandView(std::size_t index) const { return islandViews_[index]; }
 
 protected:
@@ -87,8 +87,7 @@ private:
     ObjectFollower* follower = nullptr;
     float horizontalExtent = 16.0f;
     float maxFieldOfView = 60.0f;
-    // Each island's ground as [west, south, east, north] in world metres (x and z).
-    std::vector<glm::vec4> islands;
+    const IslandsSO* islandsSO = nullptr;
     // Metres around each place's point that show too (a pad's half width, a label's).
     float placeRadius = 1.2f;
     // The HUD's elements along the top of the screen, and the joystick, which the places avoid.

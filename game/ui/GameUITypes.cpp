@@ -8,6 +8,7 @@
 #include "game/ui/FirstMoveHint.h"
 #include "game/ui/FlyingIcons.h"
 #include "game/ui/FramedPlace.h"
+#include "game/ui/GoalMeter.h"
 #include "game/ui/NextGoalArrow.h"
 #include "game/ui/PanelKeys.h"
 #include "game/ui/PanelPop.h"
@@ -33,6 +34,7 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
     r.Component<NextGoalArrow>("NextGoalArrow");
     r.Component<CameraFraming>("CameraFraming");
     r.Component<FramedPlace>("FramedPlace");
+    r.Component<GoalMeter>("GoalMeter");
     r.Component<PanelKeys>("PanelKeys");
     r.Component<PanelPop>("PanelPop");
     r.Component<FlyingIcons>("FlyingIcons");

@@ -46,6 +46,9 @@ void UIGameplayManager::Describe(engine::scene::FieldsOf<UIGameplayManager>& f) 
         .Field("maxBackpackScale", &U::maxBackpackScale)
         .Field("normalBackpackScale", &U::normalBackpackScale)
         .Field("backpackScaleDuration", &U::backpackScaleDuration)
+        .Field("levelBadge", &U::levelBadge)
+        .Field("levelPopScale", &U::levelPopScale)
+        .Field("levelPopDuration", &U::levelPopDuration)
         .Receive("uIElementController", &U::uIElementController)
         .Receive("economyDSSO", &U::economyDSSO)
         .Receive("economyManager", &U::economyManager)
@@ -156,6 +159,17 @@ void UIGameplayManager::PlayerLevelManager_OnPlayerLevelIncrease1(
     WriteNumber(PLAYER_LEVEL_NUMBER, number);
     _xpReq = xpReq;
     UpdateExperience(xp);
+    if (levelShown_ && levelBadge != nullptr) {
+        levelPop_.Kill();
+        levelBadge->SetLocalScale(glm::vec3(1.0f));
+        levelPop_ = world()
+                        .Find<engine::tween::TweenRunner>()
+                        ->Scale(*levelBadge, levelPopScale, levelPopDuration)
+                        .SetEase(engine::tween::Ease::OutQuad)
+                        .SetLoops(2, engine::tween::LoopType::Yoyo);
+        audioManager->PlayAudio(AudioType::LevelUp);
+    }
+    levelShown_ = true;
 }
 
 void UIGameplayManager::PlayerLevelManager_OnPlayerXPIncrease(int xp) {
@@ -233,6 +247,12 @@ void UIGameplayManager::UpdateBackpackBar() {
     glm::vec4 color = backpackFill->color();
     color.g = 1.0f + (FULL_GREEN - 1.0f) * f;
     backpackFill->SetColor(color);
+    if (backpackDSSO->FreeSpace <= 0) {
+        uIElementController->SetValue(BACKPACK_TEXT, BACKPACK_FULL);
+    } else {
+        WriteFraction(BACKPACK_TEXT, backpackDSSO->Capacity - backpackDSSO->FreeSpace,
+                      backpackDSSO->Capacity);
+    }
     UpdateFullPulse();
 }
 
@@ -260,14 +280,18 @@ void UIGameplayManager::UpdateFullPulse() {
 }
 
 void UIGameplayManager::UpdateExperience(int xp) {
-    // "{0}/{1}", built on the stack: the label copies it into its own buffer.
-    char digits[2 * INT_DIGITS + 1];
-    char* end = std::to_chars(digits, digits + INT_DIGITS, xp).ptr;
-    *end++ = '/';
-    end = std::to_chars(end, digits + sizeof digits, _xpReq).ptr;
-    uIElementController->SetValue(XP_BAR_TEXT, std::string_view(digits, end - digits));
+    WriteFraction(XP_BAR_TEXT, xp, _xpReq);
     uIElementController->SetValue(
         XP_BAR, engine::InverseLerp(0.0f, static_cast<float>(_xpReq), static_cast<float>(xp)));
+}
+
+void UIGameplayManager::WriteFraction(std::string_view tag, int part, int whole) {
+    // Built on the stack: the label copies it into its own buffer.
+    char digits[2 * INT_DIGITS + 1];
+    char* end = std::to_chars(digits, digits + INT_DIGITS, part).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, digits + sizeof digits, whole).ptr;
+    uIElementController->SetValue(tag, std::string_view(digits, end - digits));
 }
 
 void UIGameplayManager::WriteNumber(std::string_view tag, int value) {

@@ -62,6 +62,9 @@ public:
     static constexpr std::string_view LONG_PICKAXE_FILL = "LongPickaxeFill";
     static constexpr std::string_view GOLD_PICKAXE_FILL = "GoldPickaxeFill";
     static constexpr std::string_view BACKPACK = "Backpack";
+    // What the backpack bar reads: "12/20" carried of the capacity, or BACKPACK_FULL.
+    static constexpr std::string_view BACKPACK_TEXT = "BackpackText";
+    static constexpr std::string_view BACKPACK_FULL = "FULL";
 
     // Button handlers.
     void ClickOnSettingsBtn();
@@ -101,6 +104,8 @@ private:
     void UpdateExperience(int xp);
     // Writes a whole number in plain decimal under a text tag.
     void WriteNumber(std::string_view tag, int value);
+    // "{0}/{1}" under `tag`.
+    void WriteFraction(std::string_view tag, int part, int whole);
 
     JoystickReferences joystickReferences;
     engine::ui::Image* backpackFill = nullptr;
@@ -108,6 +113,11 @@ private:
     float maxBackpackScale = 1.15f;
     float normalBackpackScale = 1.0f;
     float backpackScaleDuration = 0.4f;
+    // The level badge pops out to `levelPopScale` and back, `levelPopDuration` seconds each way,
+    // with the level-up fanfare, at every level gained while playing (not at start).
+    engine::Transform* levelBadge = nullptr;
+    float levelPopScale = 1.35f;
+    float levelPopDuration = 0.16f;
 
     Tessel::uielementcontroller::controller::UIElementController* uIElementController = nullptr;
     EconomyDSSO* economyDSSO = nullptr;
@@ -125,4 +135,7 @@ private:
     glm::vec4 whiteOpaque{1.0f};
     // Made the first time the backpack is full, then only paused and resumed.
     std::optional<engine::tween::Tween> backpackScaleTweener;
+    engine::tween::Tween levelPop_;
+    // Whether the start-up's level event has come: the ones after it are levels gained.
+    bool levelShown_ = false;
 };

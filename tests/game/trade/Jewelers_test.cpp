@@ -10,6 +10,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
 #include "game/backpack/BackpackManager.h"
 #include "game/persistence/PreferenceStore.h"
@@ -90,6 +92,16 @@ protected:
         }
         return labels;
     }
+    // What the HUD's win meter reads, JSP, QRZ, LAP, and its fill.
+    std::vector<std::string> Meter() {
+        std::vector<std::string> meter;
+        for (const char* kind : {"JSP", "QRZ", "LAP"}) {
+            meter.push_back(
+                world_->Get<engine::ui::Text>(std::string("HUD/Goal/") + kind + "/Value").text());
+        }
+        return meter;
+    }
+    float MeterFill() { return world_->Get<engine::ui::Image>("HUD/Goal/Bar/Fill").fillAmount(); }
     // The win panel's shows and hides, the jewelers' sounds and the saves since `from`.
     std::vector<std::string> Told(std::size_t from = 0) const {
         std::vector<std::string> told;
@@ -118,6 +130,8 @@ private:
 TEST_F(Jewelers, TakeMatchingStonesAPauseApartAndLeaveTheRestInTheBackpack) {
     Start({3, 2, 1}, {1, 5, 0});
     EXPECT_EQ(Labels(1), (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_EQ(Meter(), (std::vector<std::string>{"0/3", "0/2", "0/1"}));
+    EXPECT_FLOAT_EQ(MeterFill(), 0.0f);
     const std::size_t from = trace.lines.size();
     station(1).PlayerEntered();
     EXPECT_EQ(Remaining(), (Counts{2, 2, 1})) << "the JSP in the frame of entry";
@@ -130,6 +144,9 @@ TEST_F(Jewelers, TakeMatchingStonesAPauseApartAndLeaveTheRestInTheBackpack) {
     // Every station shows the shared counts.
     EXPECT_EQ(Labels(1), (std::vector<std::string>{"2", "0", "1"}));
     EXPECT_EQ(Labels(2), Labels(1));
+    // The HUD's meter counts what was delivered of the whole order.
+    EXPECT_EQ(Meter(), (std::vector<std::string>{"1/3", "2/2", "0/1"}));
+    EXPECT_FLOAT_EQ(MeterFill(), 3.0f / 6.0f);
     const auto told = Told(from);
     ASSERT_EQ(told.size(), 6u) << ::testing::PrintToString(told);
     EXPECT_EQ(told[0], R"(sound {"type":"Jeweler","action":"play"})");

@@ -82,6 +82,7 @@ struct BarCase {
     float fill;
     float green;
     bool pulses;
+    const char* reads;
 };
 
 void PrintTo(const BarCase& c, std::ostream* os) {
@@ -91,7 +92,8 @@ void PrintTo(const BarCase& c, std::ostream* os) {
 class BackpackBar : public ::testing::TestWithParam<BarCase> {};
 
 // A backpack of 10 loaded with what the save carries, over-full included (a save made before the
-// tuning was lowered): the used share, the green channel from 1 down to 0.2, and the pulse.
+// tuning was lowered): the used share, the green channel from 1 down to 0.2, what the bar reads
+// and the pulse.
 TEST_P(BackpackBar, ShowsTheShareInUseAndPulsesFromFullOn) {
     const BarCase& c = GetParam();
     Hud hud(c.carried);
@@ -101,6 +103,7 @@ TEST_P(BackpackBar, ShowsTheShareInUseAndPulsesFromFullOn) {
     EXPECT_EQ(hud.Bar().color().b, BLUE);
     EXPECT_EQ(hud.Bar().color().a, 1.0f);
     EXPECT_EQ(hud.Label("Resources/JSP/Value"), std::to_string(c.carried));
+    EXPECT_EQ(hud.Label("Backpack/Bar/Text"), c.reads);
     hud.world.Frames(7);
     EXPECT_NEAR(hud.Scale(), c.pulses ? PulseAt(7) : NORMAL, 1e-4f);
     hud.world.Frames(SWING_FRAMES + 7);
@@ -109,11 +112,11 @@ TEST_P(BackpackBar, ShowsTheShareInUseAndPulsesFromFullOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BackpackBar,
-                         ::testing::Values(BarCase{"Empty", 0, 0.0f, 1.0f, false},
-                                           BarCase{"FourOfTen", 4, 0.4f, 0.68f, false},
-                                           BarCase{"NineOfTen", 9, 0.9f, 0.28f, false},
-                                           BarCase{"Full", 10, 1.0f, 0.2f, true},
-                                           BarCase{"OverFull", 12, 1.0f, 0.2f, true}),
+                         ::testing::Values(BarCase{"Empty", 0, 0.0f, 1.0f, false, "0/10"},
+                                           BarCase{"FourOfTen", 4, 0.4f, 0.68f, false, "4/10"},
+                                           BarCase{"NineOfTen", 9, 0.9f, 0.28f, false, "9/10"},
+                                           BarCase{"Full", 10, 1.0f, 0.2f, true, "FULL"},
+                                           BarCase{"OverFull", 12, 1.0f, 0.2f, true, "FULL"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameplayHUD, TheSceneCheckRefusesAHudWithoutItsBarOrItsPulsedElement) {
@@ -219,6 +222,34 @@ TEST(GameplayHUD, LevelAndExperienceShowTheirTextAndBarThenMaxAtTheTop) {
     EXPECT_EQ(text("Badge/Number"), "3");
     EXPECT_EQ(text("XP Bar/Text"), "MAX");
     EXPECT_EQ(bar(), 1.0f);
+}
+
+// A level gained while playing pops the badge out and back and plays the fanfare; the level
+// loaded at start does neither.
+TEST(GameplayHUD, ALevelGainedPopsTheBadgeWithItsFanfare) {
+    Saved({{"Lvl", 1}, {"Xp", 0}});
+    ui_testing::TraceRecorder trace;
+    const auto sounds = [&] {
+        std::vector<std::string> heard;
+        for (const std::string& line : trace.lines) {
+            if (line.rfind("sound ", 0) == 0) {
+                heard.push_back(line);
+            }
+        }
+        return heard;
+    };
+    MainSceneWorld world;
+    world.Frames(2);
+    const auto scale = [&] { return world.Object("HUD/Level/Badge").transform().localScale().x; };
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    EXPECT_TRUE(sounds().empty()) << ::testing::PrintToString(sounds());
+
+    world.Get<PlayerLevelManager>("Game").OnMineDestroyed(1000);
+    world.Seconds(0.1);
+    EXPECT_GT(scale(), 1.1f) << "on its way out";
+    world.Seconds(0.4);
+    EXPECT_FLOAT_EQ(scale(), 1.0f) << "and back";
+    EXPECT_EQ(sounds(), std::vector<std::string>{R"(sound {"type":"LevelUp","action":"play"})"});
 }
 
 TEST(GameplayHUD, AStartAtTheLastLevelShowsMaxAndAFullBar) {

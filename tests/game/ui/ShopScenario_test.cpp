@@ -76,6 +76,7 @@ TEST(ShopScenario, TheMinerWalksIntoTheShopBuysWhatItCanAffordClosesAndComesBack
                              "MagnetLevel Level 2",
                              "click Shop UI/Panel/Backpack/Buy",
                              "sound UI",
+                             "BackpackText 0/30",
                              "sound Buy",
                              "BackpackCost 120",
                              "BackpackLevel Level 2",

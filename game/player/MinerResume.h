@@ -1,0 +1,46 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace engine::scene {
+template <class T>
+class FieldsOf;
+}
+
+class BridgesDSSO;
+class IslandsSO;
+
+// Puts the miner back where it stood at the last save, on the object it moves. While the game
+// runs it stages the miner's place in the store (MINER_X and MINER_Z, in centimetres) whenever it
+// has moved `stageDistance` metres and when it comes to rest, without writing the file: the next
+// save, which every stone, sale and payment makes, carries it. At start, after the gates have
+// loaded, a place on an open island (IslandsSO, BridgesDSSO) puts the miner there; anything else
+// (nothing saved, a bridge, an island whose gate is closed again) leaves it where the scene starts
+// it.
+class MinerResume : public engine::Component {
+public:
+    static constexpr std::string_view MINER_X = "MinerX";
+    static constexpr std::string_view MINER_Z = "MinerZ";
+
+    static void Describe(engine::scene::FieldsOf<MinerResume>& f);
+    // The islands and the gates' state must be named, the distance above 0.
+    void CheckSceneData(engine::scene::DataCheck& check) const override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void Stage(glm::vec3 at);
+
+    const IslandsSO* islandsSO = nullptr;
+    const BridgesDSSO* bridgesDSSO = nullptr;
+    // Metres the miner moves before its place is staged again.
+    float stageDistance = 0.5f;
+
+    glm::vec3 staged_{0.0f};
+    glm::vec3 last_{0.0f};
+};
