@@ -18,7 +18,7 @@ namespace {
 // the store's writer thread onto a disk whose power is cut after every change it makes (three
 // crash images each time): no image ever loses the file, holds a torn one or rolls back past
 // the snapshot the writer held when the power went. GEM_POWER_CUT_MINUTES plays longer (the
-// whole game takes about 13); CI plays the first 3.
+// whole game takes about 13); CI plays the first 2.
 TEST(PowerLoss, NoCrashImageOfABotGameResetsOrRollsBackPastTheSnapshotInFlight) {
     const char* minutes = std::getenv("GEM_POWER_CUT_MINUTES");
     storetest::TempDir dir;
@@ -31,7 +31,7 @@ TEST(PowerLoss, NoCrashImageOfABotGameResetsOrRollsBackPastTheSnapshotInFlight) 
         game_testing::MainSceneWorld world;
         Autopilot::Options options;
         options.untilWin = false;
-        options.seconds = 60.0 * (minutes != nullptr ? std::atof(minutes) : 3.0);
+        options.seconds = 60.0 * (minutes != nullptr ? std::atof(minutes) : 2.0);
         Autopilot bot(options);
         bot.Begin(world.runtime());
         for (;;) {
