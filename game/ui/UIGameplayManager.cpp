@@ -1,6 +1,7 @@
 #include "game/ui/UIGameplayManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <charconv>
 
 #include "engine/core/Enum.h"
@@ -194,11 +195,14 @@ namespace {
 // The fill tag and bar panel of each power-up, by LootType.
 struct PowerupBar {
     std::string_view fillTag;
+    std::string_view secondsTag;
     UIType panel;
 };
 constexpr PowerupBar POWERUP_BARS[] = {
-    {UIGameplayManager::LONG_PICKAXE_FILL, UIType::longPickaxeBarGO},
-    {UIGameplayManager::GOLD_PICKAXE_FILL, UIType::goldPickaxeBarGO},
+    {UIGameplayManager::LONG_PICKAXE_FILL, UIGameplayManager::LONG_PICKAXE_SECONDS,
+     UIType::longPickaxeBarGO},
+    {UIGameplayManager::GOLD_PICKAXE_FILL, UIGameplayManager::GOLD_PICKAXE_SECONDS,
+     UIType::goldPickaxeBarGO},
 };
 
 }  // namespace
@@ -206,14 +210,25 @@ constexpr PowerupBar POWERUP_BARS[] = {
 void UIGameplayManager::PickaxeShapeManager_OnTimerStart(LootType lt) {
     const PowerupBar& bar = POWERUP_BARS[engine::Index(lt)];
     uIElementController->SetValue(bar.fillTag, 1.0f);
+    secondsShown_[engine::Index(lt)] = -1;
     uIFlowManager->Show(bar.panel);
 }
 
 void UIGameplayManager::PickaxeShapeManager_OnTimerUpdate(
     const std::tuple<LootType, float, float>& timer) {
     const auto [lt, remaining, total] = timer;
-    uIElementController->SetValue(POWERUP_BARS[engine::Index(lt)].fillTag,
-                                  engine::InverseLerp(0.0f, total, remaining));
+    const PowerupBar& bar = POWERUP_BARS[engine::Index(lt)];
+    uIElementController->SetValue(bar.fillTag, engine::InverseLerp(0.0f, total, remaining));
+    // The whole seconds left, rounded up ("12s"), written when they change.
+    const int seconds = static_cast<int>(std::ceil(std::max(remaining, 0.0f)));
+    int& shown = secondsShown_[engine::Index(lt)];
+    if (seconds != shown) {
+        shown = seconds;
+        char text[INT_DIGITS + 1];
+        char* end = std::to_chars(text, text + INT_DIGITS, seconds).ptr;
+        *end++ = 's';
+        uIElementController->SetValue(bar.secondsTag, std::string_view(text, end - text));
+    }
 }
 
 void UIGameplayManager::PickaxeShapeManager_OnLootEffectEnd(LootType lt) {

@@ -61,6 +61,9 @@ public:
     static constexpr std::string_view COIN = "Coin";
     static constexpr std::string_view LONG_PICKAXE_FILL = "LongPickaxeFill";
     static constexpr std::string_view GOLD_PICKAXE_FILL = "GoldPickaxeFill";
+    // The seconds a power-up has left, "12s".
+    static constexpr std::string_view LONG_PICKAXE_SECONDS = "LongPickaxeSeconds";
+    static constexpr std::string_view GOLD_PICKAXE_SECONDS = "GoldPickaxeSeconds";
     static constexpr std::string_view BACKPACK = "Backpack";
     // What the backpack bar reads: "12/20" carried of the capacity, or BACKPACK_FULL.
     static constexpr std::string_view BACKPACK_TEXT = "BackpackText";
@@ -138,4 +141,6 @@ private:
     engine::tween::Tween levelPop_;
     // Whether the start-up's level event has come: the ones after it are levels gained.
     bool levelShown_ = false;
+    // The seconds each power-up bar shows, by LootType value; -1 before the first update.
+    int secondsShown_[2] = {-1, -1};
 };

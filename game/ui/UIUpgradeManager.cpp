@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/markers/UpgradeTypeComponent.h"
+#include "game/frame/tuning/BackpackSettingsSO.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/elements/controller/UIElementController.h"
@@ -24,7 +25,9 @@ void UIUpgradeManager::Describe(engine::scene::FieldsOf<UIUpgradeManager>& f) {
         .Receive("uIFlowController", &U::uIFlowController)
         .Receive("uIElementController", &U::uIElementController)
         .Receive("uIManager", &U::uIManager)
-        .Receive("audioManager", &U::audioManager);
+        .Receive("audioManager", &U::audioManager)
+        .Receive("backpackSettingsSO", &U::backpackSettingsSO)
+        .Field("magnetGives", &U::magnetGives);
 }
 
 void UIUpgradeManager::OnEnable() {
@@ -73,10 +76,25 @@ void UIUpgradeManager::RefreshLabels(UpgradeType upgradeType) {
         costName = BACKPACK_COST;
         levelName = BACKPACK_LEVEL;
     }
+    const bool magnet = upgradeType == UpgradeType::MagnetRadius;
+    const std::string_view givesName = magnet ? MAGNET_GIVES : BACKPACK_GIVES;
     if (upgradeManager->IsUpgradeMax(upgradeType)) {
         uIElementController->SetValue(costName, "MAX");
         uIElementController->SetValue(levelName, "Max Level Reached");
+        uIElementController->SetValue(givesName, "");
         return;
+    }
+    if (magnet) {
+        uIElementController->SetValue(givesName, magnetGives);
+    } else {
+        // "+10 space", built on the stack.
+        char gives[INT_DIGITS + 8] = "+";
+        char* at = std::to_chars(gives + 1, gives + 1 + INT_DIGITS,
+                                 backpackSettingsSO->EachUpgradeEffect())
+                       .ptr;
+        constexpr std::string_view SPACE = " space";
+        at = SPACE.copy(at, SPACE.size()) + at;
+        uIElementController->SetValue(givesName, std::string_view(gives, at - gives));
     }
     char text[LEVEL_PREFIX.size() + INT_DIGITS];
     const char* end =

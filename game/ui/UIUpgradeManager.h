@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,7 @@ class UIElementController;
 }
 
 class AudioManager;
+class BackpackSettingsSO;
 class UIManager;
 class UpgradeManager;
 class UpgradeTypeComponent;
@@ -32,6 +34,10 @@ public:
     static constexpr std::string_view MAGNET_LEVEL = "MagnetLevel";
     static constexpr std::string_view BACKPACK_COST = "BackpackCost";
     static constexpr std::string_view BACKPACK_LEVEL = "BackpackLevel";
+    // What the next step gives: `magnetGives` ("bigger magnet"), and the backpack's extra room
+    // from its tuning ("+10 space"); empty at the top of the ladder.
+    static constexpr std::string_view MAGNET_GIVES = "MagnetGives";
+    static constexpr std::string_view BACKPACK_GIVES = "BackpackGives";
 
     // Button handlers: a click, then the purchase and its sound if it can be paid; the panel
     // hidden, then a click.
@@ -49,7 +55,8 @@ protected:
 
 private:
     void OpenShop();
-    // "MAX" and "Max Level Reached" at the top of the ladder, else its price and "Level N".
+    // "MAX" and "Max Level Reached" at the top of the ladder, else its price and "Level N"; and
+    // what the next step gives.
     void RefreshLabels(UpgradeType upgradeType);
 
     UpgradeManager* upgradeManager = nullptr;
@@ -57,6 +64,8 @@ private:
     Tessel::uielementcontroller::controller::UIElementController* uIElementController = nullptr;
     UIManager* uIManager = nullptr;
     AudioManager* audioManager = nullptr;
+    BackpackSettingsSO* backpackSettingsSO = nullptr;  // received
+    std::string magnetGives = "bigger magnet";
 
     // The two tags of the ladder being written, and the ladder of the last button pressed.
     std::string_view costName;

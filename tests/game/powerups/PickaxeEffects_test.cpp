@@ -8,6 +8,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/mining/MineManager.h"
 #include "tests/engine/ui/TraceRecorder.h"
 #include "tests/game/powerups/EffectWorld.h"
@@ -66,6 +67,21 @@ TEST(PickaxeEffects, LongThenGoldCombineAndEachEndRestoresOnlyItsOwnPart) {
     EXPECT_EQ(w.Type(), PickaxeType::normalT);
     EXPECT_EQ(w.PickaxeMesh(), engine::MeshShape::pickaxe);
     EXPECT_FALSE(w.Object("HUD/Powerups/Gold Bar").activeSelf());
+}
+
+// The bar says how long is left in whole seconds, rounded up, as the updates come.
+TEST(PickaxeEffects, TheBarShowsTheSecondsLeft) {
+    EffectWorld w({.effect = 30.0f});
+    w.AdvertWatched(LootType::longAxe);
+    const auto seconds = [&] {
+        return w.Get<engine::ui::Text>("HUD/Powerups/Long Bar/Bar/Seconds").text();
+    };
+    w.Seconds(0.6);
+    EXPECT_EQ(seconds(), "30s");
+    w.Seconds(10.0);
+    EXPECT_EQ(seconds(), "20s");
+    w.Seconds(19.0);
+    EXPECT_EQ(seconds(), "1s");
 }
 
 struct TimerCase {

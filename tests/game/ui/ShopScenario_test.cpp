@@ -65,19 +65,22 @@ TEST(ShopScenario, TheMinerWalksIntoTheShopBuysWhatItCanAffordClosesAndComesBack
             seen.push_back(line["tag"].get<std::string>() + " " + line["value"].get<std::string>());
         }
     }
-    const std::vector<std::string> labelsAtFirst = {"MagnetCost 40", "MagnetLevel Level 1",
-                                                    "BackpackCost 50", "BackpackLevel Level 1"};
+    const std::vector<std::string> labelsAtFirst = {
+        "MagnetGives bigger magnet", "MagnetCost 40",   "MagnetLevel Level 1",
+        "BackpackGives +10 space",   "BackpackCost 50", "BackpackLevel Level 1"};
     std::vector<std::string> expected = labelsAtFirst;
     for (const char* line : {"show shop",
                              "click Shop UI/Panel/Magnet/Buy",
                              "sound UI",
                              "sound Buy",
+                             "MagnetGives bigger magnet",
                              "MagnetCost 90",
                              "MagnetLevel Level 2",
                              "click Shop UI/Panel/Backpack/Buy",
                              "sound UI",
                              "BackpackText 0/30",
                              "sound Buy",
+                             "BackpackGives +10 space",
                              "BackpackCost 120",
                              "BackpackLevel Level 2",
                              "click Shop UI/Panel/Magnet/Buy",
@@ -85,8 +88,10 @@ TEST(ShopScenario, TheMinerWalksIntoTheShopBuysWhatItCanAffordClosesAndComesBack
                              "click Shop UI/Panel/Close",
                              "hide shop",
                              "sound UI",
+                             "MagnetGives bigger magnet",
                              "MagnetCost 90",
                              "MagnetLevel Level 2",
+                             "BackpackGives +10 space",
                              "BackpackCost 120",
                              "BackpackLevel Level 2",
                              "show shop"}) {

@@ -57,8 +57,8 @@ struct Shop {
     }
     // Cost and level of each ladder as the panel shows them.
     std::vector<std::string> Labels() {
-        return {Label("Magnet/Buy/Price"), Label("Magnet/Level"), Label("Backpack/Buy/Price"),
-                Label("Backpack/Level")};
+        return {Label("Magnet/Buy/Price"),   Label("Magnet/Level"),   Label("Magnet/Gives"),
+                Label("Backpack/Buy/Price"), Label("Backpack/Level"), Label("Backpack/Gives")};
     }
     int Coins() { return world.Get<EconomyManager>("Game").Coins(); }
 };
@@ -89,8 +89,8 @@ void PrintTo(const OpenCase& c, std::ostream* os) {
 
 class ShopOpening : public ::testing::TestWithParam<OpenCase> {};
 
-// Walking in shows the panel with the price of each ladder's next step and its level counted
-// from 1, or MAX at its top; the panel is hidden until then.
+// Walking in shows the panel with the price of each ladder's next step, its level counted from 1
+// and what the step gives, or MAX at its top; the panel is hidden until then.
 TEST_P(ShopOpening, ShowsEachLadderPriceAndLevelOnEntering) {
     const OpenCase& c = GetParam();
     Shop shop(0, c.magnetBought, c.backpackBought);
@@ -103,13 +103,17 @@ TEST_P(ShopOpening, ShowsEachLadderPriceAndLevelOnEntering) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ShopOpening,
     ::testing::Values(
-        OpenCase{"NewGame", 0, 0, {"40", "Level 1", "50", "Level 1"}},
-        OpenCase{"SomeBought", 2, 1, {"160", "Level 3", "120", "Level 2"}},
-        OpenCase{"MagnetAtTop", LADDER_TOP, 2, {"MAX", "Max Level Reached", "220", "Level 3"}},
+        OpenCase{"NewGame", 0, 0, {"40", "Level 1", "bigger magnet", "50", "Level 1", "+10 space"}},
+        OpenCase{
+            "SomeBought", 2, 1, {"160", "Level 3", "bigger magnet", "120", "Level 2", "+10 space"}},
+        OpenCase{"MagnetAtTop",
+                 LADDER_TOP,
+                 2,
+                 {"MAX", "Max Level Reached", "", "220", "Level 3", "+10 space"}},
         OpenCase{"BothAtTop",
                  LADDER_TOP,
                  LADDER_TOP,
-                 {"MAX", "Max Level Reached", "MAX", "Max Level Reached"}}),
+                 {"MAX", "Max Level Reached", "", "MAX", "Max Level Reached", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Exactly the price: the click, then the purchase, then the buy sound on a second source, then
@@ -122,6 +126,7 @@ TEST(UpgradeShop, ABuyWithJustEnoughCoinsPaysClicksThenRingsAndRefreshesThatLadd
     EXPECT_THAT(Seen(trace), ElementsAre(R"(sound {"type":"UI","action":"play"})",
                                          R"(ui.text {"tag":"Coin","value":"0"})",
                                          R"(sound {"type":"Buy","action":"play"})",
+                                         R"(ui.text {"tag":"MagnetGives","value":"bigger magnet"})",
                                          R"(ui.text {"tag":"MagnetCost","value":"90"})",
                                          R"(ui.text {"tag":"MagnetLevel","value":"Level 2"})"));
     // The buy sound took the next free source: the click still plays beside it.
@@ -134,7 +139,8 @@ TEST(UpgradeShop, ABuyWithJustEnoughCoinsPaysClicksThenRingsAndRefreshesThatLadd
     EXPECT_EQ(shop.Coins(), 0);
     EXPECT_EQ(shop.upgrades.GetLevel(UpgradeType::MagnetRadius), 2);
     EXPECT_EQ(PreferenceStore::Instance().GetInt("MagnetUpLvl", -1), 1);
-    EXPECT_EQ(shop.Labels(), (std::vector<std::string>{"90", "Level 2", "50", "Level 1"}));
+    EXPECT_EQ(shop.Labels(), (std::vector<std::string>{"90", "Level 2", "bigger magnet", "50",
+                                                       "Level 1", "+10 space"}));
     EXPECT_TRUE(shop.Shown()) << "buying leaves the panel open";
 }
 
@@ -189,8 +195,8 @@ TEST(UpgradeShop, BuyingTheLastStepShowsMaxAtOnceAndFurtherPressesOnlyClick) {
     EXPECT_EQ(shop.Coins(), 1000 - 160);
     // The backpack's ladder is still for sale.
     shop.Press("Backpack/Buy");
-    EXPECT_EQ(shop.Labels(),
-              (std::vector<std::string>{"MAX", "Max Level Reached", "120", "Level 2"}));
+    EXPECT_EQ(shop.Labels(), (std::vector<std::string>{"MAX", "Max Level Reached", "", "120",
+                                                       "Level 2", "+10 space"}));
 }
 
 // Only the close button hides the panel (hidden, then the click); every entering shows it again
@@ -216,8 +222,10 @@ TEST(UpgradeShop, CloseHidesItAndEveryEnteringOpensItAgainWithFreshLabels) {
     EXPECT_EQ(shop.Label("Backpack/Buy/Price"), "50");
     ui_testing::TraceRecorder trace;
     shop.Enter();
-    EXPECT_THAT(Seen(trace), ElementsAre(R"(ui.text {"tag":"MagnetCost","value":"40"})",
+    EXPECT_THAT(Seen(trace), ElementsAre(R"(ui.text {"tag":"MagnetGives","value":"bigger magnet"})",
+                                         R"(ui.text {"tag":"MagnetCost","value":"40"})",
                                          R"(ui.text {"tag":"MagnetLevel","value":"Level 1"})",
+                                         R"(ui.text {"tag":"BackpackGives","value":"+10 space"})",
                                          R"(ui.text {"tag":"BackpackCost","value":"120"})",
                                          R"(ui.text {"tag":"BackpackLevel","value":"Level 2"})",
                                          R"(panel {"type":"shop","shown":true})"));
