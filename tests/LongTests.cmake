@@ -7,6 +7,7 @@ set(GEM_LONG_TESTS
     DeliveryKill.StonesCarriedAndDeliveredOnDiskAlwaysAddUp 40
     SaleKill.CoinsOnDiskAndStonesStillCarriedAlwaysAddUp 37
     GateKill.CoinsOnDiskAndThePricePaidAlwaysAddUp 36
+    PurchaseKill.CoinsOnDiskAndTheUpgradesBoughtAlwaysAddUp 30
     StoreCrash.KillsDuringSavesNeverTearOrRollBackTheFile 21
     WholeGame.AFreshStartIsWonThroughBothGates 18
     Seeds/BotSeed.WinsAFreshStartWithinTheBand/0 17

@@ -1,14 +1,17 @@
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "apps/gemisles/CommandVoice.h"
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/GameRecording.h"
+#include "apps/gemisles/OptionChecks.h"
 #include "apps/gemisles/SaveReport.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessRunner.h"
@@ -40,14 +43,17 @@ std::string Clock(double seconds) {
     return text;
 }
 
-bool WriteText(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-    if (!out.flush()) {
-        std::cerr << "bot: cannot write " << file.string() << '\n';
-        return false;
+// The longest run --until asks for, in whole seconds of game time at 60 frames a second.
+constexpr int MAX_UNTIL_SECONDS = engine::HeadlessOptions::MAX_FRAMES / 60;
+
+bool WriteText(const std::filesystem::path& file, const std::string& text, std::ostream& err) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    bool written = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    written = out != nullptr && std::fclose(out) == 0 && written;
+    if (!written) {
+        err << "cannot write " << file.string() << ": " << std::strerror(errno) << '\n';
     }
-    return true;
+    return written;
 }
 
 std::string Summary(const nlohmann::json& report) {
@@ -74,7 +80,7 @@ std::string Summary(const nlohmann::json& report) {
     return line;
 }
 
-int RunBot(const BotOptions& options) {
+int RunBot(const BotOptions& options, std::ostream& err) {
     Autopilot::Options bot;
     bot.seed = options.run.seed;
     if (options.until != "win") {
@@ -85,7 +91,7 @@ int RunBot(const BotOptions& options) {
     try {
         band = BalanceBand::Beside(options.run.scene);
     } catch (const std::runtime_error& e) {
-        std::cerr << "bot: " << e.what() << '\n';
+        err << e.what() << '\n';
         return 1;
     }
     Autopilot autopilot(bot);
@@ -98,23 +104,28 @@ int RunBot(const BotOptions& options) {
         run.drivers.push_back(&checks);
     }
     engine::Log::SetConsoleEnabled(false);
-    const int status = engine::HeadlessRunner(GameRegistry()).Run(run, std::cout, std::cerr);
+    const int status = engine::HeadlessRunner(GameRegistry()).Run(run, std::cout, err);
     if (status != 0) {
         return status;
     }
-    const nlohmann::json report =
+    nlohmann::json report =
         BalanceReport(autopilot, options.run.scene.filename().string(), options.run.seed, band);
+    const bool won = autopilot.outcome() == Autopilot::Outcome::Won;
+    // The band is the pace of a win: a run that stopped short of one is not held to it.
+    if (!won) {
+        report.erase("withinBand");
+    }
     if (options.report) {
         std::filesystem::path chart = *options.report;
         chart.replace_extension(".svg");
-        if (!WriteText(*options.report, report.dump(1) + "\n") ||
-            !WriteText(chart, BalanceChartSvg(report))) {
+        if (!WriteText(*options.report, report.dump(1) + "\n", err) ||
+            !WriteText(chart, BalanceChartSvg(report), err)) {
             return 1;
         }
-        std::cout << "bot: wrote " << options.report->string() << " and " << chart.string() << '\n';
+        std::cout << Voice("bot") << "wrote " << options.report->string() << " and "
+                  << chart.string() << '\n';
     }
-    std::cout << Summary(report) << '\n';
-    const bool won = autopilot.outcome() == Autopilot::Outcome::Won;
+    std::cout << Voice("bot") << Summary(report) << '\n';
     if (autopilot.outcome() == Autopilot::Outcome::Stuck || (bot.untilWin && !won)) {
         return NOT_WON;
     }
@@ -133,7 +144,7 @@ void AddBotCommand(CLI::App& app, int& status) {
     AddDataDirOption(*bot);
     bot->add_option("--scene", options->run.scene, "Scene file (default: the main scene)")
         ->type_name("FILE")
-        ->check(CLI::ExistingFile);
+        ->check(ExistingFileOf("a scene file"));
     bot->add_option("--seed", options->run.seed, "Seed of the random source (default 1)")
         ->type_name("N")
         ->check(SeedValidator());
@@ -141,24 +152,19 @@ void AddBotCommand(CLI::App& app, int& status) {
                     "Play until the win panel (win, the default) or for SECONDS of game time, "
                     "playing on past the win")
         ->type_name("win|SECONDS")
-        ->check([](const std::string& text) {
-            if (text == "win") {
-                return std::string();
-            }
-            try {
-                std::size_t used = 0;
-                const double seconds = std::stod(text, &used);
-                if (used == text.size() && seconds > 0.0 && std::isfinite(seconds) &&
-                    seconds <= engine::HeadlessOptions::MAX_FRAMES / 60.0) {
-                    return std::string();
-                }
-            } catch (const std::exception&) {
-            }
-            return std::string("expected win or a number of game seconds above 0");
-        });
-    bot->add_option(
-           "--report", options->report,
-           "Write the balance report as JSON to FILE and its chart as SVG beside it (FILE.svg)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                std::string problem = text == "win" ? "" : WholeNumber(1, MAX_UNTIL_SECONDS)(text);
+                return problem.empty()
+                           ? problem
+                           : "needs win or a whole number of game seconds from 1 to " +
+                                 std::to_string(MAX_UNTIL_SECONDS) + ", not '" + text + "'";
+            },
+            "win or a whole number of game seconds from 1 to " +
+                std::to_string(MAX_UNTIL_SECONDS)));
+    bot->add_option("--report", options->report,
+                    "Write the balance report as JSON to FILE and its chart as SVG beside it, the "
+                    "extension changed (--report r.json writes r.json and r.svg)")
         ->type_name("FILE");
     bot->add_option("--record", options->run.record, "Record the run for gemisles replay to FILE")
         ->type_name("FILE");
@@ -167,7 +173,10 @@ void AddBotCommand(CLI::App& app, int& status) {
         ->type_name("FILE|-");
     bot->add_flag("--invariants", options->invariants,
                   "Check the game's books after every frame; the first broken one fails the run");
-    bot->callback([options, &status] { status = ReportSaves("bot", RunBot(*options), std::cerr); });
+    bot->callback([options, &status] {
+        VoicedLines err(std::cerr, "bot");
+        status = ReportSaves(RunBot(*options, err), err);
+    });
 }
 
 }  // namespace gemisles

@@ -1,10 +1,13 @@
 #include "apps/gemisles/CommandLineErrors.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "apps/gemisles/NearestWord.h"
+#include "apps/gemisles/OptionChecks.h"
 
 namespace gemisles {
 namespace {
@@ -70,19 +73,72 @@ std::string Unknown(const char* what, const std::string& word,
     return text;
 }
 
-// The first word a command did not take, described: a flag before anything else, as a stray
-// value is often a mistyped flag's.
-std::string DescribeLeftover(const CLI::App& command, const std::vector<std::string>& leftovers) {
-    for (const std::string& word : leftovers) {
-        if (word.size() > 1 && word.front() == '-') {
-            return Unknown("flag", word.substr(0, word.find('=')), FlagsOf(command));
+// A one-letter flag the command does not take, as "-V": the one long flag that starts with its
+// letter is what was meant (--version), else the nearest flag.
+std::string UnknownFlag(const std::string& flag, const std::vector<std::string>& known) {
+    if (flag.size() == 2 && std::isalpha(static_cast<unsigned char>(flag[1])) != 0) {
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(flag[1])));
+        std::vector<std::string> starting;
+        for (const std::string& name : known) {
+            if (name.size() > 2 && name.starts_with("--") && name[2] == letter) {
+                starting.push_back(name);
+            }
+        }
+        if (starting.size() == 1 && std::find(known.begin(), known.end(), flag) == known.end()) {
+            return "unknown flag '" + flag + "'; did you mean '" + starting.front() + "'?";
         }
     }
-    const std::string& word = leftovers.front();
+    return Unknown("flag", flag, known);
+}
+
+// The first word a command did not take, described: for a group of subcommands, the word where
+// a subcommand belongs; otherwise a flag before anything else, as a stray value is often a
+// mistyped flag's.
+std::string DescribeLeftover(const CLI::App& command, const std::vector<std::string>& leftovers) {
     if (NeedsCommand(command)) {
-        return Unknown("command", word, SubcommandsOf(command));
+        for (const std::string& word : leftovers) {
+            if (word.empty() || word.front() != '-') {
+                return Unknown("command", word, SubcommandsOf(command));
+            }
+        }
     }
-    return "unexpected argument '" + word + "'";
+    for (const std::string& word : leftovers) {
+        if (word.size() > 1 && word.front() == '-') {
+            return UnknownFlag(word.substr(0, word.find('=')), FlagsOf(command));
+        }
+    }
+    return "unexpected argument '" + leftovers.front() + "'";
+}
+
+// The option an error message starts with ("--width: ..."), taken by `command`.
+const CLI::Option* OptionNamed(const CLI::App& command, const std::string& message,
+                               std::size_t end) {
+    return end == std::string::npos ? nullptr : command.get_option_no_throw(message.substr(0, end));
+}
+
+// The parser's error in plain words: "--width needs a whole number from 16 to 16384, not '3'",
+// "--width needs a whole number from 16 to 16384" for a flag without its value.
+std::string PlainProblem(const CLI::App& command, const CLI::ParseError& error) {
+    const std::string message = error.what();
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+        if (const auto at = message.find(": needs "); at != std::string::npos) {
+            return message.substr(0, at) + message.substr(at + 1);
+        }
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        const std::size_t colon = message.find(':');
+        if (const CLI::Option* option = OptionNamed(command, message, colon)) {
+            const std::string needs = NeedsOf(*option);
+            return message.substr(0, colon) + " needs " + (needs.empty() ? "a value" : needs);
+        }
+    }
+    if (dynamic_cast<const CLI::ExcludesError*>(&error) != nullptr) {
+        if (const auto at = message.find(" excludes "); at != std::string::npos) {
+            return message.substr(0, at) + " and " + message.substr(at + 10) +
+                   " cannot be given together";
+        }
+    }
+    return message;
 }
 
 }  // namespace
@@ -106,7 +162,7 @@ int AnswerParseError(const CLI::App& app, const CLI::ParseError& error, std::ost
     if (problem.empty()) {
         problem = NeedsCommand(*chain[at])
                       ? "a command is required: " + Join(SubcommandsOf(*chain[at]))
-                      : error.what();
+                      : PlainProblem(*chain[at], error);
     }
     const std::string name = CommandName(chain, at);
     err << name << ": " << problem << "\nRun '" << name << " --help' for the usage.\n";

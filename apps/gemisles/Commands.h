@@ -2,13 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
-// Each subcommand of the gemisles binary registers itself here; every one takes --data-dir.
+// Each subcommand of the gemisles binary registers itself here; every one but help takes
+// --data-dir.
 namespace gemisles {
 
 // Adds --data-dir DIR to a subcommand; the directory overrides the save location for the process.
 void AddDataDirOption(CLI::App& command);
-// Checks a --seed: a whole number from 0 to 2^64 - 1, refused rather than wrapped.
-const CLI::Validator& SeedValidator();
 
 // Each sets `status` to the process exit status when its command runs.
 void AddPlayCommand(CLI::App& app, int& status);
@@ -18,5 +17,7 @@ void AddBotCommand(CLI::App& app, int& status);
 void AddSceneCommand(CLI::App& app, int& status);
 void AddStoreCommand(CLI::App& app, int& status);
 void AddSoundsCommand(CLI::App& app, int& status);
+// `help [COMMAND...]`: the usage of the binary or of a command, as --help shows it.
+void AddHelpCommand(CLI::App& app, int& status);
 
 }  // namespace gemisles

@@ -7,11 +7,9 @@ namespace gemisles {
 
 void AddDataDirOption(CLI::App& command) {
     // An empty name would put the saved progress in whatever directory the command runs in.
-    const CLI::Validator notEmpty{[](std::string& dir) {
-                                      return dir.empty() ? "must name a directory, not be empty"
-                                                         : std::string();
-                                  },
-                                  ""};
+    const CLI::Validator notEmpty{
+        [](std::string& dir) { return dir.empty() ? "needs a directory, not ''" : std::string(); },
+        "a directory"};
     command
         .add_option_function<std::string>(
             "--data-dir", [](const std::string& dir) { engine::DataDirectory::Override(dir); },

@@ -1,12 +1,16 @@
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "apps/gemisles/CommandVoice.h"
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/GameRecording.h"
+#include "apps/gemisles/OptionChecks.h"
+#include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/WindowRunner.h"
 #include "engine/render/RenderScaleChooser.h"
 #include "game/composition/GameTypes.h"
@@ -24,9 +28,21 @@ const CLI::Validator RENDER_SCALE{
         return error == std::errc{} && at == end && scale >= engine::MIN_RENDER_SCALE &&
                        scale <= engine::MAX_RENDER_SCALE
                    ? std::string()
-                   : "a render scale is a number from 0.25 to 1";
+                   : "needs a number from 0.25 to 1, not '" + text + "'";
     },
-    ""};
+    "a number from 0.25 to 1"};
+
+// Whether a window can be shown: a display to show it on, or a video driver chosen by hand (as
+// SDL_VIDEODRIVER=offscreen for a screenshot). Without either, the game would run unseen.
+bool CanShowAWindow() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -39,10 +55,10 @@ void AddPlayCommand(CLI::App& app, int& status) {
     auto* sceneOption =
         play->add_option("--scene", options->scene, "Scene file (default: the main scene)")
             ->type_name("FILE")
-            ->check(CLI::ExistingFile);
+            ->check(ExistingFileOf("a scene file"));
     play->add_option("--frames", options->frames, "Stop after N frames")
         ->type_name("N")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1, engine::HeadlessOptions::MAX_FRAMES));
     auto* shot = play->add_option("--screenshot", *screenshot,
                                   "Write the last frame to a PNG file and exit (--frames N, "
                                   "default 1; fixed steps at the target frame rate)")
@@ -50,11 +66,11 @@ void AddPlayCommand(CLI::App& app, int& status) {
     auto* widthOption =
         play->add_option("--width", options->size.x, "Window width in points (default 1280)")
             ->type_name("N")
-            ->check(CLI::Range(16, 16384));
+            ->check(WholeNumber(16, 16384));
     auto* heightOption =
         play->add_option("--height", options->size.y, "Window height in points (default 720)")
             ->type_name("N")
-            ->check(CLI::Range(16, 16384));
+            ->check(WholeNumber(16, 16384));
     play->add_flag("--mute", options->mute, "Play without sound");
     play->add_flag("--fps", options->showFrameRate, "Show the frame rate (F3 shows or hides it)");
     auto* record =
@@ -63,7 +79,7 @@ void AddPlayCommand(CLI::App& app, int& status) {
     auto* replay = play->add_option("--replay", options->replay,
                                     "Show a recording: its scene, seed, progress, size and input")
                        ->type_name("FILE")
-                       ->check(CLI::ExistingFile);
+                       ->check(ExistingFileOf("a recording"));
     replay->excludes(sceneOption);
     replay->excludes(widthOption);
     replay->excludes(heightOption);
@@ -74,6 +90,14 @@ void AddPlayCommand(CLI::App& app, int& status) {
         ->type_name("S")
         ->check(RENDER_SCALE);
     play->callback([options, screenshot, shot, &status] {
+        VoicedLines err(std::cerr, "play");
+        if (shot->count() == 0 && !CanShowAWindow()) {
+            err << "there is no display to show the game on (neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set); without one, draw frames to a file: "
+                   "SDL_VIDEODRIVER=offscreen gemisles play --screenshot shot.png --frames 60\n";
+            status = 1;
+            return;
+        }
         options->recording = GameRecording();
         // A screenshot keeps the default seed so that the same scene gives the same picture.
         if (shot->count() > 0) {
@@ -83,7 +107,7 @@ void AddPlayCommand(CLI::App& app, int& status) {
                 std::chrono::steady_clock::now().time_since_epoch().count());
         }
         engine::WindowRunner runner(GameRegistry());
-        status = runner.Run(*options, std::cout, std::cerr);
+        status = runner.Run(*options, std::cout, err);
     });
 }
 

@@ -6,7 +6,7 @@
 
 namespace gemisles {
 
-int ReportSaves(std::string_view command, int status, std::ostream& err) {
+int ReportSaves(int status, std::ostream& err) {
     PreferenceStore* store = PreferenceStore::Taken();
     if (store == nullptr) {
         return status;  // the run never touched the saved progress
@@ -14,13 +14,12 @@ int ReportSaves(std::string_view command, int status, std::ostream& err) {
     // Failures of the writer's thread are known only once it is done.
     const bool saved = store->Flush();
     if (store->FailedSaves() > 0) {
-        err << command << ": " << store->FailedSaves()
-            << (store->FailedSaves() == 1 ? " save" : " saves") << " of the progress to "
-            << store->FilePath().string() << " failed; the first: " << store->FirstSaveFailure()
-            << '\n';
+        err << store->FailedSaves() << (store->FailedSaves() == 1 ? " save" : " saves")
+            << " of the progress to " << store->FilePath().string()
+            << " failed; the first: " << store->FirstSaveFailure() << '\n';
     }
     if (!saved) {
-        err << command << ": the progress of this run was not saved\n";
+        err << "the progress of this run was not saved\n";
         return status == 0 ? 1 : status;
     }
     return status;

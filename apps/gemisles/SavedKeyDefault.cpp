@@ -1,5 +1,6 @@
 #include "apps/gemisles/SavedKeyDefault.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -34,6 +35,43 @@ std::optional<StoreValue> SavedKeyDefault(std::string_view key) {
         return StoreValue::Bool(false);
     }
     return std::nullopt;
+}
+
+const std::vector<std::string_view>& SavedKeyNames() {
+    using Keys = SaveLoadManager;
+    static const std::vector<std::string_view> names = {Keys::COIN,
+                                                        Keys::JSP,
+                                                        Keys::QRZ,
+                                                        Keys::LAP,
+                                                        Keys::JSPREM,
+                                                        Keys::QRZREM,
+                                                        Keys::LAPREM,
+                                                        Keys::BACKPACK_UPGRADE_LEVEL,
+                                                        Keys::MAGNET_UPGRADE_LEVEL,
+                                                        Keys::BRIDGE_1_REM,
+                                                        Keys::BRIDGE_2_REM,
+                                                        Keys::PLAYER_LVL,
+                                                        Keys::PLAYER_XP,
+                                                        Keys::SOUND,
+                                                        Keys::JOYSTICK,
+                                                        FirstMoveHint::HINT_DONE};
+    return names;
+}
+
+SavedValueRange RangeOfSavedKey(std::string_view key, std::int32_t byDefault) {
+    const auto lower = LowerCaseKey(key);
+    const auto is = [&lower](std::string_view name) { return lower == LowerCaseKey(name); };
+    if (is(SaveLoadManager::PLAYER_LVL)) {
+        return {1, std::numeric_limits<std::int32_t>::max()};
+    }
+    for (const auto remainder :
+         {SaveLoadManager::JSPREM, SaveLoadManager::QRZREM, SaveLoadManager::LAPREM,
+          SaveLoadManager::BRIDGE_1_REM, SaveLoadManager::BRIDGE_2_REM}) {
+        if (is(remainder)) {
+            return {0, byDefault};
+        }
+    }
+    return {0, std::numeric_limits<std::int32_t>::max()};
 }
 
 }  // namespace gemisles

@@ -1,11 +1,11 @@
-#include <charconv>
-#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "apps/gemisles/CommandVoice.h"
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/GameRecording.h"
+#include "apps/gemisles/OptionChecks.h"
 #include "apps/gemisles/SaveReport.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessRunner.h"
@@ -13,45 +13,33 @@
 #include "game/composition/GameTypes.h"
 
 namespace gemisles {
-// A seed is a whole number the random source takes as it is: one out of range is refused rather
-// than wrapped, so that no two spellings give the same run.
-const CLI::Validator& SeedValidator() {
-    static const CLI::Validator seed{
-        [](std::string& text) {
-            std::uint64_t value = 0;
-            const char* end = text.data() + text.size();
-            const auto [at, error] = std::from_chars(text.data(), end, value);
-            return error == std::errc{} && at == end
-                       ? std::string()
-                       : "a seed is a whole number from 0 to " + std::to_string(UINT64_MAX);
-        },
-        ""};
-    return seed;
-}
 
 void AddSimCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<engine::HeadlessOptions>();
+    options->scene = std::string(GEM_ASSETS_DIR) + "/scenes/main.json";
     CLI::App* sim = app.add_subcommand(
         "sim", "Run a scene headless at a fixed step, driven by a script; write a trace and state");
     AddDataDirOption(*sim);
-    sim->add_option("--scene", options->scene, "Scene file to run")
+    sim->add_option("--scene", options->scene, "Scene file to run (default: the main scene)")
         ->type_name("FILE")
-        ->required()
-        ->check(CLI::ExistingFile);
+        ->check(ExistingFileOf("a scene file"));
     sim->add_option("--seed", options->seed, "Seed of the random source (default 1)")
         ->type_name("N")
         ->check(SeedValidator());
     sim->add_option("--dt", options->dt, "Fixed step in seconds of game time (default 1/60)")
-        ->type_name("S");
-    auto* frames =
-        sim->add_option("--frames", options->frames, "Number of frames to run")->type_name("N");
+        ->type_name("S")
+        ->check(Seconds(false));
+    auto* frames = sim->add_option("--frames", options->frames, "Number of frames to run")
+                       ->type_name("N")
+                       ->check(WholeNumber(0, engine::HeadlessOptions::MAX_FRAMES));
     auto* seconds =
         sim->add_option("--seconds", options->seconds, "Seconds to run (at --dt a frame)")
-            ->type_name("S");
+            ->type_name("S")
+            ->check(Seconds(true));
     frames->excludes(seconds);
     sim->add_option("--script", options->script, "JSON file of timed inputs")
         ->type_name("FILE")
-        ->check(CLI::ExistingFile);
+        ->check(ExistingFileOf("a script file"));
     sim->add_option("--trace", options->trace,
                     "Write the trace as JSON Lines to FILE, or - for stdout")
         ->type_name("FILE|-");
@@ -73,7 +61,8 @@ void AddSimCommand(CLI::App& app, int& status) {
             run.drivers.push_back(&checks);
         }
         engine::HeadlessRunner runner(GameRegistry());
-        status = ReportSaves("sim", runner.Run(run, std::cout, std::cerr), std::cerr);
+        VoicedLines err(std::cerr, "sim");
+        status = ReportSaves(runner.Run(run, std::cout, err), err);
     });
 }
 

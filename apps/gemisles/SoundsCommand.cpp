@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/gemisles/CommandVoice.h"
 #include "apps/gemisles/Commands.h"
 #include "engine/audio/ClipLevels.h"
 #include "engine/audio/ClipLibrary.h"
@@ -21,7 +22,7 @@ int ListSounds(const std::string& out) {
         std::error_code ec;
         std::filesystem::create_directories(out, ec);
         if (ec) {
-            std::cerr << "sounds: cannot create " << out << ": " << ec.message() << '\n';
+            std::cerr << Voice("sounds") << "cannot create " << out << ": " << ec.message() << '\n';
             return 1;
         }
     }
@@ -41,7 +42,7 @@ int ListSounds(const std::string& out) {
             try {
                 engine::audio::WriteWavFile(clip, std::filesystem::path(out) / (name + ".wav"));
             } catch (const std::exception& e) {
-                std::cerr << "sounds: " << e.what() << '\n';
+                std::cerr << Voice("sounds") << e.what() << '\n';
                 return 1;
             }
         }

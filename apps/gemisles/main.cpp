@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     // Before the subcommands, which take the formatter of their parent when added.
     app.formatter(std::make_shared<gemisles::PlainHelpFormatter>());
     app.require_subcommand(1);
+    app.set_version_flag("--version", "gemisles " GEM_VERSION, "Print the version and exit");
     int status = EXIT_SUCCESS;
     gemisles::AddPlayCommand(app, status);
     gemisles::AddSimCommand(app, status);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     gemisles::AddSceneCommand(app, status);
     gemisles::AddStoreCommand(app, status);
     gemisles::AddSoundsCommand(app, status);
+    gemisles::AddHelpCommand(app, status);
     // The terminal shows warnings and errors; every command takes --verbose for the rest. The
     // level is set once the line is parsed, before the command runs.
     bool verbose = false;

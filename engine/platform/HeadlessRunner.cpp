@@ -34,12 +34,12 @@ struct FileCloser {
 std::optional<int> FramesToRun(const HeadlessOptions& options, std::ostream& err) {
     constexpr int MAX = HeadlessOptions::MAX_FRAMES;
     if (!(options.dt > 0.0) || !std::isfinite(options.dt)) {
-        err << "sim: --dt must be a positive number of seconds\n";
+        err << "--dt must be a positive number of seconds\n";
         return std::nullopt;
     }
     if (options.frames) {
         if (*options.frames < 0 || *options.frames > MAX) {
-            err << "sim: --frames must be from 0 to " << MAX << '\n';
+            err << "--frames must be from 0 to " << MAX << '\n';
             return std::nullopt;
         }
         return *options.frames;
@@ -47,7 +47,7 @@ std::optional<int> FramesToRun(const HeadlessOptions& options, std::ostream& err
     const double seconds = options.seconds.value_or(0.0);
     // Both comparisons are false for a NaN; the quotient is bounded before it becomes an int.
     if (!(seconds >= 0.0) || !(seconds / options.dt <= MAX)) {
-        err << "sim: --seconds must be from 0 to " << MAX * options.dt << " (" << MAX
+        err << "--seconds must be from 0 to " << MAX * options.dt << " (" << MAX
             << " frames at --dt)\n";
         return std::nullopt;
     }
@@ -131,7 +131,8 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         } else {
             traceFile.reset(std::fopen(options.trace->c_str(), "wb"));
             if (!traceFile) {
-                err << "sim: cannot write the trace to " << *options.trace << '\n';
+                err << "cannot write the trace to " << *options.trace << ": "
+                    << std::strerror(errno) << '\n';
                 return 1;
             }
             traceOut = traceFile.get();
@@ -139,6 +140,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
     }
 
     Runtime runtime(registry_);
+    runtime.input().SetScreenSize(glm::vec2(options.screen));
     // Before the runtime goes, every driver lets go of the world, whichever way the run ends.
     struct EndDrivers {
         const std::vector<FrameDriver*>& drivers;
@@ -163,7 +165,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
             try {
                 recorder.emplace(*options.record, options.scene, options.seed, options.recording);
             } catch (const std::runtime_error& e) {
-                err << "sim: " << e.what() << '\n';
+                err << "" << e.what() << '\n';
                 return 1;
             }
         }
@@ -195,7 +197,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
             }
         }
         if (recorder && !recorder->Finish(runtime)) {
-            err << "sim: cannot write the recording to " << options.record->string() << '\n';
+            err << "cannot write the recording to " << options.record->string() << '\n';
             return 1;
         }
     } catch (const scene::SceneLoadError& e) {
@@ -207,8 +209,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         err << options.scene.string() << ": " << e.what() << '\n';
         return 1;
     } catch (const std::exception& e) {
-        err << "sim: error in frame " << runtime.world().time().frameCount() << ": " << e.what()
-            << '\n';
+        err << "error in frame " << runtime.world().time().frameCount() << ": " << e.what() << '\n';
         // Ended, so that the error can be replayed.
         if (recorder) {
             recorder->Finish(runtime);
@@ -217,7 +218,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
     }
     trace.reset();
     if (traceOut != nullptr && !Flushed(traceOut, std::move(traceFile))) {
-        err << "sim: cannot write the trace to " << *options.trace << ": " << std::strerror(errno)
+        err << "cannot write the trace to " << *options.trace << ": " << std::strerror(errno)
             << '\n';
         return 1;
     }

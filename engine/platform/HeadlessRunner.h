@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <iosfwd>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -30,6 +31,9 @@ struct HeadlessOptions {
     std::filesystem::path scene;
     std::uint64_t seed = 1;
     double dt = 1.0 / 60.0;
+    // The drawable the UI lays out for, in pixels: a phone held upright, which a desktop's display
+    // also holds, so that `play --replay` of a headless recording shows it as it ran.
+    glm::ivec2 screen{540, 960};
     // How long to run: exactly one, frames from 0 to MAX_FRAMES, or seconds that make no more
     // frames at dt.
     std::optional<int> frames;
@@ -51,9 +55,10 @@ public:
     ~HeadlessRunner();
 
     // Runs to the end; returns the process exit status: 0, 1 for a bad scene or script, a game
-    // error or a trace that could not be written, 2 for bad options. Problems go to `err`, the
-    // state to `out`. A script's presses are checked against the scene before the game starts,
-    // so a bad script leaves the saved progress untouched.
+    // error or a trace that could not be written, 2 for bad options. Problems go to `err`, a
+    // line each for the command to introduce, the state to `out`. A script's presses are checked
+    // against the scene before the game starts, so a bad script leaves the saved progress
+    // untouched.
     int Run(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 
     // The summary of the game's state: frames, times, and what every state reporter adds.

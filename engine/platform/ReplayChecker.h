@@ -11,23 +11,22 @@ namespace engine {
 
 class Runtime;
 
-// Compares the state of a replayed game with the hashes its recording holds, frame by frame.
+// Compares the state of a replayed game with the hashes its recording holds, check by check.
 class ReplayChecker {
 public:
-    ReplayChecker(const Replay& replay, std::vector<std::string> unhashed)
-        : checks_(replay.checks), unhashed_(std::move(unhashed)) {}
+    explicit ReplayChecker(std::vector<std::string> unhashed) : unhashed_(std::move(unhashed)) {}
 
-    // After `frame` has been stepped: when the recording checked it and the state differs,
-    // what differs (the frame, its second of real time and the last frame that matched).
-    std::optional<std::string> AfterStep(int frame, Runtime& runtime);
+    // After the frame `check` was recorded for has been stepped: when the state differs, what
+    // differs (the frame, its second of real time and the last frame that matched).
+    std::optional<std::string> Compare(const ReplayCheck& check, Runtime& runtime);
 
     // How many checks have matched.
-    std::size_t checked() const { return next_; }
+    std::size_t checked() const { return checked_; }
 
 private:
-    const std::vector<ReplayCheck>& checks_;
     std::vector<std::string> unhashed_;
-    std::size_t next_ = 0;
+    std::size_t checked_ = 0;
+    int lastMatched_ = 0;
 };
 
 }  // namespace engine

@@ -45,28 +45,10 @@ struct ReplayCheck {
     std::uint64_t hash = 0;
 };
 
-struct Replay {
-    ReplayHeader header;
-    std::vector<ReplayFrame> frames;
-    std::vector<ReplayCheck> checks;
-};
-
 // A file that is not a whole replay this game reads; the message names the file and the line.
 class ReplayFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// A recording is one gzip stream of JSON Lines (docs/replay.md): the header, then one line per
-// frame with its step and the input that changed, a check line after the frames whose state was
-// hashed, and an end line with the frame count.
-class ReplayFile {
-public:
-    // The largest recording read, unpacked: about 40 hours of frames at 60 a second.
-    static constexpr std::size_t MAX_BYTES = std::size_t{512} << 20;
-
-    // Throws ReplayFileError.
-    static Replay Load(const std::filesystem::path& file);
 };
 
 // Writes a recording as its frames happen. Throws std::runtime_error when the file cannot be

@@ -30,8 +30,10 @@ public:
     explicit ReplayRunner(const scene::Registry& registry) : registry_(registry) {}
 
     // 0 when every check matches, DIFFERS at the first that does not, 1 for a file that is no
-    // whole recording or a game that fails to start or raises an error. The summary (and the
-    // state, if asked for) goes to `out`, problems to `err`.
+    // whole recording (found as the replay reaches the fault), one that holds no check, or a
+    // game that fails to start or raises an error. The summary (and the state, if asked for)
+    // goes to `out`; problems go to `err`, each a line naming the file, for the command to
+    // introduce.
     int Run(const ReplayOptions& options, std::ostream& out, std::ostream& err);
 
 private:

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/EditDistance.h"
 #include "engine/core/RegularFile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -87,10 +88,30 @@ SimScript SimScript::Parse(std::string_view text, const std::string& label) {
     return script;
 }
 
+namespace {
+
+// The path of the button `path` most likely meant: the closest of the scene's buttons, within
+// two thirds of the path's length in edits (a name shortened, a word mistyped).
+std::optional<std::string> NearestButton(World& world, const std::string& path) {
+    std::vector<std::string> buttons;
+    world.scene().ForEachObject([&buttons](SceneObject& object) {
+        if (!object.destroyed() && object.GetComponent<ui::Button>() != nullptr) {
+            buttons.push_back(object.Path());
+        }
+    });
+    return Closest(path, buttons, std::max<std::size_t>(2, path.size() * 2 / 3));
+}
+
+}  // namespace
+
 std::string SimScript::PressProblem(World& world, const std::string& path) {
     const SceneObject* object = world.scene().Find(path);
     if (object == nullptr || object->destroyed()) {
-        return "no object at path \"" + scene::Shortened(path) + "\" to press";
+        std::string problem = "no object at path \"" + scene::Shortened(path) + "\" to press";
+        if (const auto nearest = NearestButton(world, path)) {
+            problem += "; did you mean \"" + *nearest + "\"?";
+        }
+        return problem;
     }
     if (object->GetComponent<ui::Button>() == nullptr) {
         return "object '" + path + "' has no Button to press";

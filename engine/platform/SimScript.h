@@ -13,7 +13,8 @@ class Runtime;
 class World;
 
 // Timed inputs for the headless runner, read from a JSON array such as
-//   [{"at": 1.5, "stick": [1, 0]}, {"at": 2, "press": "HUD/Settings"}, {"at": 3, "stick": [0, 0]}]
+//   [{"at": 1.5, "stick": [1, 0]}, {"at": 2, "press": "HUD/Settings Button"}, {"at": 3, "stick":
+//   [0, 0]}]
 // `at` is in seconds of real (unscaled) time; an input takes effect from the first frame that
 // starts at or after it. Entries are applied in time order, ties in file order. A press goes
 // down and up at the centre of the button at that object path, through the UI's pointer input as
@@ -32,8 +33,9 @@ public:
     static SimScript Load(const std::filesystem::path& file);
     static SimScript Parse(std::string_view text, const std::string& label);
 
-    // Problems with the presses against a loaded scene: paths that name no object, or an object
-    // without a button. Empty when every press can be made.
+    // Problems with the presses against a loaded scene: paths that name no object (with the
+    // nearest button's path when one is close), or an object without a button. Empty when every
+    // press can be made.
     std::vector<std::string> CheckPresses(World& world) const;
 
     // Applies every entry due by `frameStart` seconds of real time to the runtime's input and UI.

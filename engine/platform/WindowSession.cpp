@@ -42,16 +42,16 @@ void ChooseSoundOutput(Runtime& runtime, bool mute, std::ostream& err) {
     try {
         runtime.UseSoundOutput(std::make_unique<audio::SdlSoundOutput>());
     } catch (const std::exception& e) {
-        err << "gemisles: playing without sound (" << e.what() << ")\n";
+        err << "playing without sound (" << e.what() << ")\n";
     }
 }
 
 // A replay's window is as large as the recorded one: the UI lays out for the recorded size.
-glm::ivec2 RecordedSize(const Replay& replay, glm::ivec2 fallback) {
-    if (replay.frames.empty()) {
+glm::ivec2 RecordedSize(const std::optional<ReplayStep>& first, glm::ivec2 fallback) {
+    if (!first) {
         return fallback;
     }
-    const glm::ivec2 size(replay.frames.front().input.screen);
+    const glm::ivec2 size(first->frame.input.screen);
     return size.x >= 16 && size.y >= 16 ? size : fallback;
 }
 
@@ -81,21 +81,23 @@ void ChooseRenderScale(std::optional<RenderScaleChooser>& chooser, SceneRenderer
 }  // namespace
 
 WindowSession::WindowSession(const scene::Registry& registry, const WindowOptions& options,
-                             std::optional<Replay> replay, std::ostream& out, std::ostream& err)
+                             std::unique_ptr<ReplayReader> replay, std::ostream& out,
+                             std::ostream& err)
     : options_(options),
       out_(out),
       err_(err),
       replay_(std::move(replay)),
+      replayStep_(replay_ ? replay_->Next() : std::nullopt),
       begun_(Clock::now()),
-      window_("Gem Isles", replay_ ? RecordedSize(*replay_, options.size) : options.size),
+      window_("Gem Isles", replay_ ? RecordedSize(replayStep_, options.size) : options.size),
       renderer_(window_.profile()),
       activity_(window_.id()) {
-    out_ << "gemisles: " << window_.description() << '\n';
+    out_ << "gemisles play: " << window_.description() << '\n';
     if (replay_) {
-        replayData_.emplace(replay_->header);
+        replayData_.emplace(replay_->header());
     }
-    const std::filesystem::path scene = replay_ ? replay_->header.scene : options.scene;
-    const std::uint64_t seed = replay_ ? replay_->header.seed : options.seed;
+    const std::filesystem::path scene = replay_ ? replay_->header().scene : options.scene;
+    const std::uint64_t seed = replay_ ? replay_->header().seed : options.seed;
     Random::InitState(seed);
     runtime_ = std::make_unique<Runtime>(registry);
     runtime_->developerView().frameRateShown = options.showFrameRate;
@@ -115,16 +117,16 @@ std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& regist
                                                    const WindowOptions& options, std::ostream& out,
                                                    std::ostream& err, int& status) {
     status = 1;
-    std::optional<Replay> replay;
+    std::unique_ptr<ReplayReader> replay;
     if (options.replay) {
         try {
-            replay = ReplayFile::Load(*options.replay);
+            replay = std::make_unique<ReplayReader>(*options.replay);
         } catch (const ReplayFileError& e) {
-            err << "gemisles: " << e.what() << '\n';
+            err << e.what() << '\n';
             return nullptr;
         }
     }
-    const std::filesystem::path scene = replay ? replay->header.scene : options.scene;
+    const std::filesystem::path scene = replay ? replay->header().scene : options.scene;
     std::unique_ptr<WindowSession> session;
     try {
         session.reset(new WindowSession(registry, options, std::move(replay), out, err));
@@ -143,16 +145,14 @@ std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& regist
         }
         return nullptr;
     } catch (const std::exception& e) {
-        err << "gemisles: " << e.what() << '\n';
+        err << e.what() << '\n';
         return nullptr;
     }
     WindowSession& s = *session;
     s.screenshot_ = options.screenshot.has_value();
     s.frames_ = options.frames.value_or(s.screenshot_ ? 1 : -1);
     if (s.replay_) {
-        const int recorded = static_cast<int>(s.replay_->frames.size());
-        s.frames_ = s.frames_ < 0 ? recorded : std::min(s.frames_, recorded);
-        s.checker_.emplace(*s.replay_, options.recording.unhashedState);
+        s.checker_.emplace(options.recording.unhashedState);
     }
     s.renderer_.SetRenderScale(options.renderScale.value_or(MAX_RENDER_SCALE));
     s.chooseScale_ = !options.renderScale.has_value() && !s.screenshot_;
@@ -163,27 +163,31 @@ std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& regist
 
 int WindowSession::Finish(int status) {
     if (recorder_ && !recorder_->Finish(*runtime_)) {
-        err_ << "gemisles: cannot write the recording to " << options_.record->string() << '\n';
+        err_ << "cannot write the recording to " << options_.record->string() << '\n';
         status = status == 0 ? 1 : status;
     }
     if (replay_ && status == 0) {
         if (differs_) {
-            err_ << "gemisles: " << options_.replay->string() << ": " << *differs_ << '\n';
+            err_ << options_.replay->string() << ": " << *differs_ << '\n';
             return ReplayRunner::DIFFERS;
         }
         const int shown = runtime_->world().time().frameCount();
-        out_ << "gemisles: replayed " << shown << " frames";
-        if (shown < static_cast<int>(replay_->frames.size())) {
-            out_ << " of " << replay_->frames.size();
+        if (checker_->checked() == 0) {
+            err_ << options_.replay->string() << ": " << shown
+                 << " frames shown and no check of the state among them: nothing to check the "
+                    "replay against\n";
+            return 1;
         }
-        out_ << ", all " << checker_->checked() << " checks match\n";
+        out_ << "gemisles play: replayed " << shown << " frames"
+             << (replayStep_ ? ", stopped before the recording's end" : "") << ", all "
+             << checker_->checked() << " checks match\n";
     }
     return status;
 }
 
 WindowSession::Tick WindowSession::Frame() {
     try {
-        if (frames_ >= 0 && frame_ >= frames_) {
+        if ((frames_ >= 0 && frame_ >= frames_) || (replay_ && !replayStep_)) {
             return Tick::Exit(Finish(0));
         }
         Input& input = runtime_->input();
@@ -224,9 +228,8 @@ WindowSession::Tick WindowSession::Frame() {
         }
         dt = std::min(dt, MAX_FRAME_SECONDS);
         if (replay_) {
-            const ReplayFrame& recorded = replay_->frames[static_cast<std::size_t>(frame_)];
-            recorded.input.WriteTo(input);
-            dt = target = recorded.dt;
+            replayStep_->frame.input.WriteTo(input);
+            dt = target = replayStep_->frame.dt;
         }
         try {
             if (recorder_) {
@@ -237,19 +240,21 @@ WindowSession::Tick WindowSession::Frame() {
                 recorder_->AfterStep(*runtime_);
             }
         } catch (const std::exception& e) {
-            err_ << "gemisles: frame " << runtime_->world().time().frameCount() << ": " << e.what()
-                 << '\n';
+            err_ << "frame " << runtime_->world().time().frameCount() << ": " << e.what() << '\n';
             return Tick::Exit(Finish(1));
         }
         ++frame_;
-        if (checker_ && !differs_) {
-            differs_ = checker_->AfterStep(frame_, *runtime_);
+        if (replay_) {
+            if (replayStep_->check && !differs_) {
+                differs_ = checker_->Compare(*replayStep_->check, *runtime_);
+            }
+            replayStep_ = replay_->Next();
         }
         const glm::ivec2 drawable = window_.drawableSize();
         renderer_.Render(runtime_->world(), drawable, &overlay_);
         if (screenshot_ && frame_ == frames_) {
             PngFile::Write(*options_.screenshot, SceneRenderer::ReadPixels(drawable));
-            out_ << "gemisles: wrote " << options_.screenshot->string() << " after " << frame_
+            out_ << "gemisles play: wrote " << options_.screenshot->string() << " after " << frame_
                  << " frames\n";
         }
         window_.SwapBuffers();
@@ -274,7 +279,7 @@ WindowSession::Tick WindowSession::Frame() {
         return Tick::Next(start + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(target)));
     } catch (const std::exception& e) {
-        err_ << "gemisles: " << e.what() << '\n';
+        err_ << e.what() << '\n';
         return Tick::Exit(1);
     }
 }

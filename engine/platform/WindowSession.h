@@ -8,6 +8,7 @@
 
 #include "engine/platform/ReplayChecker.h"
 #include "engine/platform/ReplayFile.h"
+#include "engine/platform/ReplayReader.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/ScratchDataDirectory.h"
@@ -60,7 +61,7 @@ public:
 
 private:
     WindowSession(const scene::Registry& registry, const WindowOptions& options,
-                  std::optional<Replay> replay, std::ostream& out, std::ostream& err);
+                  std::unique_ptr<ReplayReader> replay, std::ostream& out, std::ostream& err);
     // Ends the recording and checks the replay, whatever ends the game, so that a failing game
     // can be replayed; returns the exit status.
     int Finish(int status);
@@ -69,7 +70,9 @@ private:
     WindowOptions options_;
     std::ostream& out_;
     std::ostream& err_;
-    std::optional<Replay> replay_;
+    std::unique_ptr<ReplayReader> replay_;
+    // The replay's next frame, read ahead; empty once the recording has ended.
+    std::optional<ReplayStep> replayStep_;
     Clock::time_point begun_;
     Window window_;
     SceneRenderer renderer_;

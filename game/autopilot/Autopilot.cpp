@@ -218,37 +218,63 @@ const GameView::Rock* Autopilot::NextRock() {
 }
 
 BotTask Autopilot::Play() {
+    if (options_.untilWin && view_->Won()) {
+        Doing("finding the world won at start");
+        wonAtStart_ = true;
+        co_return true;
+    }
     for (;;) {
-        if (view_->Shown(WIN_PANEL)) {
-            if (options_.untilWin) {
-                co_return true;
-            }
-            co_await CloseWin();
-            continue;
+        const std::uint64_t frame = gate_.frames();
+        if (!co_await Turn()) {
+            co_return true;
         }
-        co_await AnswerOffers();
-        map_->Survey();
-        const bool full = view_->FreeSpace() == 0;
-        const GameView::Rock* rock = NextRock();
-        if (full || (rock == nullptr && view_->Carried() > 0)) {
-            co_await Trade();
-            continue;
+        if (gate_.frames() == frame) {
+            // What it set out to do ended at once (nothing to trade, no way there): it tries
+            // again next frame, so that a world in which nothing can be done is found stuck.
+            co_await gate_.Next();
         }
-        if (const GameView::Pickup* pickup = PickupOut()) {
-            co_await TakePickup(*pickup);
-            continue;
-        }
-        if (rock == nullptr) {
-            // Every rock within reach is empty or locked: wait for one to grow back.
-            Doing("waiting for a rock");
-            co_await Wait(1.0, [] { return false; });
-            continue;
-        }
-        co_await Mine(*rock);
     }
 }
 
+BotTask Autopilot::Turn() {
+    if (view_->Shown(WIN_PANEL)) {
+        if (options_.untilWin) {
+            co_return false;
+        }
+        co_await CloseWin();
+        co_return true;
+    }
+    if (view_->advert->IsPlaying()) {
+        // The world stands still while an advert plays.
+        co_await Wait(1.0, [&] { return !view_->advert->IsPlaying(); });
+        co_return true;
+    }
+    co_await AnswerOffers();
+    map_->Survey();
+    const bool full = view_->FreeSpace() <= 0;
+    const GameView::Rock* rock = NextRock();
+    if (full || (rock == nullptr && view_->Carried() > 0)) {
+        co_await Trade();
+        co_return true;
+    }
+    if (const GameView::Pickup* pickup = PickupOut()) {
+        co_await TakePickup(*pickup);
+        co_return true;
+    }
+    if (rock == nullptr) {
+        // Every rock within reach is empty or locked: wait for one to grow back.
+        Doing("waiting for a rock");
+        co_await Wait(1.0, [] { return false; });
+        co_return true;
+    }
+    co_await Mine(*rock);
+    co_return true;
+}
+
 BotTask Autopilot::Trade() {
+    if (view_->Capacity() <= 0) {
+        Doing("trading with a backpack that holds no stone");
+    }
     if (view_->CarriesNeeded()) {
         co_await Deliver();
     }
@@ -282,7 +308,7 @@ BotTask Autopilot::Mine(const GameView::Rock& rock) {
     SetStick(glm::vec3(0.0f));
     const double started = gameSeconds();
     const int carried = view_->Carried();
-    co_await Wait(30.0, [&] { return view_->FreeSpace() == 0 || rock.Empty(); });
+    co_await Wait(30.0, [&] { return view_->FreeSpace() <= 0 || rock.Empty(); });
     if (!rock.Empty() && view_->FreeSpace() > 0 && view_->Carried() == carried &&
         gameSeconds() - started >= 29.0) {
         avoid_[rock.mine] = gameSeconds() + AVOID_SECONDS;  // the swing never landed

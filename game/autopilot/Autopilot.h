@@ -49,6 +49,8 @@ public:
     Outcome outcome() const { return outcome_; }
     // Why the run was found stuck, and what the bot was doing.
     const std::string& stuckReason() const { return stuckReason_; }
+    // The world was won before the bot did anything (every jeweler's need already met).
+    bool wonAtStart() const { return wonAtStart_; }
     const BalanceLog& balance() const { return *balance_; }
     double gameSeconds() const { return gameSeconds_; }
 
@@ -56,6 +58,8 @@ private:
     using Arrived = std::function<bool()>;
 
     BotTask Play();
+    // One decision and what comes of it; false when the run is over.
+    BotTask Turn();
     BotTask Trade();
     BotTask Mine(const GameView::Rock& rock);
     BotTask Deliver();
@@ -97,6 +101,7 @@ private:
     std::string doing_;
     Outcome outcome_ = Outcome::Playing;
     std::string stuckReason_;
+    bool wonAtStart_ = false;
     std::uint64_t lastProgress_ = 0;
     double progressAt_ = 0.0;
     double gameSeconds_ = 0.0;

@@ -70,12 +70,12 @@ nlohmann::json BalanceReport(const Autopilot& bot, const std::string& scene, std
                              const std::optional<BalanceBand>& band) {
     const double end = bot.gameSeconds();
     nlohmann::json report = {{"version", 1}, {"scene", scene}, {"seed", seed}};
-    report["result"] = OutcomeName(bot.outcome());
+    report["result"] = bot.wonAtStart() ? "won at start" : OutcomeName(bot.outcome());
     if (bot.outcome() == Autopilot::Outcome::Stuck) {
         report["stuck"] = bot.stuckReason();
     }
     report["gameSeconds"] = end;
-    report["winSeconds"] = nullptr;
+    report["winSeconds"] = bot.wonAtStart() ? nlohmann::json(0.0) : nlohmann::json();
     for (const BalanceLog::Milestone& m : bot.balance().milestones()) {
         if (m.kind == "win") {
             report["winSeconds"] = m.t;

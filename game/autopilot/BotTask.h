@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -9,12 +10,18 @@
 // after; it waits for the next frame with co_await FrameGate::Next() and awaits other tasks
 // (co_await Walk(...)), which run inside it. Nothing runs until the task is awaited or started by
 // a FrameGate; an error thrown inside travels up to whoever awaits it.
+//
+// A task that ends without waiting for a frame hands back to the one awaiting it by returning
+// from its co_await, not by resuming it on top of the stack: however many tasks end at once in
+// a row, the stack holds no more than the tasks nested inside each other.
 class BotTask {
 public:
     struct promise_type {
         bool value = false;
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
+        // The awaiting task is still inside the co_await that started this one.
+        bool startedInline = false;
 
         BotTask get_return_object() {
             return BotTask(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -25,8 +32,9 @@ public:
                 bool await_ready() noexcept { return false; }
                 std::coroutine_handle<> await_suspend(
                     std::coroutine_handle<promise_type> done) noexcept {
-                    const std::coroutine_handle<> next = done.promise().continuation;
-                    return next ? next : std::noop_coroutine();
+                    const promise_type& p = done.promise();
+                    return p.continuation && !p.startedInline ? p.continuation
+                                                              : std::noop_coroutine();
                 }
                 void await_resume() noexcept {}
             };
@@ -52,11 +60,16 @@ public:
         }
     }
 
-    // Awaiting a task runs it inside the awaiting one, which resumes when it returns.
+    // Awaiting a task runs it inside the awaiting one, which goes on when it returns: at once
+    // when it ended without waiting, else resumed by it when it ends.
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
-        handle_.promise().continuation = awaiting;
-        return handle_;
+    bool await_suspend(std::coroutine_handle<> awaiting) noexcept {
+        promise_type& p = handle_.promise();
+        p.continuation = awaiting;
+        p.startedInline = true;
+        handle_.resume();
+        p.startedInline = false;
+        return !handle_.done();
     }
     bool await_resume() const {
         if (handle_.promise().error) {
@@ -83,6 +96,7 @@ public:
     }
     // Resumes the waiting task for this frame; rethrows what the root task threw.
     void Resume() {
+        ++frames_;
         if (!root_.done()) {
             std::exchange(waiting_, {}).resume();
         }
@@ -92,6 +106,8 @@ public:
     }
     bool finished() const { return root_.done(); }
     bool result() const { return root_.done() && root_.handle() && root_.await_resume(); }
+    // How many frames the tasks have been resumed for.
+    std::uint64_t frames() const { return frames_; }
 
     // co_await gate.Next(): suspends until the next frame.
     auto Next() {
@@ -107,4 +123,5 @@ public:
 private:
     BotTask root_;
     std::coroutine_handle<> waiting_;
+    std::uint64_t frames_ = 0;
 };

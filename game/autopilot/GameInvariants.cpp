@@ -228,7 +228,9 @@ void GameInvariants::CheckStones() const {
     }
     const int capacity = backpack_->Capacity();
     const int free = backpack_->GetFeeeSpace();
-    if (free < 0 || free != capacity - carriedAll) {
+    // An over-full backpack (a bigger load saved than the room it has) is the game's own: its
+    // free space goes below zero.
+    if (free != capacity - carriedAll) {
         Fail("backpack: free space " + std::to_string(free) + ", but capacity " +
              std::to_string(capacity) + " - " + std::to_string(carriedAll) + " carried");
     }

@@ -1,7 +1,10 @@
 #include "game/persistence/SaveLoadManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
@@ -9,6 +12,7 @@
 #include "game/frame/tuning/JewelryBaseSettingsSO.h"
 #include "game/persistence/KeyCase.h"
 #include "game/persistence/PreferenceStore.h"
+#include "game/persistence/SavedValueBounds.h"
 #include "game/persistence/StoreJson.h"
 
 void SaveLoadManager::Describe(engine::scene::FieldsOf<SaveLoadManager>& f) {
@@ -27,83 +31,90 @@ void SaveLoadManager::CheckSceneData(engine::scene::DataCheck& check) const {
 }
 
 std::int32_t SaveLoadManager::Coin() const {
-    return Store().GetInt(COIN, 0);
+    return Held(COIN, Store().GetInt(COIN, 0), 0, SavedValueBounds::MAX_COINS);
 }
 void SaveLoadManager::Coin(std::int32_t value) {
     Store().SetInt(COIN, value);
 }
 std::int32_t SaveLoadManager::Jsp() const {
-    return Store().GetInt(JSP, 0);
+    return Held(JSP, Store().GetInt(JSP, 0), 0, SavedValueBounds::MAX_STONES);
 }
 void SaveLoadManager::Jsp(std::int32_t value) {
     Store().SetInt(JSP, value);
 }
 std::int32_t SaveLoadManager::Qrz() const {
-    return Store().GetInt(QRZ, 0);
+    return Held(QRZ, Store().GetInt(QRZ, 0), 0, SavedValueBounds::MAX_STONES);
 }
 void SaveLoadManager::Qrz(std::int32_t value) {
     Store().SetInt(QRZ, value);
 }
 std::int32_t SaveLoadManager::Lap() const {
-    return Store().GetInt(LAP, 0);
+    return Held(LAP, Store().GetInt(LAP, 0), 0, SavedValueBounds::MAX_STONES);
 }
 void SaveLoadManager::Lap(std::int32_t value) {
     Store().SetInt(LAP, value);
 }
 
 std::int32_t SaveLoadManager::JspRem() const {
-    return Store().GetInt(JSPREM, jewelryBaseSettingsSO->jspReq());
+    const std::int32_t req = jewelryBaseSettingsSO->jspReq();
+    return Held(JSPREM, Store().GetInt(JSPREM, req), 0, req);
 }
 void SaveLoadManager::JspRem(std::int32_t value) {
     Store().SetInt(JSPREM, value);
 }
 std::int32_t SaveLoadManager::QrzRem() const {
-    return Store().GetInt(QRZREM, jewelryBaseSettingsSO->qrzReq());
+    const std::int32_t req = jewelryBaseSettingsSO->qrzReq();
+    return Held(QRZREM, Store().GetInt(QRZREM, req), 0, req);
 }
 void SaveLoadManager::QrzRem(std::int32_t value) {
     Store().SetInt(QRZREM, value);
 }
 std::int32_t SaveLoadManager::LapRem() const {
-    return Store().GetInt(LAPREM, jewelryBaseSettingsSO->lapReq());
+    const std::int32_t req = jewelryBaseSettingsSO->lapReq();
+    return Held(LAPREM, Store().GetInt(LAPREM, req), 0, req);
 }
 void SaveLoadManager::LapRem(std::int32_t value) {
     Store().SetInt(LAPREM, value);
 }
 
 std::int32_t SaveLoadManager::BackpackUpgradeLevel() const {
-    return Store().GetInt(BACKPACK_UPGRADE_LEVEL, 0);
+    return Held(BACKPACK_UPGRADE_LEVEL, Store().GetInt(BACKPACK_UPGRADE_LEVEL, 0), 0,
+                SavedValueBounds::INT_MOST);
 }
 void SaveLoadManager::BackpackUpgradeLevel(std::int32_t value) {
     Store().SetInt(BACKPACK_UPGRADE_LEVEL, value);
 }
 std::int32_t SaveLoadManager::MagnetUpgradeLevel() const {
-    return Store().GetInt(MAGNET_UPGRADE_LEVEL, 0);
+    return Held(MAGNET_UPGRADE_LEVEL, Store().GetInt(MAGNET_UPGRADE_LEVEL, 0), 0,
+                SavedValueBounds::INT_MOST);
 }
 void SaveLoadManager::MagnetUpgradeLevel(std::int32_t value) {
     Store().SetInt(MAGNET_UPGRADE_LEVEL, value);
 }
 
 std::int32_t SaveLoadManager::BridgeOneRem() const {
-    return Store().GetInt(BRIDGE_1_REM, bridge1DSSO->BaseCost());
+    const std::int32_t price = bridge1DSSO->BaseCost();
+    return Held(BRIDGE_1_REM, Store().GetInt(BRIDGE_1_REM, price), 0, price);
 }
 void SaveLoadManager::BridgeOneRem(std::int32_t value) {
     Store().SetInt(BRIDGE_1_REM, value);
 }
 std::int32_t SaveLoadManager::BridgeTwoRem() const {
-    return Store().GetInt(BRIDGE_2_REM, bridge2DSSO->BaseCost());
+    const std::int32_t price = bridge2DSSO->BaseCost();
+    return Held(BRIDGE_2_REM, Store().GetInt(BRIDGE_2_REM, price), 0, price);
 }
 void SaveLoadManager::BridgeTwoRem(std::int32_t value) {
     Store().SetInt(BRIDGE_2_REM, value);
 }
 
 std::int32_t SaveLoadManager::PlayerLevel() const {
-    return Store().GetInt(PLAYER_LVL, 1);
+    return Held(PLAYER_LVL, Store().GetInt(PLAYER_LVL, 1), 1, SavedValueBounds::INT_MOST);
 }
 void SaveLoadManager::PlayerLevel(std::int32_t value) {
     Store().SetInt(PLAYER_LVL, value);
 }
 std::int32_t SaveLoadManager::PlayerXp() const {
-    return Store().GetInt(PLAYER_XP, 0);
+    return Held(PLAYER_XP, Store().GetInt(PLAYER_XP, 0), 0, SavedValueBounds::MAX_XP);
 }
 void SaveLoadManager::PlayerXp(std::int32_t value) {
     Store().SetInt(PLAYER_XP, value);
@@ -120,6 +131,19 @@ bool SaveLoadManager::Joystick() const {
 }
 void SaveLoadManager::Joystick(bool value) {
     Store().SetBool(JOYSTICK, value);
+}
+
+std::int32_t SaveLoadManager::Held(std::string_view key, std::int32_t value, std::int32_t least,
+                                   std::int32_t most) const {
+    const std::int32_t held = std::clamp(value, least, std::max(least, most));
+    if (held != value && Store().HasKey(key)) {
+        engine::Log::Warning("saved " + std::string(key) + " of " + std::to_string(value) +
+                             " is outside what the game can hold (" + std::to_string(least) +
+                             " to " + std::to_string(std::max(least, most)) + "); playing with " +
+                             std::to_string(held));
+        Store().SetInt(key, held);
+    }
+    return held;
 }
 
 std::optional<StoreValue> SaveLoadManager::DefaultOf(std::string_view key) const {

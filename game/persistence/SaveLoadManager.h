@@ -20,8 +20,10 @@ class PreferenceStore;
 // The game's one door to its saved progress: one property per saved value, each backed by one
 // key of the preference store, with the value's kind and default. Reading a property returns
 // the stored value, or the default while the key has never been written; a default taken from a
-// record is read from the record at that moment. Writing a property changes only the store's
-// map; Save writes the file. It holds no values of its own.
+// record is read from the record at that moment. A saved number the game cannot hold (bounds in
+// SavedValueBounds.h) reads as the nearest one it can, and that value takes the saved one's place
+// in the map (see Held). Writing a property changes only the store's map; Save writes the file.
+// It holds no values of its own.
 class SaveLoadManager : public engine::Component, public engine::StateReporter {
 public:
     static constexpr std::string_view COIN = "COIN";
@@ -40,7 +42,9 @@ public:
     static constexpr std::string_view SOUND = "Sound";
     static constexpr std::string_view JOYSTICK = "Joystick";
 
-    // Each property is read as Name() and written as Name(value).
+    // Each property is read as Name() and written as Name(value). The numbers read within their
+    // bounds: coins, stones and experience from 0, remainders 0 to their price or requirement,
+    // the level from 1; the tops of the level and the ladders are their managers' (Held).
     std::int32_t Coin() const;
     void Coin(std::int32_t value);
     std::int32_t Jsp() const;
@@ -75,6 +79,14 @@ public:
     void Sound(bool value);
     bool Joystick() const;
     void Joystick(bool value);
+
+    // A saved number brought into least..most (most below least counts as least), what the game
+    // can hold. A value under `key` outside them is logged once, with the key and both values,
+    // and the value brought in is stored under the key in its place, so that the next write
+    // corrects the file instead of writing the damage back. A default outside them (tuning the
+    // scene check warns about) is brought in without a word.
+    std::int32_t Held(std::string_view key, std::int32_t value, std::int32_t least,
+                      std::int32_t most) const;
 
     // What the property of `key` (any case) reads while the key has never been written, taken
     // without touching the store; nullopt for a key the game does not save. For tools.

@@ -1,14 +1,13 @@
 #include "game/progression/PlayerLevelManager.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/frame/state/PlayerLevelDSSO.h"
 #include "game/frame/tuning/PlayerLevelSettingsSO.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/persistence/SavedValueBounds.h"
 
 void PlayerLevelManager::Describe(engine::scene::FieldsOf<PlayerLevelManager>& f) {
     using P = PlayerLevelManager;
@@ -33,17 +32,12 @@ void PlayerLevelManager::Start() {
 }
 
 void PlayerLevelManager::Load() {
-    const int saved = saveLoadManager->PlayerLevel();
     // A level the table does not have (a damaged or edited file, a shortened table) would read
-    // past it: play on at the nearest level there is. The stored value stays until the next save.
+    // past it, and below 1 every rock stays locked for good: play on at the nearest level there
+    // is.
     const int highest = static_cast<int>(playerLevelSettingsSO->XpLevel().size()) - 1;
-    const int level = std::clamp(saved, 0, highest);
-    if (level != saved) {
-        engine::Log::Warning("saved level " + std::to_string(saved) +
-                             " is outside the level table (0-" + std::to_string(highest) +
-                             "); playing at level " + std::to_string(level));
-    }
-    playerLevelDSSO->SetLevel(level);
+    playerLevelDSSO->SetLevel(saveLoadManager->Held(SaveLoadManager::PLAYER_LVL,
+                                                    saveLoadManager->PlayerLevel(), 1, highest));
     playerLevelDSSO->SetXP(saveLoadManager->PlayerXp());
 }
 
@@ -59,8 +53,8 @@ void PlayerLevelManager::OnMineDestroyed(int xp) {
     if (IsXPMoreThanLevelReq()) {
         MoveExtraXPToNewLevel();
         IncreaseLevel();
+        StageLevel();
         OnPlayerLevelIncrease.Raise(Triple());
-        SaveLevel();
     }
     OnPlayerXPIncrease.Raise(XP());
     CheckIsMaxLevel();
@@ -68,7 +62,7 @@ void PlayerLevelManager::OnMineDestroyed(int xp) {
 }
 
 void PlayerLevelManager::IncreaseXP(int xp) {
-    playerLevelDSSO->SetXP(XP() + xp);
+    playerLevelDSSO->SetXP(SavedValueBounds::Add(XP(), xp));
 }
 
 bool PlayerLevelManager::IsXPMoreThanLevelReq() const {
@@ -76,7 +70,7 @@ bool PlayerLevelManager::IsXPMoreThanLevelReq() const {
 }
 
 void PlayerLevelManager::MoveExtraXPToNewLevel() {
-    playerLevelDSSO->SetXP(XP() - GetCurrentLevelXPReq());
+    playerLevelDSSO->SetXP(SavedValueBounds::Subtract(XP(), GetCurrentLevelXPReq()));
 }
 
 void PlayerLevelManager::IncreaseLevel() {
@@ -96,9 +90,12 @@ void PlayerLevelManager::CheckIsMaxLevel() {
     }
 }
 
-void PlayerLevelManager::SaveLevel() {
+void PlayerLevelManager::StageLevel() {
+    // The new level with the experience it starts with, before the events whose handlers may
+    // write the file: a level-up is one write, never a level without its experience or the
+    // reverse.
     saveLoadManager->PlayerLevel(Level());
-    Save();
+    saveLoadManager->PlayerXp(XP());
 }
 
 void PlayerLevelManager::SaveXp() {

@@ -57,7 +57,7 @@ private:
     void IncreaseLevel();
     int GetCurrentLevelXPReq() const;
     void CheckIsMaxLevel();
-    void SaveLevel();
+    void StageLevel();
     void SaveXp();
     std::tuple<int, int, int> Triple() const;
 

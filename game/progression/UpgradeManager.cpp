@@ -1,17 +1,17 @@
 #include "game/progression/UpgradeManager.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
-#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "game/frame/state/EconomyDSSO.h"
 #include "game/frame/tuning/UpgradeSO.h"
 #include "game/frame/tuning/UpgradeSOsHolder.h"
 #include "game/frame/tuning/UpgradesSO.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/persistence/SavedValueBounds.h"
 #include "game/trade/EconomyManager.h"
 
 namespace {
@@ -42,19 +42,15 @@ void UpgradeManager::Load() {
         throw std::logic_error("UpgradeManager: a third upgrade ladder has no saved level");
     }
     LastUnlockeds.assign(ladders, 0);
+    const std::string_view keys[] = {SaveLoadManager::MAGNET_UPGRADE_LEVEL,
+                                     SaveLoadManager::BACKPACK_UPGRADE_LEVEL};
     const int saved[] = {saveLoadManager->MagnetUpgradeLevel(),
                          saveLoadManager->BackpackUpgradeLevel()};
     for (std::size_t i = 0; i < ladders; ++i) {
         // A saved count past the ladder (a damaged file, a shortened ladder) is kept at its top,
-        // so that the shop never reads past it; the stored value stays until the next purchase.
+        // so that the shop never reads past it.
         const int top = static_cast<int>(upgradesSO->UpgradeSOsHolders()[i].UpgradeSOs.size()) - 1;
-        LastUnlockeds[i] = std::clamp(saved[i], 0, std::max(top, 0));
-        if (LastUnlockeds[i] != saved[i]) {
-            engine::Log::Warning("saved upgrade level " + std::to_string(saved[i]) + " of " +
-                                 std::string(engine::EnumName(static_cast<UpgradeType>(i))) +
-                                 " is outside its ladder; playing at " +
-                                 std::to_string(LastUnlockeds[i]));
-        }
+        LastUnlockeds[i] = saveLoadManager->Held(keys[i], saved[i], 0, top);
     }
 }
 
@@ -97,19 +93,22 @@ bool UpgradeManager::CanUnlockNext(UpgradeType ut) const {
 
 void UpgradeManager::UnlockNext(UpgradeType ut) {
     const UpgradeSO& next = GetNextUpgrade(ut);
+    // The new level and the balance it leaves are staged before the coins' save (and before the
+    // coin events, whose handlers may write the file), so that one write holds both: no crash
+    // can take the coins without the upgrade.
+    StageUpgradeType(ut, LastUnlockeds[IndexOf(ut)] + 1);
+    economyManager->StageCoins(SavedValueBounds::Subtract(economyDSSO->Coins(), next.Cost()));
     economyManager->ReduceCoins(next.Cost());
     LastUnlockeds[IndexOf(ut)] += 1;
     OnUpgradeUnlocked.Raise(ut, LastUnlockeds[IndexOf(ut)]);
-    SaveUpgradeType(ut);
 }
 
-void UpgradeManager::SaveUpgradeType(UpgradeType ut) {
+void UpgradeManager::StageUpgradeType(UpgradeType ut, int bought) {
     if (ut == UpgradeType::MagnetRadius) {
-        saveLoadManager->MagnetUpgradeLevel(LastUnlockeds[IndexOf(ut)]);
+        saveLoadManager->MagnetUpgradeLevel(bought);
     } else {
-        saveLoadManager->BackpackUpgradeLevel(LastUnlockeds[IndexOf(ut)]);
+        saveLoadManager->BackpackUpgradeLevel(bought);
     }
-    Save();
 }
 
 void UpgradeManager::ReportState(nlohmann::json& state) const {

@@ -57,7 +57,8 @@ protected:
 private:
     const UpgradeSOsHolder& GetList(UpgradeType ut) const;
     const UpgradeSO& GetNextUpgrade(UpgradeType ut) const;
-    void SaveUpgradeType(UpgradeType ut);
+    // Puts `bought` purchases of the ladder into the saved-progress facade without writing.
+    void StageUpgradeType(UpgradeType ut, int bought);
 
     UpgradesSO* upgradesSO = nullptr;            // received
     EconomyDSSO* economyDSSO = nullptr;          // received

@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "game/frame/state/EconomyDSSO.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/persistence/SavedValueBounds.h"
 
 void EconomyManager::Describe(engine::scene::FieldsOf<EconomyManager>& f) {
     f.Receive("economyDSSO", &EconomyManager::economyDSSO)
@@ -21,13 +22,13 @@ void EconomyManager::Start() {
 }
 
 void EconomyManager::IncreaseCoins(int value) {
-    economyDSSO->SetCoins(Coins() + value);
+    economyDSSO->SetCoins(SavedValueBounds::Add(Coins(), value));
     OnCoinCountChanged.Raise();
     OnCoinSource.Raise(value);
 }
 
 void EconomyManager::ReduceCoinsWithoutSave(int value) {
-    economyDSSO->SetCoins(Coins() - value);
+    economyDSSO->SetCoins(SavedValueBounds::Subtract(Coins(), value));
     OnCoinCountChanged.Raise();
     OnCoinSink.Raise(value);
 }

@@ -24,7 +24,8 @@ public:
     // Coins spent, after OnCoinCountChanged.
     engine::Event<int> OnCoinSink{"EconomyManager", "OnCoinSink"};
 
-    // None of these tests the amount: a balance below zero is the caller's concern.
+    // None of these tests the amount: a balance below zero is the caller's concern. The balance
+    // is held at the int32 range the file keeps instead of wrapping.
     void IncreaseCoins(int value);
     void ReduceCoinsWithoutSave(int value);
     void ReduceCoins(int cost);

@@ -7,6 +7,7 @@
 #include "game/frame/tuning/CommonSettingsSO.h"
 #include "game/frame/tuning/StoneDSSO.h"
 #include "game/frame/tuning/StoneDSSOsHolderSO.h"
+#include "game/persistence/SavedValueBounds.h"
 #include "game/trade/EconomyManager.h"
 
 void ExchangeManager::Describe(engine::scene::FieldsOf<ExchangeManager>& f) {
@@ -49,7 +50,7 @@ engine::Routine ExchangeManager::ExchangeRoutine() {
         const int price = stoneDSSOsHolderSO->StoneDSSOs()[static_cast<std::size_t>(type)]->Value;
         while (backpackDSSO->Stones[type] > 0) {
             // The stone's own save writes the balance it brings too.
-            economyManager->StageCoins(economyManager->Coins() + price);
+            economyManager->StageCoins(SavedValueBounds::Add(economyManager->Coins(), price));
             backpackManager->RemoveStone(type, 1);
             economyManager->IncreaseCoins(price);
             co_await engine::WaitSeconds{eachCoinAddDelay_secs};

@@ -5,6 +5,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/frame/state/EconomyDSSO.h"
 #include "game/frame/tuning/CommonSettingsSO.h"
+#include "game/persistence/SavedValueBounds.h"
 #include "game/trade/EconomyManager.h"
 #include "game/trade/ExpandManager.h"
 
@@ -63,7 +64,7 @@ engine::Routine ExpandCollisionManager::CoinToReduceCostRoutine() {
         expandManager->ReduceRemainingCost(reductionUnit);
         // Both staged before the coin events, whose handlers may write the file.
         expandManager->StageRemainingCost();
-        economyManager->StageCoins(economyDSSO->Coins() - reductionUnit);
+        economyManager->StageCoins(SavedValueBounds::Subtract(economyDSSO->Coins(), reductionUnit));
         economyManager->ReduceCoinsWithoutSave(reductionUnit);
         ReduceTickDelayGradually();
         co_await engine::WaitSeconds{tickDelay};

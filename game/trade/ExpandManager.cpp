@@ -9,6 +9,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/frame/state/ExpandDSSO.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/persistence/SavedValueBounds.h"
 #include "game/trade/BridgesManager.h"
 #include "game/trade/ExpandGateManager.h"
 
@@ -36,7 +37,7 @@ void ExpandManager::Start() {
 }
 
 void ExpandManager::ReduceRemainingCost(int value) {
-    expandDSSO->SetRemainingCost(expandDSSO->RemainingCost() - value);
+    expandDSSO->SetRemainingCost(SavedValueBounds::Subtract(expandDSSO->RemainingCost(), value));
     RefreshRemainingCostTxt();
 }
 

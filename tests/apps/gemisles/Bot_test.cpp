@@ -20,7 +20,8 @@ protected:
 class BotSeed : public Bot, public ::testing::WithParamInterface<int> {};
 
 // From a fresh start the bot wins the default world within the band written beside its scene,
-// on every seed tried; the report holds each milestone once and in time order, and the pace.
+// on every seed tried; the report holds each milestone once and in time order, and the pace,
+// with the top level reached late in the game.
 TEST_P(BotSeed, WinsAFreshStartWithinTheBand) {
     const std::string seed = std::to_string(GetParam());
     const Result r = Gemisles("bot --seed " + seed + " --until win --report " +
@@ -34,6 +35,7 @@ TEST_P(BotSeed, WinsAFreshStartWithinTheBand) {
     EXPECT_EQ(report["seed"], GetParam());
     EXPECT_TRUE(report["withinBand"].get<bool>());
     double last = 0.0;
+    double topLevel = 0.0;
     int gates = 0;
     int wins = 0;
     for (const nlohmann::json& m : report["milestones"]) {
@@ -41,10 +43,14 @@ TEST_P(BotSeed, WinsAFreshStartWithinTheBand) {
         last = m["t"].get<double>();
         gates += m["kind"] == "gate" ? 1 : 0;
         wins += m["kind"] == "win" ? 1 : 0;
+        topLevel = m["what"] == "level 6" ? last : topLevel;
     }
     EXPECT_EQ(gates, 2);
     EXPECT_EQ(wins, 1);
     EXPECT_DOUBLE_EQ(report["winSeconds"].get<double>(), last);
+    // The top level comes in the last quarter of the game: the level bar has something to fill
+    // until near the end.
+    EXPECT_GE(topLevel, 0.75 * last) << "level 6 at " << topLevel << " s of " << last;
     EXPECT_LE(report["longestIdle"]["seconds"].get<double>(),
               report["band"]["longestIdleSeconds"].get<double>());
     EXPECT_GT(report["samples"].size(), 100u);
@@ -78,8 +84,24 @@ TEST_F(Bot, PlaysOnFromTheSavedProgress) {
     EXPECT_LT(report["winSeconds"].get<double>(), 600.0);
 }
 
+// The band is the pace of a win: a run that stops before one is not judged by it. A report that
+// cannot be written says why.
+TEST_F(Bot, ATimedRunIsNotJudgedByTheBand) {
+    const Result unwritten =
+        Gemisles("bot --until 5 --report " + (dir / "no/r.json").string() + DataDir());
+    EXPECT_EQ(unwritten.status, 1);
+    EXPECT_EQ(unwritten.err, "gemisles bot: cannot write " + (dir / "no/r.json").string() +
+                                 ": No such file or directory\n");
+    const Result r = Gemisles("bot --until 5 --report " + (dir / "r.json").string() + DataDir());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("gemisles bot: wrote "), 0u) << r.out;
+    EXPECT_NE(r.out.find("gemisles bot: time up after 0:05"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("band"), std::string::npos) << r.out;
+    EXPECT_FALSE(Report("r.json").contains("withinBand"));
+}
+
 TEST_F(Bot, BadUntilScenesAndBandFilesAreRefusedByName) {
-    for (const char* until : {"0", "-5", "soon", "1e9"}) {
+    for (const char* until : {"0", "-5", "soon", "1e9", "0x10", "10.5"}) {
         const Result r = Gemisles(std::string("bot --until ") + until + DataDir());
         EXPECT_EQ(r.status, 2) << until;
         EXPECT_NE(r.err.find("--until"), std::string::npos) << r.err;

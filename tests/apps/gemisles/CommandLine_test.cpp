@@ -34,6 +34,11 @@ TEST_F(CommandLine, UnknownCommandsAndFlagsNameTheNearestAndExitTwo) {
         {"mine", "gemisles: unknown command 'mine'\n"},
         {"play extra", "gemisles play: unexpected argument 'extra'"},
         {"", "gemisles: a command is required: play, sim, replay, bot, scene, store, sounds"},
+        // A group's word where its command belongs is that command, whatever follows it.
+        {"simm --frames 1", "gemisles: unknown command 'simm'; did you mean 'sim'?"},
+        {"store dupm --data-dir d", "gemisles store: unknown command 'dupm'; did you mean 'dump'?"},
+        {"-V", "gemisles: unknown flag '-V'; did you mean '--version'?"},
+        {"help plya", "gemisles help: unknown command 'plya'; did you mean 'play'?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -55,7 +60,7 @@ TEST_F(CommandLine, BadValuesExitTwoNamingTheirFlag) {
         {"play --replay " + std::string(GEM_ASSETS_DIR) + "/scenes/main.json " + scene, "--scene"},
         {"replay", "FILE"},
         {"replay missing.rpl", "FILE"},
-        {"play --render-scale 0.2", "--render-scale: a render scale is a number from 0.25 to 1"},
+        {"play --render-scale 0.2", "--render-scale needs a number from 0.25 to 1, not '0.2'"},
         {"play --render-scale 1.01", "--render-scale"},
         {"play --render-scale nan", "--render-scale"},
         {"play --render-scale half", "--render-scale"},
@@ -81,6 +86,73 @@ TEST_F(CommandLine, BadValuesExitTwoNamingTheirFlag) {
     }
 }
 
+// What a flag needs is said in words, whatever the parser stopped at: a value missing, not a
+// number, out of range; every line starts with the command's name.
+TEST_F(CommandLine, BadValuesSayWhatTheFlagNeeds) {
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"play --width", "gemisles play: --width needs a whole number from 16 to 16384\n"},
+        {"play --width abc",
+         "gemisles play: --width needs a whole number from 16 to 16384, not 'abc'\n"},
+        {"play --frames -1",
+         "gemisles play: --frames needs a whole number from 1 to 10000000, not '-1'\n"},
+        {"bot --until 0x10",
+         "gemisles bot: --until needs win or a whole number of game seconds from 1 to 166666, not "
+         "'0x10'\n"},
+        {"bot --until 10.5",
+         "gemisles bot: --until needs win or a whole number of game seconds from 1 to 166666, not "
+         "'10.5'\n"},
+        {sim + " --seconds 1 --dt abc",
+         "gemisles sim: --dt needs a number of seconds above 0, not 'abc'\n"},
+        {"sim --frames 1 --seconds 1",
+         "gemisles sim: --frames and --seconds cannot be given together\n"},
+        {"sim --scene missing.json --frames 1",
+         "gemisles sim: --scene needs a scene file; 'missing.json' does not exist\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto result = Gemisles(c.args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), c.says);
+    }
+}
+
+// The version, help for a command by name, and the runs' own messages in the same voice.
+TEST_F(CommandLine, EveryCommandSpeaksAsItself) {
+    const auto version = Gemisles("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("gemisles ")) << version.out;
+    const auto help = Gemisles("help store set");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: gemisles store set"), std::string::npos) << help.out;
+    EXPECT_EQ(Gemisles("help").out, Gemisles("--help").out);
+
+    // The main world when no scene is named, as play and bot play it.
+    const auto state = Gemisles("sim --frames 1 --state --data-dir " + (dir / "d").string());
+    EXPECT_EQ(state.status, 0) << state.err;
+    EXPECT_NE(state.out.find("\"scene\": \"main\""), std::string::npos);
+    const auto trace = Gemisles(sim + " --frames 1 --trace " + (dir / "no/t.jsonl").string());
+    EXPECT_EQ(trace.status, 1);
+    EXPECT_EQ(trace.err, "gemisles sim: cannot write the trace to " +
+                             (dir / "no/t.jsonl").string() + ": No such file or directory\n");
+}
+
+// Without a display the game would run unseen: it says so, and how to play without one.
+TEST_F(CommandLine, PlayWithoutADisplaySaysHowToRunWithoutOne) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        ::unsetenv(name);
+    }
+    const auto result = Gemisles("play");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.find("gemisles play: there is no display to show the game on"), 0u)
+        << result.err;
+    EXPECT_NE(result.err.find("SDL_VIDEODRIVER=offscreen gemisles play --screenshot"),
+              std::string::npos);
+}
+
 TEST_F(CommandLine, HelpNamesArgumentsPlainly) {
     // The parser's type and check labels: TEXT, INT, TEXT:FILE, FLOAT:POSITIVE...
     const std::regex typeLabel(R"(\b(TEXT|INT|UINT|FLOAT|BOOLEAN)\b|[A-Z]:[A-Z])");
@@ -91,6 +163,8 @@ TEST_F(CommandLine, HelpNamesArgumentsPlainly) {
         EXPECT_EQ(result.status, 0);
         EXPECT_FALSE(std::regex_search(result.out, typeLabel)) << result.out;
     }
+    EXPECT_NE(Gemisles("bot --help").out.find("--report r.json writes r.json and r.svg"),
+              std::string::npos);
     const auto simHelp = Gemisles("sim --help").out;
     for (const char* shown : {"--scene FILE", "--seed N", "--dt S", "--frames N", "--seconds S"}) {
         EXPECT_NE(simHelp.find(shown), std::string::npos) << shown << " in\n" << simHelp;
@@ -116,6 +190,14 @@ TEST_F(CommandLine, ScriptIsCheckedBeforeTheSavedProgressIsTouched) {
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("no object at path \"HUD/NoSuchButton\""), std::string::npos)
         << result.err;
+    std::ofstream(dir / "near.json") << R"([{"at": 0, "press": "HUD/Settings"}])";
+    const auto near = Gemisles(sim + " --frames 1 --script " + (dir / "near.json").string() +
+                               " --data-dir " + data.string());
+    EXPECT_EQ(near.status, 1);
+    EXPECT_NE(near.err.find("$[0].press: no object at path \"HUD/Settings\" to press; did you "
+                            "mean \"HUD/Settings Button\"?"),
+              std::string::npos)
+        << near.err;
     EXPECT_FALSE(std::filesystem::exists(data));
 }
 

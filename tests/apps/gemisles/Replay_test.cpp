@@ -70,8 +70,8 @@ TEST_F(Replays, ARecordedSessionReplaysToTheSameEndStateLeavingTheSavedProgressA
     const auto result = Gemisles("replay --state " + recording.string());
     ASSERT_EQ(result.status, 0) << result.err;
     const std::size_t summaryEnd = result.out.find('\n');
-    EXPECT_EQ(result.out.substr(0, summaryEnd),
-              "replay: " + recording.string() + ": 210 frames (3.5 s), all 4 checks match");
+    EXPECT_EQ(result.out.substr(0, summaryEnd), "gemisles replay: " + recording.string() +
+                                                    ": 210 frames (3.5 s), all 4 checks match");
     // Bought with the recorded coins: a replay from empty progress could not buy.
     EXPECT_EQ(WithoutStorePath(nlohmann::json::parse(result.out.substr(summaryEnd))),
               WithoutStorePath(simState));
@@ -138,12 +138,18 @@ TEST_F(Replays, AFileThatIsNoWholeRecordingIsNamedWithWhereAndExitsOne) {
     const auto checkLine = std::to_string(check - twice.begin() + 2);
     twice.insert(check, *check);
     Pack(dir / "twice.rpl", twice);
+    std::ofstream(dir / "trailing.rpl", std::ios::binary) << packed << "\n";
+    std::vector<std::string> twiceKeyed = lines;
+    twiceKeyed[2] = "{\"dt\":0.1,\"in\":{\"stick\":[1,0],\"stick\":[0,1]}}\n";
+    Pack(dir / "twice-keyed.rpl", twiceKeyed);
     struct Case {
         const char* file;
         std::string says;
     };
     const std::vector<Case> cases = {
         {"cut.rpl", ": the compressed data is damaged or cut short"},
+        {"trailing.rpl", ": bytes follow the end of the compressed data"},
+        {"twice-keyed.rpl", ": line 3: $.in.stick: the key appears twice in one object"},
         {"text.rpl", ": not a recording (its first line is no header)"},
         {"no-end.rpl", ": cut short after line"},
         {"newer.rpl", ": line 1: version 2 cannot be read (this game reads version 1)"},
@@ -155,8 +161,20 @@ TEST_F(Replays, AFileThatIsNoWholeRecordingIsNamedWithWhereAndExitsOne) {
         const auto file = (dir / c.file).string();
         const auto result = Gemisles("replay " + file);
         EXPECT_EQ(result.status, 1);
-        EXPECT_EQ(result.err.find("replay: " + file + c.says), 0u) << result.err;
+        EXPECT_EQ(result.err.find("gemisles replay: " + file + c.says), 0u) << result.err;
     }
+}
+
+// A recording with no check of the state leaves nothing to compare: not a match.
+TEST_F(Replays, ARecordingWithNothingToCheckIsNoMatch) {
+    const auto empty = (dir / "empty.rpl").string();
+    ASSERT_EQ(
+        Gemisles(sim + " --frames 0 --record " + empty + " --data-dir " + data.string()).status, 0);
+    const auto result = Gemisles("replay " + empty);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "gemisles replay: " + empty +
+                              ": 0 frames and no check of the state: nothing to check the replay "
+                              "against\n");
 }
 
 // The software GL driver leaves allocations behind as it unloads, outside the game's code: the
@@ -196,7 +214,36 @@ TEST_F(Replays, AWindowSessionReplaysHeadlessAndInAWindow) {
     const auto shown = Gemisles("play --mute --replay " + window + " --screenshot " +
                                 (dir / "replay.png").string() + " --frames 75");
     EXPECT_EQ(shown.status, 0) << shown.err;
-    EXPECT_NE(shown.out.find("gemisles: replayed 75 frames, all"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("gemisles play: replayed 75 frames, all"), std::string::npos)
+        << shown.out;
+}
+
+// A headless run lays the UI out for the size it states, and its recording holds it: a window
+// replay is that size, not the window's default.
+TEST_F(Replays, AHeadlessRecordingIsShownAtTheHeadlessSize) {
+    const std::vector<std::string> lines = Unpack(recording);
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_NE(lines[1].find(R"("screen":[540.0,960.0])"), std::string::npos) << lines[1];
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    WithoutLeakCheck quiet;
+    const auto shot = dir / "shop.png";
+    const auto shown = Gemisles("play --mute --replay " + recording.string() + " --screenshot " +
+                                shot.string() + " --frames 60");
+    if (shown.status != 0 && shown.err.find("GL") != std::string::npos) {
+        GTEST_SKIP() << "no window can be opened here: " << shown.err;
+    }
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("stopped before the recording's end"), std::string::npos) << shown.out;
+    const std::string png = Read(shot);
+    ASSERT_GT(png.size(), 24u);
+    const auto be32 = [&png](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 540u);
+    EXPECT_EQ(be32(20), 960u);
 }
 
 }  // namespace

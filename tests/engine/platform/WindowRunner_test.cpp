@@ -98,6 +98,16 @@ TEST_F(WindowRunnerTest, BadScenesAndUnwritableScreenshotsEndWithAnErrorNamingTh
     options.screenshot = dir / "no such folder" / "shot.png";
     EXPECT_EQ(Run(), 1);
     EXPECT_NE(err.str().find("shot.png"), std::string::npos) << err.str();
+
+    // A disk that fills as the file is written: the write fails, and nothing says "wrote".
+    err.str("");
+    out.str("");
+    options.screenshot = "/dev/full";
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(err.str().find("/dev/full: cannot write the PNG file: No space left on device"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(out.str().find("wrote"), std::string::npos) << out.str();
 }
 
 int flushes = 0;

@@ -91,8 +91,11 @@ TEST_F(SimPress, PathsWithoutAButtonAreRefusedBeforeTheRun) {
     const std::string script = (dir / "script.json").string();
     EXPECT_EQ(error, script + ": $[2].press: expected the object path of a button\n");
     EXPECT_EQ(Run(R"([{"at": 0, "press": "HUD/Goo"}, {"at": 1, "press": "HUD/Label"}])"), 1);
-    EXPECT_EQ(error, script + ": $[0].press: no object at path \"HUD/Goo\" to press\n" + script +
-                         ": $[1].press: object 'HUD/Label' has no Button to press\n");
+    // A slip is answered with the nearest button's path.
+    EXPECT_EQ(error, script +
+                         ": $[0].press: no object at path \"HUD/Goo\" to press; did you mean "
+                         "\"HUD/Go\"?\n" +
+                         script + ": $[1].press: object 'HUD/Label' has no Button to press\n");
     EXPECT_EQ(trace, "");
 }
 

@@ -2,26 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/DataDirectory.h"
+#include "game/autopilot/BalanceReport.h"
 #include "game/autopilot/IslandMap.h"
+#include "game/persistence/PreferenceStore.h"
+#include "game/trade/ExpandManager.h"
 #include "tests/game/mining/MainSceneWorld.h"
+#include "tests/game/persistence/StoreTestFiles.h"
 
 namespace {
 
+using Patch = std::function<void(nlohmann::json&)>;
+
+// A data directory of the test's own, holding `saved` as the game's progress.
+struct OwnDataDir {
+    explicit OwnDataDir(const std::map<std::string, int>& saved) {
+        engine::DataDirectory::Override(dir.Path());
+        for (const auto& [key, value] : saved) {
+            PreferenceStore::Instance().SetInt(key, value);
+        }
+        PreferenceStore::Instance().Save();
+    }
+    ~OwnDataDir() { engine::DataDirectory::Override(previous); }
+    std::filesystem::path previous = engine::DataDirectory::Get();
+    storetest::TempDir dir;
+};
+
 // The default world played by the autopilot for up to `seconds` of game time, frame by frame as
-// the headless runner plays it.
+// the headless runner plays it, from the progress `saved`.
 struct BotWorld {
-    explicit BotWorld(Autopilot::Options options,
-                      const std::function<void(nlohmann::json&)>& patch = {})
-        : world(patch), bot(options) {
+    explicit BotWorld(Autopilot::Options options, const Patch& patch = {},
+                      const std::map<std::string, int>& saved = {})
+        : data(saved), world(patch), bot(options) {
         bot.Begin(world.runtime());
     }
-    void Play(double seconds) {
-        for (double t = 0.0; t < seconds; t += game_testing::MainSceneWorld::STEP) {
+    ~BotWorld() { bot.End(world.runtime()); }
+    // Plays until the bot ends the run, `done` holds or `seconds` have passed.
+    void Play(double seconds, const std::function<bool()>& done = {}) {
+        for (double t = 0.0; t < seconds && !(done && done()); t += MainSceneWorld::STEP) {
             world.input().BeginFrame();
             if (!bot.BeforeStep(world.runtime())) {
                 return;
@@ -30,26 +56,30 @@ struct BotWorld {
             bot.AfterStep(world.runtime());
         }
     }
-    game_testing::MainSceneWorld world;
+    using MainSceneWorld = game_testing::MainSceneWorld;
+    OwnDataDir data;
+    MainSceneWorld world;
     Autopilot bot;
 };
+
+void SetMiner(nlohmann::json& scene, const char* field, double value) {
+    for (nlohmann::json& object : scene["objects"]) {
+        if (object.value("name", "") == "Miner") {
+            for (nlohmann::json& c : object["components"]) {
+                if (c["type"] == "EngineCharacterControllerImpCollection") {
+                    c["Data"][field] = value;
+                }
+            }
+        }
+    }
+}
 
 // A miner that cannot walk never gets anywhere: the bot drops each plan that gets nowhere, and
 // once nothing has changed for its stuck time it ends the run as stuck, saying what it was doing.
 TEST(Autopilot, AMinerThatCannotMoveEndsTheRunAsStuck) {
     Autopilot::Options options;
     options.stuckSeconds = 20.0;
-    BotWorld b(options, [](nlohmann::json& scene) {
-        for (nlohmann::json& object : scene["objects"]) {
-            if (object.value("name", "") == "Miner") {
-                for (nlohmann::json& c : object["components"]) {
-                    if (c["type"] == "EngineCharacterControllerImpCollection") {
-                        c["Data"]["moveSpeed"] = 0;
-                    }
-                }
-            }
-        }
-    });
+    BotWorld b(options, [](nlohmann::json& scene) { SetMiner(scene, "moveSpeed", 0); });
     b.Play(120.0);
     EXPECT_EQ(b.bot.outcome(), Autopilot::Outcome::Stuck);
     EXPECT_NE(b.bot.stuckReason().find("nothing changed for 20 s while "), std::string::npos)
@@ -77,3 +107,57 @@ TEST(Autopilot, ReadsTheIslandsAndTheBridgesAndSeesAClosedGate) {
 }
 
 }  // namespace
+
+// A backpack of capacity 0 leaves nothing to do: the bot's trade gives up at once, it tries
+// again a frame later, and once nothing has changed for its stuck time the run ends as stuck,
+// saying what it was doing. Frames go on all the while.
+TEST(Autopilot, ABackpackOfCapacityZeroEndsTheRunAsStuckFrameByFrame) {
+    Autopilot::Options options;
+    options.stuckSeconds = 20.0;
+    BotWorld b(options, [](nlohmann::json& scene) {
+        scene["records"]["backpackSettings"]["StartingCapacity"] = 0;
+    });
+    b.Play(60.0);
+    ASSERT_EQ(b.bot.outcome(), Autopilot::Outcome::Stuck);
+    EXPECT_NE(b.bot.stuckReason().find(
+                  "nothing changed for 20 s while trading with a backpack that holds no stone"),
+              std::string::npos)
+        << b.bot.stuckReason();
+    EXPECT_GT(b.bot.gameSeconds(), 20.0);
+}
+
+// A miner too fast to steer overshoots every walk; once the first has run out of time every
+// rock and pickup is out of reach and each plan gives up at once, a frame at a time, and the run
+// plays on.
+TEST(Autopilot, AMinerTooFastToSteerGivesUpAPlanAFrame) {
+    Autopilot::Options options;
+    options.stuckSeconds = 20.0;
+    BotWorld b(options, [](nlohmann::json& scene) { SetMiner(scene, "moveSpeed", 1e6); });
+    b.Play(22.0);
+    EXPECT_NE(b.bot.outcome(), Autopilot::Outcome::Won);
+    EXPECT_GE(b.bot.gameSeconds(), 21.9);
+}
+
+// Every jeweler's need already met: the run is won before the bot does anything, and the report
+// says so rather than playing two hours for a win panel that never comes.
+TEST(Autopilot, AWorldWonAtStartIsReportedAtOnce) {
+    BotWorld b({}, [](nlohmann::json& scene) {
+        scene["records"]["jewelryBase"].update({{"jspReq", 0}, {"qrzReq", 0}, {"lapReq", 0}});
+    });
+    b.Play(10.0);
+    EXPECT_EQ(b.bot.outcome(), Autopilot::Outcome::Won);
+    EXPECT_EQ(b.bot.gameSeconds(), 0.0);
+    const nlohmann::json report = BalanceReport(b.bot, "main.json", 1, std::nullopt);
+    EXPECT_EQ(report["result"], "won at start");
+    EXPECT_EQ(report["winSeconds"], 0.0);
+}
+
+// With exactly the first gate's price saved, the bot pays it at its first trip to trade.
+TEST(Autopilot, PaysAGateWhosePriceItHoldsExactly) {
+    BotWorld b({}, {}, {{"COIN", 150}});
+    const auto& first = b.world.Get<ExpandManager>("Gate 0-1");
+    ASSERT_EQ(first.GetRemainingCost(), 150);
+    b.Play(60.0, [&] { return first.IsRemainingCostZero(); });
+    EXPECT_TRUE(first.IsRemainingCostZero())
+        << first.GetRemainingCost() << " left after " << b.bot.gameSeconds() << " s";
+}

@@ -23,12 +23,13 @@ namespace {
 // Where the miner starts, away from the rocks.
 constexpr glm::vec3 START{0.0f, 0.0f, 0.0f};
 
-// Progress to start from: no coins, an empty backpack, and `coins` when given.
-int Preset(int coins = 0) {
+// Progress to start from: no coins, an empty backpack, and `coins` and `jasper` when given.
+int Preset(int coins = 0, int jasper = 0) {
     PreferenceStore& store = PreferenceStore::Instance();
     for (const char* key : {"JSP", "QRZ", "LAP"}) {
         store.SetInt(key, 0);
     }
+    store.SetInt("JSP", jasper);
     store.SetInt("COIN", coins);
     store.Save();
     return coins;
@@ -47,8 +48,9 @@ void WriteCoinsBehindTheGamesBack(int coins) {
 // The default world played through its stick and watched by the invariants from its start,
 // every frame checked as the headless runner checks it.
 struct Watched {
-    explicit Watched(int coins = 0, double stagedLimit = GameInvariants::STAGED_LIMIT)
-        : preset(Preset(coins)), checks(&report, stagedLimit) {
+    explicit Watched(int coins = 0, double stagedLimit = GameInvariants::STAGED_LIMIT,
+                     int jasper = 0)
+        : preset(Preset(coins, jasper)), checks(&report, stagedLimit) {
         checks.Begin(player.world.runtime());
     }
     ~Watched() {
@@ -122,6 +124,17 @@ TEST(GameInvariants, TheDefaultWorldPlayedAWhileKeepsItsBooks) {
     ASSERT_TRUE(game.Until(20.0, [&] { return game.player.economy.Coins() == 0; }));
     game.Mine(1000);
     EXPECT_EQ(game.FreeSpace(), 0);
+}
+
+// A load saved bigger than the backpack's room is the game's own: the free space below zero is
+// what it holds, and selling at the exchange brings it back.
+TEST(GameInvariants, AnOverFullBackpackKeepsItsBooks) {
+    PreferenceStore::Instance().SetInt("BackpackUpLvl", 0);  // the first size: room for 20
+    Watched game(0, GameInvariants::STAGED_LIMIT, 25);
+    ASSERT_EQ(game.FreeSpace(), -5);
+    ASSERT_TRUE(game.WalkTo("Exchange", 0.5f));
+    ASSERT_TRUE(game.Until(30.0, [&] { return game.Carried() == 0; }));
+    EXPECT_EQ(game.FreeSpace(), 20);
 }
 
 // The start: the game loads what the store file holds, and says so in one line.

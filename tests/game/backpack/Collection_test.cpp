@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/backpack/BackpackManager.h"
 #include "game/backpack/PlayerStoneCollectingManager.h"
 #include "game/backpack/Pool.h"
@@ -73,6 +76,35 @@ TEST(Collection, AStoneWithinTheDeadZoneArrivesInTheSameFrameAndOneAtItDoesNot) 
     m.collection.StoneLootEnteredPlayer(at);
     EXPECT_TRUE(at.activeSelf()) << "exactly at the dead zone has not arrived";
     EXPECT_EQ(m.collection.runningMoves(), 1);
+}
+
+// One stone followed frame by frame from 0.9 units away, where it shrinks at once (to 0.9 times
+// its distance, times its start size); when the miner jumps away from it on the way, it never
+// grows back on the longer way.
+TEST(Collection, APulledStoneNeverGrowsOnItsWayToTheBackpack) {
+    Magnet m(5);
+    engine::SceneObject& stone = m.StoneAt({0.9f, 0, 0});
+    const float start = stone.transform().localScale().x;
+    const engine::Transform& backpack = m.world.Object("Miner/Body/Backpack").transform();
+    m.collection.StoneLootEnteredPlayer(stone);
+    std::vector<float> scales = {start};
+    bool jumped = false;
+    for (int frame = 0; frame < 120 && stone.activeSelf(); ++frame) {
+        scales.push_back(stone.transform().localScale().x);
+        const float d = glm::distance(stone.transform().position(), backpack.position());
+        if (!jumped && d < 0.6f) {
+            EXPECT_LT(scales.back(), start * 0.6f) << "shrunk near the backpack";
+            engine::Transform& miner = m.world.Object("Miner").transform();
+            miner.SetPosition(miner.position() + glm::vec3(-3, 0, 0));
+            jumped = true;
+        }
+        m.world.Frames(1);
+    }
+    ASSERT_TRUE(jumped);
+    EXPECT_FALSE(stone.activeSelf()) << "arrived after all";
+    for (std::size_t i = 1; i < scales.size(); ++i) {
+        EXPECT_LE(scales[i], scales[i - 1]) << "frame " << i;
+    }
 }
 
 }  // namespace

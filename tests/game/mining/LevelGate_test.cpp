@@ -49,6 +49,8 @@ protected:
             scene["records"]["rockJSP"]["MinLevelReq"] = 1;
             scene["records"]["rockQRZ"]["MinLevelReq"] = 3;
             scene["records"]["rockLAP"]["MinLevelReq"] = 5;
+            // The experience each level needs, pinned with the rocks' levels: 70 leaves level 4.
+            scene["records"]["playerLevelSettings"]["XpLevel"] = {0, 10, 25, 45, 70, 100, 140};
             for (nlohmann::json& group : scene["objects"]) {
                 if (group["name"] != "Rocks") {
                     continue;

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/composition/GameTypes.h"
 #include "game/persistence/GzipDecompressor.h"
+#include "game/persistence/PreferenceStore.h"
 #include "tests/game/persistence/StoreTestFiles.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -154,6 +161,79 @@ TEST_F(SaveLoadManagerTest, EverySaveIsTracedWithTheKeysThatChanged) {
         R"("keys":[])",
     };
     EXPECT_EQ(trace.saves, expected);
+}
+
+// Every saved number the game cannot hold, at once: each plays as the nearest value the game
+// can hold, is logged once with its key and both values, and the next write carries the value
+// played with, so that no damage is written back. A million stones start at once.
+TEST_F(SaveLoadManagerTest, SavedNumbersTheGameCannotHoldPlayWithinTheirBounds) {
+    struct Damage {
+        const char* key;
+        std::int32_t saved;
+        std::int32_t held;
+    };
+    constexpr std::int32_t MOST = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t LEAST = std::numeric_limits<std::int32_t>::min();
+    const Damage damage[] = {
+        {"COIN", -1, 0},         {"JSP", 1'000'000, 1'000},  {"QRZ", -3, 0},
+        {"LAP", MOST, 1'000},    {"JSPREM", -4, 0},          {"QRZREM", 5'000, 180},
+        {"BridgeOneRem", -5, 0}, {"BridgeTwoRem", 999, 400}, {"Lvl", LEAST, 1},
+        {"Xp", -7, 0},           {"MagnetUpLvl", 9, 3},      {"BackpackUpLvl", -2, 0},
+    };
+    {
+        auto& save = Run();
+        PreferenceStore& store = PreferenceStore::Instance();
+        for (const Damage& d : damage) {
+            store.SetInt(d.key, d.saved);
+        }
+        store.SetInt("LAPREM", 7);  // within its bounds: left alone
+        ASSERT_TRUE(save.Save());
+    }
+    std::vector<std::string> warnings;
+    const int sink = engine::Log::AttachSink([&warnings](engine::LogLevel level,
+                                                         std::string_view line) {
+        if (level == engine::LogLevel::Warning && line.find("saved ") != std::string_view::npos) {
+            warnings.emplace_back(line);
+        }
+    });
+    auto& save = Run();
+    game->Frames(2);
+    engine::Log::DetachSink(sink);
+
+    const nlohmann::json state = engine::HeadlessRunner::State(game->runtime());
+    EXPECT_EQ(state["coins"], 0);
+    EXPECT_EQ(state["backpack"]["JSP"], 1'000);
+    EXPECT_EQ(state["backpack"]["QRZ"], 0);
+    EXPECT_EQ(state["backpack"]["LAP"], 1'000);
+    EXPECT_EQ(state["backpack"]["shownOnBack"], 2'000);
+    EXPECT_EQ(state["jewelers"]["JSP"], 0);
+    EXPECT_EQ(state["jewelers"]["QRZ"], 180);
+    EXPECT_EQ(state["jewelers"]["LAP"], 7);
+    EXPECT_EQ(state["gates"][0]["remaining"], 0);
+    EXPECT_EQ(state["gates"][0]["open"], true);
+    EXPECT_EQ(state["gates"][1]["remaining"], 400);
+    EXPECT_EQ(state["level"]["level"], 1);
+    EXPECT_EQ(state["level"]["xp"], 0);
+    EXPECT_EQ(state["upgrades"]["MagnetRadius"]["bought"], 3);
+    EXPECT_EQ(state["upgrades"]["BackpackSpace"]["bought"], 0);
+
+    ASSERT_EQ(warnings.size(), std::size(damage));
+    for (const Damage& d : damage) {
+        const std::string key = d.key;
+        const auto said =
+            std::count_if(warnings.begin(), warnings.end(), [&](const std::string& w) {
+                return w.find("saved " + key + " of " + std::to_string(d.saved) + " ") == 0 &&
+                       w.find("playing with " + std::to_string(d.held)) != std::string::npos;
+            });
+        EXPECT_EQ(said, 1) << key;
+    }
+    // The next write holds the values played with, whatever wrote it.
+    ASSERT_TRUE(save.Save());
+    auto& next = Run();
+    for (const Damage& d : damage) {
+        EXPECT_EQ(PreferenceStore::Instance().GetInt(d.key, -99), d.held) << d.key;
+    }
+    EXPECT_EQ(next.LapRem(), 7);
 }
 
 }  // namespace

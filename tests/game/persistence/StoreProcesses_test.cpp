@@ -71,7 +71,7 @@ TEST_F(StoreProcesses, ConcurrentSetsSaveOrSayTheyDidNotAndTheFileAgrees) {
             const auto key = "k" + std::to_string(round) + "_" + std::to_string(i);
             sets.push_back(std::make_unique<Gemisles>(
                 std::vector<std::string>{"store", "set", key, "int:" + std::to_string(i),
-                                         "--data-dir", dataDir.string()},
+                                         "--force", "--data-dir", dataDir.string()},
                 dir.Path() / (key + ".err")));
         }
         std::vector<std::string> failed;

@@ -71,35 +71,43 @@ const std::string MAX = "OnPlayerMaxLevel";
 INSTANTIATE_TEST_SUITE_P(
     Table, PlayerLevel,
     ::testing::Values(
+        // A level-up is one write: the new level with the experience it starts with.
         LevelCase{"ExactlyTheRequirement",
                   1,
                   0,
                   {10},
-                  // The experience is saved again though it stayed 0.
-                  {Event(UP, "[2,20,0]"), Saved(R"("lvl")"), Event(XP, "0"), Saved("")},
+                  {Event(UP, "[2,20,0]"), Event(XP, "0"), Saved(R"("lvl")")},
                   2,
                   0},
         LevelCase{"SurplusCarriedThenTheTop",
                   1,
                   0,
                   {25, 5},
-                  {Event(UP, "[2,20,15]"), Saved(R"("lvl")"), Event(XP, "15"), Saved(R"("xp")"),
-                   Event(UP, "[3,30,0]"), Saved(R"("lvl")"), Event(XP, "0"), Event(MAX, "3"),
-                   Saved(R"("xp")")},
+                  {Event(UP, "[2,20,15]"), Event(XP, "15"), Saved(R"("lvl","xp")"),
+                   Event(UP, "[3,30,0]"), Event(XP, "0"), Event(MAX, "3"), Saved(R"("lvl","xp")")},
                   3,
                   0},
         LevelCase{"TheTopAtOnce",
                   2,
                   0,
                   {25},
-                  {Event(UP, "[3,30,5]"), Saved(R"("lvl")"), Event(XP, "5"), Event(MAX, "3"),
-                   Saved(R"("xp")")},
+                  {Event(UP, "[3,30,5]"), Event(XP, "5"), Event(MAX, "3"), Saved(R"("lvl","xp")")},
                   3,
                   5},
         LevelCase{"BelowTheRequirement", 1, 0, {9}, {Event(XP, "9"), Saved(R"("xp")")}, 1, 9},
         LevelCase{"NothingCountsAtTheTop", 3, 7, {50, 1}, {}, 3, 7},
         // A level past the table (a damaged file) plays at the top instead of reading past it.
-        LevelCase{"SavedLevelPastTheTable", 9, 2, {5}, {}, 3, 2}),
+        LevelCase{"SavedLevelPastTheTable", 9, 2, {5}, {}, 3, 2},
+        // Below 1 every rock would stay locked for good: it plays at level 1, and the first write
+        // carries level 1 in place of the damaged one.
+        LevelCase{"SavedLevelZero", 0, 0, {9}, {Event(XP, "9"), Saved(R"("lvl","xp")")}, 1, 9},
+        LevelCase{"SavedLevelBelowZero",
+                  -3,
+                  0,
+                  {10},
+                  {Event(UP, "[2,20,0]"), Event(XP, "0"), Saved(R"("lvl")")},
+                  2,
+                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayerLevel, StartsWithTheLoadedTripleAndTheTopWhenSavedThere) {

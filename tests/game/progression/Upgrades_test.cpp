@@ -40,9 +40,9 @@ TEST(Upgrades, ANewGameOwnsTheFirstStepOfEachLadder) {
     EXPECT_FLOAT_EQ(shop.MagnetScale(), 2.6f);
 }
 
-// Coins go and are saved first, then the announcement, then the saved level; an exact balance
-// is enough.
-TEST(Upgrades, APurchaseSpendsAnnouncesAndSavesInThatOrder) {
+// The coins go and are saved in one write with the new level, then the purchase is announced; an
+// exact balance is enough.
+TEST(Upgrades, APurchaseIsOneWriteOfTheCoinsAndTheLevelThenItsAnnouncement) {
     Shop shop(40);
     ASSERT_TRUE(shop.upgrades.CanUnlockNext(UpgradeType::MagnetRadius));
     ui_testing::TraceRecorder trace({"ui.text", "ui.fill", "panel", "analytics", "log", "sound"});
@@ -52,9 +52,8 @@ TEST(Upgrades, APurchaseSpendsAnnouncesAndSavesInThatOrder) {
         (std::vector<std::string>{
             R"(event {"source":"EconomyManager","event":"OnCoinCountChanged","args":[]})",
             R"(event {"source":"EconomyManager","event":"OnCoinSink","args":[40]})",
-            R"(save {"keys":["coin"]})",
-            R"(event {"source":"UpgradeManager","event":"OnUpgradeUnlocked","args":["MagnetRadius",1]})",
-            R"(save {"keys":["magnetuplvl"]})"}));
+            R"(save {"keys":["coin","magnetuplvl"]})",
+            R"(event {"source":"UpgradeManager","event":"OnUpgradeUnlocked","args":["MagnetRadius",1]})"}));
     EXPECT_EQ(shop.economy.Coins(), 0);
     EXPECT_FLOAT_EQ(shop.MagnetScale(), 2.6f * 1.25f);
 }
@@ -76,7 +75,8 @@ TEST(Upgrades, ASavedLevelPastTheLadderIsKeptAtItsTop) {
     EXPECT_EQ(shop.upgrades.GetLastUnlockedsOf(UpgradeType::MagnetRadius), 3);
     EXPECT_TRUE(shop.upgrades.IsUpgradeMax(UpgradeType::MagnetRadius));
     EXPECT_FALSE(shop.upgrades.CanUnlockNext(UpgradeType::MagnetRadius));
-    EXPECT_EQ(PreferenceStore::Instance().GetInt("MagnetUpLvl", 0), 9) << "left until a change";
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("MagnetUpLvl", 0), 3)
+        << "the next write carries the top, not the damage";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,20 @@ TEST(Exchange, RunsOneSaleWhileTheMinerIsInsideAnyOfItsAreas) {
     // Back in: the sale goes on from what is left.
     sale.exchange.EnteredExchange();
     EXPECT_EQ(sale.economy.Coins(), 11);
+}
+
+// A balance at the top of the int range the file keeps stays there through a sale (it wrapped to
+// below zero), on screen and on disk alike.
+TEST(Exchange, ABalanceAtTheTopStaysThereThroughASale) {
+    constexpr int MOST = std::numeric_limits<std::int32_t>::max();
+    PreferenceStore::Instance().SetInt("COIN", MOST - 3);
+    Sale sale;
+    sale.exchange.EnteredExchange();
+    sale.world.Seconds(0.35);
+    EXPECT_EQ(sale.economy.Coins(), MOST);
+    EXPECT_EQ(sale.SavedCoins(), MOST);
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("JSP", -1), 0);
+    EXPECT_EQ(PreferenceStore::Instance().GetInt("LAP", -1), 0);
 }
 
 }  // namespace

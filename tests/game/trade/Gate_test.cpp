@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ using game_testing::MainSceneWorld;
 constexpr const char* GATE = "Gate 0-1";
 
 // The default world (a pause T0 of 0.1 s) started with `coins` and the first gate's price left;
-// the second gate's price is preset too.
+// the second gate's price is preset too. A price left above the first gate's 150 raises its full
+// price to match, since a saved remainder above the full price is brought down to it.
 struct Gate {
     static int Preset(int coins, int first, int second) {
         PreferenceStore& store = PreferenceStore::Instance();
@@ -33,12 +35,15 @@ struct Gate {
     }
     Gate(int coins, int first, int second = 400)
         : preset(Preset(coins, first, second)),
+          world([first](nlohmann::json& scene) {
+              scene["records"]["bridge1"]["BaseCost"] = std::max(150, first);
+          }),
           payment(world.Get<ExpandCollisionManager>(GATE)),
           economy(world.Get<EconomyManager>("Game")) {}
 
     int preset;
     ui_testing::TraceRecorder trace{{"ui.text", "ui.fill", "panel", "analytics", "log", "mine"}};
-    MainSceneWorld world{};
+    MainSceneWorld world;
     ExpandCollisionManager& payment;
     EconomyManager& economy;
 
@@ -211,6 +216,41 @@ TEST(GateStart, PaidGatesOpenSilentlyAndEachCountsOnceAmongTheOpenBridges) {
     EXPECT_EQ(gate.Bridges(), 2);
     gate.world.Get<ExpandCollisionManager>("Gate 1-2").PlayerExited();
     EXPECT_EQ(gate.Bridges(), 2);
+}
+
+// Each gate saves under its own key: paying part of the second with the first paid and leaving
+// writes the second's remainder alone, and the next start finds the first still open.
+TEST(GateStart, PayingTheSecondGateLeavesTheFirstGatesKeyAsItWas) {
+    {
+        Gate gate(1000, 0);
+        auto& second = gate.world.Get<ExpandCollisionManager>("Gate 1-2");
+        second.PlayerEntered();
+        gate.world.Seconds(0.25);
+        second.PlayerExited();
+        EXPECT_EQ(gate.economy.Coins(), 997);
+        EXPECT_EQ(gate.Count(R"(save {"keys":["coin","bridgetworem"]})"), 1);
+        EXPECT_EQ(gate.Count("bridgeonerem"), 0) << "no write touched the first gate's key";
+        EXPECT_EQ(Gate::Saved("BridgeOneRem"), 0);
+        EXPECT_EQ(Gate::Saved("BridgeTwoRem"), 397);
+    }
+    MainSceneWorld next;
+    EXPECT_FALSE(next.Object("Gate 0-1/Barrier").activeSelf());
+    EXPECT_EQ(next.Get<engine::ui::WorldText>("Gate 1-2/Price").text(), "397");
+}
+
+// A saved remainder outside 0 to its gate's price (a damaged or edited file) is brought into it:
+// below 0 the gate is paid and opens, above its price it costs its price; the next write
+// carries the value brought in.
+TEST(GateStart, ASavedRemainderOutsideZeroToThePriceIsBroughtIntoIt) {
+    Gate gate(100, -5, 999);
+    EXPECT_TRUE(gate.Open("Gate 0-1"));
+    EXPECT_EQ(gate.world.Get<engine::ui::WorldText>("Gate 1-2/Price").text(), "400");
+    EXPECT_EQ(Gate::Saved("BridgeOneRem"), 0);
+    EXPECT_EQ(Gate::Saved("BridgeTwoRem"), 400);
+    // A payment into the paid gate takes nothing (below 0 it took every coin and never ended).
+    gate.payment.PlayerEntered();
+    gate.world.Seconds(0.5);
+    EXPECT_EQ(gate.economy.Coins(), 100);
 }
 
 }  // namespace
