@@ -17,6 +17,8 @@ set(GEM_LONG_TESTS
     Bot.ARecordedSessionReplaysToTheSameEndState 8
     Replays.AWindowSessionReplaysHeadlessAndInAWindow 6
     StoreProcesses.AGameOrAStoreSetBesideARunningGameRefuses 5
+    StoreProcesses.HeadlessRunsThatCannotSaveSaySoAndExitOne 8
+    PowerLoss.NoCrashImageOfABotGameResetsOrRollsBackPastTheSnapshotInFlight 10
     StoreCommand.GetOfAKeyNotSavedTellsTheDefaultOrThatItIsUnknown 5
     CommandLine.BadValuesExitTwoNamingTheirFlag 3
     Table/TimerUpdates.ComeEveryIntervalPlusUpToAFrameAndDrainTheBar/0 3)

@@ -12,6 +12,7 @@
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/GameRecording.h"
 #include "apps/gemisles/OptionChecks.h"
+#include "apps/gemisles/SaveReport.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/autopilot/Autopilot.h"
@@ -174,7 +175,7 @@ void AddBotCommand(CLI::App& app, int& status) {
                   "Check the game's books after every frame; the first broken one fails the run");
     bot->callback([options, &status] {
         VoicedLines err(std::cerr, "bot");
-        status = RunBot(*options, err);
+        status = ReportSaves(RunBot(*options, err), err);
     });
 }
 

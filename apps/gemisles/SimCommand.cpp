@@ -6,6 +6,7 @@
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/GameRecording.h"
 #include "apps/gemisles/OptionChecks.h"
+#include "apps/gemisles/SaveReport.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/autopilot/GameInvariants.h"
@@ -61,7 +62,7 @@ void AddSimCommand(CLI::App& app, int& status) {
         }
         engine::HeadlessRunner runner(GameRegistry());
         VoicedLines err(std::cerr, "sim");
-        status = runner.Run(run, std::cout, err);
+        status = ReportSaves(runner.Run(run, std::cout, err), err);
     });
 }
 

@@ -263,7 +263,7 @@ int Set(const StoreOptions& options) {
         } else {
             store.SetBool(options.key, value->number != 0);
         }
-        if (!store.Save()) {
+        if (!store.Save() || !store.Flush()) {
             err << options.key << " was not saved\n";
             return 1;
         }

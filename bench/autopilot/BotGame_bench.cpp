@@ -32,8 +32,8 @@ double Percentile(std::vector<double> values, double p) {
 // A whole game from a fresh start to the win, played by the autopilot: each frame's logic and
 // contacts (the world's step, without the bot's own thinking or any drawing) timed on its own,
 // and the game's pace against the wall clock with the bot included, as `gemisles bot` runs it.
-// The game saves after every change and waits for the disk each time: with TMPDIR on a memory
-// file system the figures leave the disk out.
+// The game saves after every change; its writer thread waits for the disk, the frame does not.
+// With TMPDIR on a memory file system the figures leave the disk out.
 void BM_BotWholeGame(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     const auto dir = std::filesystem::temp_directory_path() / "gemisles-bot-bench";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "game/persistence/PosixStoreFileSystem.h"
 #include "game/persistence/PreferenceStore.h"
@@ -74,15 +75,21 @@ void EncodeAndCompress(benchmark::State& state) {
 BENCHMARK(EncodeAndCompress);
 
 // A whole Save: encode, compress, write a temporary file, flush it, rename it over the store
-// file and flush the directory. Reports the median and the 99th percentile of single saves.
-void SaveToDisk(benchmark::State& state) {
+// file and flush the directory. Reports the median and the 99th percentile of single saves as
+// the frame sees them: in the frame, the whole of it; with the writer's thread, the snapshot
+// handed over (SaveWithWriter), while the thread writes them, the newest when it falls behind.
+void SaveToDisk(benchmark::State& state, StoreWriter::Mode mode) {
     engine::Log::SetConsoleEnabled(false);
     BenchDir dir;
     PosixStoreFileSystem files;
-    PreferenceStore store(dir.Path(), files);
+    PreferenceStore store(dir.Path(), files, mode);
     FillGameKeys(store);
     std::vector<double> micros;
     micros.reserve(static_cast<std::size_t>(state.max_iterations));
+    // One save first, for the buffers to grow to the file's size.
+    store.Save();
+    store.Flush();
+    const long allocationsBefore = bench_support::Allocations();
     int coin = 0;
     for (auto _ : state) {
         store.SetInt("coin", ++coin);
@@ -95,6 +102,12 @@ void SaveToDisk(benchmark::State& state) {
         state.SetIterationTime(took.count());
         micros.push_back(took.count() * 1e6);
     }
+    if (!store.Flush()) {
+        state.SkipWithError("save failed");
+    }
+    // Both threads', the writer's included.
+    state.counters["allocations"] =
+        static_cast<double>(bench_support::Allocations() - allocationsBefore);
     std::sort(micros.begin(), micros.end());
     if (!micros.empty()) {
         state.counters["p50_us"] = micros[micros.size() / 2];
@@ -103,7 +116,14 @@ void SaveToDisk(benchmark::State& state) {
     }
     engine::Log::SetConsoleEnabled(true);
 }
-BENCHMARK(SaveToDisk)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SaveToDisk, InFrame, StoreWriter::Mode::InFrame)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SaveToDisk, WithWriter, StoreWriter::Mode::Thread)
+    ->UseManualTime()
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 void GetInt(benchmark::State& state) {
     BenchDir dir;

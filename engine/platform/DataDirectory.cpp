@@ -11,7 +11,19 @@ std::optional<std::filesystem::path>& OverrideSlot() {
     return slot;
 }
 
+void (*flushWrites)() = nullptr;
+
 }  // namespace
+
+void DataDirectory::FlushWrites() {
+    if (flushWrites != nullptr) {
+        flushWrites();
+    }
+}
+
+void DataDirectory::OnFlushWrites(void (*flush)()) {
+    flushWrites = flush;
+}
 
 std::filesystem::path DataDirectory::Default() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {

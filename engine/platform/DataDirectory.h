@@ -12,6 +12,12 @@ public:
     static void Override(std::filesystem::path dir);
     static void ClearOverride();
     static std::filesystem::path Default();
+
+    // Waits until the writes into the data directory that are still under way have reached the
+    // disk: the window calls it when the game loses focus, since the player may close it then
+    // without quitting. Whoever writes in the background says once how to wait for it.
+    static void FlushWrites();
+    static void OnFlushWrites(void (*flush)());
 };
 
 }  // namespace engine

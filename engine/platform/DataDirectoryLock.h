@@ -27,10 +27,20 @@ public:
     // without one, with a warning: it cannot save there either.
     DataDirectoryLock(const std::filesystem::path& dir, std::chrono::milliseconds wait);
     ~DataDirectoryLock();
+
+    // Takes the lock again where its file is gone: the directory was removed while the process
+    // ran and has been made anew. Does not wait; a warning when another process holds it by now
+    // or no lock file can be made.
+    void Retake();
     DataDirectoryLock(const DataDirectoryLock&) = delete;
     DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
 
 private:
+    // Opens and locks the lock file, waiting up to `wait`; false, with fd_ -1, when another
+    // process holds it then.
+    bool Take(std::chrono::milliseconds wait);
+
+    std::filesystem::path file_;
     int fd_ = -1;
 };
 

@@ -85,6 +85,8 @@ ScratchDataDirectory::ScratchDataDirectory(const ReplayHeader& header)
 }
 
 ScratchDataDirectory::~ScratchDataDirectory() {
+    // No save may still be under way into the directory, or it would make it again.
+    DataDirectory::FlushWrites();
     DataDirectory::Override(previous_);
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/di/CompositionError.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/ReplayRunner.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SpriteAtlas.h"
@@ -217,6 +218,9 @@ WindowSession::Tick WindowSession::Frame() {
             sdlInput_->SetSizes(window_.windowSize(), window_.drawableSize());
         }
         if (activity_.paused() && !screenshot_) {
+            // The player may close the game from here without quitting it: what it saved goes
+            // to the disk now.
+            DataDirectory::FlushWrites();
             // The world stands still, but the window still shows its last frame when the system
             // asks for it (uncovered, resized), at a low rate.
             if (activity_.TakeRedraw(

@@ -268,6 +268,10 @@ void GameInvariants::CheckProgress(double gameTime) {
              std::to_string(game.values[i]) + " but its saved-progress facade " +
              std::to_string(facadeNow_.values[i]) + " (a change neither saved nor staged)");
     }
+    // The file as of the frame's last save: the store's writer may still be writing it.
+    if (PreferenceStore* store = PreferenceStore::Taken()) {
+        store->Flush();
+    }
     if (storeFile_->Changed()) {
         std::string why;
         const auto content = storeFile_->Decode(why);

@@ -16,6 +16,7 @@
 #include "game/persistence/NumberedSibling.h"
 #include "game/persistence/PosixStoreFileSystem.h"
 #include "game/persistence/StoreDecoder.h"
+#include "game/persistence/StoreEncoder.h"
 #include "game/persistence/StoreError.h"
 
 namespace {
@@ -44,6 +45,13 @@ std::filesystem::path FollowLinks(std::filesystem::path path) {
     return path;
 }
 
+// The file system of the process-wide stores made from now on.
+StoreFileSystem*& ChosenFileSystem() {
+    static PosixStoreFileSystem machine;
+    static StoreFileSystem* chosen = &machine;
+    return chosen;
+}
+
 bool IsRefusal(std::error_code error) {
     return error.category() == engine::FileRefusalCategory() &&
            error != engine::FileRefusal::TooLarge;
@@ -51,36 +59,71 @@ bool IsRefusal(std::error_code error) {
 
 }  // namespace
 
+std::vector<std::unique_ptr<PreferenceStore>>* PreferenceStore::instances_ = nullptr;
+
 PreferenceStore& PreferenceStore::Instance() {
     // Long enough for a store command beside this one to finish its save; a running game holds
     // the lock for longer and is refused.
     constexpr std::chrono::seconds LOCK_WAIT{2};
-    static PosixStoreFileSystem files;
+    // Chosen before the statics below are made, so that the machine's file system outlives
+    // the stores' last writes.
+    StoreFileSystem& files = *ChosenFileSystem();
     static std::filesystem::path directory;
     // Stores of earlier directories stay alive: whoever took one may still hold it. So do the
-    // locks, one per directory however it is spelled.
-    static std::vector<std::unique_ptr<PreferenceStore>> stores;
+    // locks, one per directory however it is spelled; they are made first so that they end
+    // last, after the stores' last writes.
     static std::map<std::filesystem::path, std::unique_ptr<engine::DataDirectoryLock>> locks;
+    static std::vector<std::unique_ptr<PreferenceStore>> stores;
     if (auto current = engine::DataDirectory::Get(); stores.empty() || current != directory) {
+        if (stores.empty()) {
+            engine::DataDirectory::OnFlushWrites(&FlushInstances);
+        }
         std::error_code error;
         auto key = std::filesystem::weakly_canonical(current, error);
-        if (!locks.contains(key)) {
+        auto held = locks.find(key);
+        if (held == locks.end()) {
             auto lock = std::make_unique<engine::DataDirectoryLock>(current, LOCK_WAIT);
             // Made now if it was missing, so that it has its final spelling.
             key = std::filesystem::weakly_canonical(current, error);
-            locks.emplace(std::move(key), std::move(lock));
+            held = locks.emplace(std::move(key), std::move(lock)).first;
         }
         directory = std::move(current);
-        stores.push_back(std::make_unique<PreferenceStore>(directory, files));
+        stores.push_back(
+            std::make_unique<PreferenceStore>(directory, files, StoreWriter::PlatformMode()));
+        stores.back()->KeepLock(*held->second);
+        instances_ = &stores;
     }
     return *stores.back();
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path directory, StoreFileSystem& files)
+void PreferenceStore::UseFileSystem(StoreFileSystem* files) {
+    static StoreFileSystem* const machine = ChosenFileSystem();
+    ChosenFileSystem() = files != nullptr ? files : machine;
+}
+
+PreferenceStore* PreferenceStore::Taken() {
+    return instances_ != nullptr ? instances_->back().get() : nullptr;
+}
+
+void PreferenceStore::FlushInstances() {
+    if (instances_ != nullptr) {
+        for (const auto& store : *instances_) {
+            store->Flush();
+        }
+    }
+}
+
+PreferenceStore::PreferenceStore(std::filesystem::path directory, StoreFileSystem& files,
+                                 StoreWriter::Mode mode)
     : path_(std::move(directory) / StoreFormat::FileName()),
       files_(files),
       replacer_(files),
-      asideFiles_(files) {}
+      asideFiles_(files),
+      writer_(*this, mode) {}
+
+PreferenceStore::~PreferenceStore() {
+    writer_.Flush();
+}
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) {
     EnsureLoaded();
@@ -111,10 +154,19 @@ bool PreferenceStore::HasKey(std::string_view key) {
 
 bool PreferenceStore::Save() {
     EnsureLoaded();
-    return Write();
+    return Write(false);
+}
+
+bool PreferenceStore::Flush() {
+    writer_.Flush();
+    // Earlier failures are logged here; the newest snapshot's write alone decides.
+    TakeReport();
+    return savedInFrame_.value_or(writer_.NewestWritten());
 }
 
 bool PreferenceStore::Reset(std::optional<std::filesystem::path>& aside) {
+    // The writer may still be replacing the file that is about to be moved.
+    Flush();
     loaded_ = true;
     target_ = FollowLinks(path_);
     content_ = StoreContent{};
@@ -140,7 +192,7 @@ bool PreferenceStore::Reset(std::optional<std::filesystem::path>& aside) {
         }
         aside = std::move(moved);
     }
-    return Write();
+    return Write(true);
 }
 
 void PreferenceStore::AutoSave(bool save, float interval) {
@@ -157,14 +209,15 @@ void PreferenceStore::AdvanceRealTime(double seconds) {
     sinceSave_ += seconds;
     if (sinceSave_ >= saveInterval_) {
         sinceSave_ = 0;
-        Write();
+        Write(false);
     }
 }
 
 void PreferenceStore::Shutdown() {
     if (loaded_ && autoSave_) {
-        Write();
+        Write(false);
     }
+    Flush();
 }
 
 const StoreEntries& PreferenceStore::Entries() {
@@ -200,7 +253,7 @@ void PreferenceStore::Load() {
     std::string file;
     if (const auto error = files_.ReadFile(target_, file)) {
         if (error == std::errc::no_such_file_or_directory) {
-            Write();
+            Write(true);
             return;
         }
         LogFailure("An error occured whilst deserializing the file ", path_,
@@ -272,29 +325,54 @@ void PreferenceStore::SetAsideAndReset(const StoreError& failure) {
                          reason + "); it was moved aside as " + aside.string() +
                          " and the saved progress starts again from the defaults");
     content_ = StoreContent{};
-    Write();
+    Write(true);
 }
 
-bool PreferenceStore::Write() {
+bool PreferenceStore::Write(bool wait) {
+    StoreEncoder::EncodeContent(content_.stamp, content_.entries, snapshot_);
+    if (unreadFile_ || unusablePath_) {
+        return WriteOverDamaged(snapshot_);
+    }
+    savedInFrame_.reset();
+    writer_.Submit(snapshot_);
+    const bool waited = wait || writer_.mode() == StoreWriter::Mode::InFrame;
+    if (waited) {
+        writer_.Flush();
+    }
+    if (!waited || writer_.NewestWritten()) {
+        TraceWrite();
+    }
+    return TakeReport();
+}
+
+bool PreferenceStore::WriteSnapshot(std::string_view content) {
+    compressor_.Compress(content, file_);
+    return replacer_.Replace(target_, file_);
+}
+
+bool PreferenceStore::WriteOverDamaged(std::string_view content) {
+    // After the snapshots before it, which the damaged file's move must not overtake; the
+    // writer is idle from then on, so its compressor is free.
+    writer_.Flush();
+    const bool earlier = TakeReport();
     try {
-        Replace(encoder_.EncodeFile(content_.stamp, content_.entries));
+        compressor_.Compress(content, file_);
+        ReplaceDamaged(file_);
     } catch (const StoreError& failure) {
-        LogFailure("An error occured whilst serializing the file ", path_, failure);
+        Failed(failure);
+        savedInFrame_ = false;
         return false;
     }
+    savedInFrame_ = true;
     TraceWrite();
-    return true;
+    return earlier;
 }
 
-void PreferenceStore::Replace(std::string_view bytes) {
+void PreferenceStore::ReplaceDamaged(std::string_view bytes) {
     if (unusablePath_) {
         throw StoreError(StoreError::Kind::Write,
                          target_.string() + " is " + *unusablePath_ + "; nothing is saved over it",
                          "at save: check the file");
-    }
-    if (!unreadFile_) {
-        replacer_.Replace(target_, bytes);
-        return;
     }
     // The file that could not be used still holds the player's progress: it goes aside first,
     // and comes back if the new file cannot be written.
@@ -306,7 +384,9 @@ void PreferenceStore::Replace(std::string_view bytes) {
                          "at save: move the file aside", error.message());
     }
     try {
-        replacer_.Replace(target_, bytes);
+        if (replacer_.Replace(target_, bytes) && lock_ != nullptr) {
+            lock_->Retake();
+        }
     } catch (const StoreError&) {
         if (!files_.Exists(target_)) {
             files_.Rename(aside, target_);
@@ -317,6 +397,33 @@ void PreferenceStore::Replace(std::string_view bytes) {
                          *unreadFile_ + "), was moved aside as " + aside.string() +
                          " before this save");
     unreadFile_.reset();
+}
+
+bool PreferenceStore::TakeReport() {
+    StoreWriter::Report report = writer_.TakeReport();
+    if (report.madeDirectory && lock_ != nullptr) {
+        lock_->Retake();
+    }
+    if (report.failed == 0) {
+        return true;
+    }
+    Failed(*report.firstFailure);
+    if (report.failed > 1) {
+        failedSaves_ += report.failed - 1;
+        engine::Log::Error(std::to_string(report.failed - 1) + " later saves of " + path_.string() +
+                           " failed too");
+    }
+    return false;
+}
+
+void PreferenceStore::Failed(const StoreError& failure) {
+    LogFailure("An error occured whilst serializing the file ", path_, failure);
+    if (failedSaves_++ == 0) {
+        firstSaveFailure_ = failure.what();
+        if (!failure.Cause().empty()) {
+            firstSaveFailure_ += ": " + failure.Cause();
+        }
+    }
 }
 
 void PreferenceStore::TraceWrite() {

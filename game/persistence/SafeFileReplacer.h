@@ -10,7 +10,8 @@ class StoreFileSystem;
 // content or the new, never a torn or empty file: the new content goes to a temporary file of
 // its own in the same directory ("<file>.tmp-N", created exclusively, so that no other writer
 // shares it), is flushed to the disk, renamed over the file, and the directory is flushed so
-// that the rename itself lasts.
+// that the rename itself lasts. The paths of a target are worked out once, at its first
+// replacement, so that replacing it again allocates nothing.
 class SafeFileReplacer {
 public:
     explicit SafeFileReplacer(StoreFileSystem& files) : files_(files) {}
@@ -19,12 +20,25 @@ public:
     static std::string TemporaryPrefix(const std::filesystem::path& target);
 
     // Throws StoreError (Write) naming the step that failed. A failure before the rename leaves
-    // the target as it was and removes the temporary file.
-    void Replace(const std::filesystem::path& target, std::string_view bytes);
+    // the target as it was and removes the temporary file. Returns whether the target's
+    // directory was missing and had to be made.
+    bool Replace(const std::filesystem::path& target, std::string_view bytes);
 
 private:
-    std::filesystem::path CreateTemporary(const std::filesystem::path& target, int& handle);
-    void WriteTemporary(const std::filesystem::path& temporary, int handle, std::string_view bytes);
+    void Aim(const std::filesystem::path& target);
+    // The temporary file's handle; `madeDirectory` is set when the directory had to be made.
+    int CreateTemporary(bool& madeDirectory);
+    // Creates `temporary`; handles a missing directory by making it.
+    std::error_code CreateAt(const std::filesystem::path& temporary, int& handle,
+                             bool& madeDirectory);
+    void WriteTemporary(int handle, std::string_view bytes);
 
     StoreFileSystem& files_;
+    std::filesystem::path target_;
+    std::filesystem::path directory_;  // "." for a target without one
+    std::filesystem::path prefix_;     // the temporary files' paths less their number
+    // "<file>.tmp-1", the temporary file unless one of an earlier run is in the way.
+    std::filesystem::path firstTemporary_;
+    std::filesystem::path otherTemporary_;
+    const std::filesystem::path* temporary_ = &firstTemporary_;  // the one in use
 };

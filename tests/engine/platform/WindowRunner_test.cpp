@@ -1,5 +1,6 @@
 #include "engine/platform/WindowRunner.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowSession.h"
 #include "engine/render/PngFile.h"
 #include "tests/engine/render/OffscreenGl.h"
 
@@ -105,6 +108,31 @@ TEST_F(WindowRunnerTest, BadScenesAndUnwritableScreenshotsEndWithAnErrorNamingTh
               std::string::npos)
         << err.str();
     EXPECT_EQ(out.str().find("wrote"), std::string::npos) << out.str();
+}
+
+int flushes = 0;
+void CountFlush() {
+    ++flushes;
+}
+
+// Losing focus is where a player may close the game without quitting: what it saved is waited
+// for then, and the world stands still.
+TEST_F(WindowRunnerTest, LosingFocusWaitsForTheWritesUnderWay) {
+    engine::DataDirectory::OnFlushWrites(&CountFlush);
+    options.scene = scene;
+    int status = -1;
+    auto session = engine::WindowSession::Open(engine::EngineRegistry(), options, out, err, status);
+    ASSERT_TRUE(session) << err.str();
+    EXPECT_FALSE(session->Frame().paused);
+    EXPECT_EQ(flushes, 0);
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    lost.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_PushEvent(&lost);
+    EXPECT_TRUE(session->Frame().paused);
+    EXPECT_EQ(flushes, 1);
+    engine::DataDirectory::OnFlushWrites(nullptr);
 }
 
 }  // namespace

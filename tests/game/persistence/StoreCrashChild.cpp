@@ -1,5 +1,6 @@
 // The child process of the crash test: loads the store in DIR, then saves an ever larger counter
-// until it is killed, writing each value to its standard output once its save has returned.
+// through the store's writer thread until it is killed, writing each value to its standard
+// output once the writer has written it.
 
 #include <unistd.h>
 
@@ -16,14 +17,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     PosixStoreFileSystem files;
-    PreferenceStore store(argv[1], files);
+    PreferenceStore store(argv[1], files, StoreWriter::Mode::Thread);
     // As many keys as the game saves, so that the file has the game's size.
     for (int i = 0; i < 14; ++i) {
         store.SetInt("key" + std::to_string(i), i);
     }
     for (std::int32_t counter = store.GetInt("counter", 0) + 1;; ++counter) {
         store.SetInt("counter", counter);
-        if (!store.Save()) {
+        if (!store.Save() || !store.Flush()) {
             return 1;
         }
         if (::write(STDOUT_FILENO, &counter, sizeof counter) != sizeof counter) {

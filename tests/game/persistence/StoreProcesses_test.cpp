@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,3 +162,73 @@ TEST_F(StoreProcesses, HeadlessRunsOnAnUnreadableFileAreIdentical) {
 }
 
 }  // namespace
+
+// A headless run whose saves all fail says so at the end, on standard error: the first failure
+// and the count, with exit status 1 since its progress is not on the disk. The run saves once,
+// when the settings panel is closed. A run that saves says nothing. (A read-only directory or
+// a full disk fail the same way; tests run as root, which no permission stops.)
+TEST_F(StoreProcesses, HeadlessRunsThatCannotSaveSaySoAndExitOne) {
+    std::ofstream(dir.Path() / "script.json") << R"([
+        {"at": 0.2, "press": "HUD/Settings Button"},
+        {"at": 0.5, "press": "HUD/Settings Panel/Close"}])";
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> prepare;
+        const char* failure;  // "" for a run that saves
+    };
+    const std::vector<Case> cases = {
+        {"saves", [](const std::filesystem::path&) {}, ""},
+        {"data directory a file",
+         [](const std::filesystem::path& data) { std::ofstream(data) << "not a directory"; },
+         "could not move the file that could not be read aside, so it is not saved over: Not a "
+         "directory"},
+        {"store a directory",
+         [](const std::filesystem::path& data) {
+             std::filesystem::create_directories(data / "Lumra17.so");
+         },
+         "Lumra17.so is a directory, not a regular file; nothing is saved over it"},
+        {"store a device",
+         [](const std::filesystem::path& data) {
+             std::filesystem::create_directories(data);
+             std::filesystem::create_symlink("/dev/full", data / "Lumra17.so");
+         },
+         "/dev/full is a device, not a regular file; nothing is saved over it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir);
+        c.prepare(dataDir);
+        const auto err = dir.Path() / "err";
+        const int status = Gemisles({"sim", "--scene", GEM_ASSETS_DIR "/scenes/main.json",
+                                     "--script", (dir.Path() / "script.json").string(), "--frames",
+                                     "45", "--data-dir", dataDir.string()},
+                                    err)
+                               .Wait();
+        const std::string said = ReadBytes(err);
+        if (*c.failure == '\0') {
+            EXPECT_EQ(status, 0) << said;
+            EXPECT_EQ(said, "");
+            continue;
+        }
+        EXPECT_EQ(status, 1) << said;
+        EXPECT_NE(said.find("sim: 1 save of the progress to " + (dataDir / "Lumra17.so").string() +
+                            " failed; the first: "),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find(c.failure), std::string::npos) << said;
+        EXPECT_NE(said.find("sim: the progress of this run was not saved"), std::string::npos)
+            << said;
+    }
+    // The bot says the same after its report; it saves many times, every stone.
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir / "Lumra17.so");
+    EXPECT_EQ(Gemisles({"bot", "--until", "20", "--data-dir", dataDir.string()}, dir.Path() / "err")
+                  .Wait(),
+              1);
+    const std::string said = ReadBytes(dir.Path() / "err");
+    EXPECT_NE(said.find(" saves of the progress to " + (dataDir / "Lumra17.so").string() +
+                        " failed; the first: "),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("bot: the progress of this run was not saved"), std::string::npos) << said;
+}

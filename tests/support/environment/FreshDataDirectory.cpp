@@ -24,6 +24,8 @@ public:
         engine::DataDirectory::Override(dir_);
     }
     void TearDown() override {
+        // The store's writer may still be writing there, and would make the directory again.
+        engine::DataDirectory::FlushWrites();
         engine::DataDirectory::ClearOverride();
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
