@@ -9,6 +9,7 @@
 #include "game/composition/GameTypes.h"
 #include "game/persistence/KeyCase.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/player/MinerResume.h"
 #include "game/ui/FirstMoveHint.h"
 
 namespace gemisles {
@@ -30,9 +31,14 @@ std::optional<StoreValue> SavedKeyDefault(std::string_view key) {
             return value;
         }
     }
-    // The first-move hint keeps its own key beside the progress.
+    // The first-move hint and the miner's place keep their own keys beside the progress; a
+    // place never saved is the start, at the first island's middle.
     if (LowerCaseKey(key) == LowerCaseKey(FirstMoveHint::HINT_DONE)) {
         return StoreValue::Bool(false);
+    }
+    if (LowerCaseKey(key) == LowerCaseKey(MinerResume::MINER_X) ||
+        LowerCaseKey(key) == LowerCaseKey(MinerResume::MINER_Z)) {
+        return StoreValue::Int(0);
     }
     return std::nullopt;
 }
@@ -54,7 +60,9 @@ const std::vector<std::string_view>& SavedKeyNames() {
                                                         Keys::PLAYER_XP,
                                                         Keys::SOUND,
                                                         Keys::JOYSTICK,
-                                                        FirstMoveHint::HINT_DONE};
+                                                        FirstMoveHint::HINT_DONE,
+                                                        MinerResume::MINER_X,
+                                                        MinerResume::MINER_Z};
     return names;
 }
 
@@ -63,6 +71,10 @@ SavedValueRange RangeOfSavedKey(std::string_view key, std::int32_t byDefault) {
     const auto is = [&lower](std::string_view name) { return lower == LowerCaseKey(name); };
     if (is(SaveLoadManager::PLAYER_LVL)) {
         return {1, std::numeric_limits<std::int32_t>::max()};
+    }
+    // A place, in centimetres either way from the world's middle.
+    if (is(MinerResume::MINER_X) || is(MinerResume::MINER_Z)) {
+        return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
     }
     for (const auto remainder :
          {SaveLoadManager::JSPREM, SaveLoadManager::QRZREM, SaveLoadManager::LAPREM,

@@ -54,8 +54,13 @@ public:
         return value;
     }
 
-    // Runs the game on the script for `seconds` of game time to the end; its exit status.
+    // Runs the game on the script for `seconds` of game time to the end; its exit status. The
+    // script steers from the start, so the miner's saved place is set back to it first: a
+    // relaunch would otherwise go on from where the kill left the miner, off the script's route.
     int RunToEnd(const std::string& seconds) const {
+        if (Gemisles("store set MinerX int:0") != 0 || Gemisles("store set MinerZ int:0") != 0) {
+            return -1;
+        }
         return Gemisles("sim --scene " + Scene() + " --seconds " + seconds + " --script " +
                         (dir_ / "walk.json").string());
     }
