@@ -70,8 +70,8 @@ TEST_F(StoreProcesses, ConcurrentSetsSaveOrSayTheyDidNotAndTheFileAgrees) {
         for (int i = 0; i < PROCESSES; ++i) {
             const auto key = "k" + std::to_string(round) + "_" + std::to_string(i);
             sets.push_back(std::make_unique<Gemisles>(
-                std::vector<std::string>{"store", "set", key, "int:" + std::to_string(i),
-                                         "--force", "--data-dir", dataDir.string()},
+                std::vector<std::string>{"store", "set", key, "int:" + std::to_string(i), "--force",
+                                         "--data-dir", dataDir.string()},
                 dir.Path() / (key + ".err")));
         }
         std::vector<std::string> failed;
