@@ -161,8 +161,6 @@ TEST_F(StoreProcesses, HeadlessRunsOnAnUnreadableFileAreIdentical) {
               std::string::npos);
 }
 
-}  // namespace
-
 // A headless run whose saves all fail says so at the end, on standard error: the first failure
 // and the count, with exit status 1 since its progress is not on the disk. The run saves once,
 // when the settings panel is closed. A run that saves says nothing. (A read-only directory or
@@ -232,3 +230,5 @@ TEST_F(StoreProcesses, HeadlessRunsThatCannotSaveSaySoAndExitOne) {
         << said;
     EXPECT_NE(said.find("bot: the progress of this run was not saved"), std::string::npos) << said;
 }
+
+}  // namespace
