@@ -68,9 +68,6 @@ public:
     // between 0 and 180 degrees (a camera's own wider field is kept), the radius not negative.
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
-    // The view of island `index` (of the islands' grounds) on the screen framed for last.
-    const View& IslandView(std::size_t index) const { return islandViews_[index]; }
-
 protected:
     void Start() override;
     void Update() override;
