@@ -34,7 +34,7 @@ class StoreFileSystem;
 // which compresses and writes it on a thread of its own on the desktop (the process-wide store)
 // or at once. Loading, resetting and the saves that move a damaged file aside or refuse an
 // unusable path wait for their write, as Flush does. Only the frame's thread calls the store.
-class PreferenceStore : private StoreWriter::Target {
+class PreferenceStore final : private StoreWriter::Target {
 public:
     // The process-wide store of the data directory, holding the directory's lock for the rest
     // of the process; throws engine::DataDirectoryBusy when another process holds it. The game's

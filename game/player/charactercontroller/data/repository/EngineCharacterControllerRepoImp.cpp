@@ -9,8 +9,7 @@ namespace Tessel::tsCharacterController::data::repository {
 
 EngineCharacterControllerRepoImp::EngineCharacterControllerRepoImp(
     config::EngineCharacterControllerImpCollection& collection)
-    : collection(collection),
-      data(collection.Data()),
+    : data(collection.Data()),
       characterController(data.CharacterController),
       rotTrans(data.CharacterRotTrans),
       moveSpeed(data.moveSpeed),

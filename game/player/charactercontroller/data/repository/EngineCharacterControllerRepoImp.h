@@ -24,7 +24,6 @@ public:
     void MoveAndRotate(float directionX, float directionZ) override;
 
 private:
-    config::EngineCharacterControllerImpCollection& collection;
     domain::entity::EngineCharacterControllerImpDataStructure data;
     engine::CharacterController* characterController;
     engine::Transform* rotTrans;
