@@ -9,6 +9,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextureLibrary.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -37,9 +38,8 @@ TEST(PictureLevels, TheBuildDrawsEveryLevelOfEveryPicture) {
 }
 
 TEST(PictureLevels, ALevelOfTheWrongSizeIsRefusedNamingItsFile) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "gemisles-picture-levels-test";
-    std::filesystem::create_directories(folder);
+    const testing_support::TempDir temp;
+    const std::filesystem::path& folder = temp.Path();
     engine::PngFile::Write(folder / "odd.png", Blank(9, 4));
     engine::PngFile::Write(folder / "odd.mip1.png", Blank(4, 2));
     engine::PngFile::Write(folder / "odd.mip2.png", Blank(2, 2));
@@ -52,7 +52,6 @@ TEST(PictureLevels, ALevelOfTheWrongSizeIsRefusedNamingItsFile) {
         EXPECT_NE(std::string(e.what()).find("expected 2 x 1"), std::string::npos) << e.what();
     }
     EXPECT_THROW(PictureLevels::Read(folder, "odd", 4), std::runtime_error);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/persistence/LittleEndian.h"
 #include "game/persistence/SlotRecordWriter.h"
 #include "game/persistence/StoreFormat.h"
+#include "tests/support/TempDir.h"
 
 // Helpers that make store files by hand for the persistence tests.
 namespace storetest {
@@ -118,22 +119,11 @@ inline std::string Content(const std::vector<std::optional<std::string>>& keys,
     return WithBanner(Record({std::string(8, '\0'), Int32(0), map}));
 }
 
-// A fresh directory for one test, removed with everything in it at the end.
-class TempDir {
+// A fresh directory for one test, removed with everything in it at the end, and where the store
+// file goes in it.
+class TempDir : public testing_support::TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gemisles-store-XXXXXX");
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path StoreFile() const { return path_ / StoreFormat::FileName(); }
-
-private:
-    std::filesystem::path path_;
+    std::filesystem::path StoreFile() const { return Path() / StoreFormat::FileName(); }
 };
 
 inline std::string ReadBytes(const std::filesystem::path& path) {

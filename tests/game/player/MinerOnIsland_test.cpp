@@ -7,13 +7,14 @@
 
 #include "engine/platform/HeadlessRunner.h"
 #include "game/composition/GameTypes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 // Runs the default scene headless with one held stick and returns the final state.
 nlohmann::json RunWithStick(float x, float y, double seconds) {
-    const auto dir = std::filesystem::temp_directory_path() / "gemisles-miner-test";
-    std::filesystem::create_directories(dir);
+    const testing_support::TempDir temp;
+    const std::filesystem::path& dir = temp.Path();
     std::ofstream(dir / "script.json") << "[{\"at\": 0, \"stick\": [" << x << ", " << y << "]}]";
     engine::HeadlessOptions options;
     options.scene = GEM_ASSETS_DIR "/scenes/main.json";

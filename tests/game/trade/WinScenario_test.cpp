@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/TempDir.h"
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -23,8 +25,8 @@ std::string Read(const std::filesystem::path& file) {
 // of the start, the win panel opens with its sound, and its Close button, pressed where a finger
 // would, hides it again. The goal stays met.
 TEST(WinScenario, TheLastStoneOpensTheWinPanelAndItsCloseButtonHidesIt) {
-    const auto dir = std::filesystem::temp_directory_path() / "gemisles-win-scenario";
-    std::filesystem::remove_all(dir);
+    const testing_support::TempDir temp;
+    const std::filesystem::path& dir = temp.Path();
     std::filesystem::create_directories(dir / "data");
     std::ofstream(dir / "script.json") << R"([{"at": 0.1, "stick": [-0.567, -0.824]},
                                               {"at": 1.35, "stick": [0, 0]},
@@ -48,7 +50,6 @@ TEST(WinScenario, TheLastStoneOpensTheWinPanelAndItsCloseButtonHidesIt) {
     const auto state = nlohmann::json::parse(Read(dir / "state.json"));
     EXPECT_EQ(state["jewelers"],
               nlohmann::json({{"JSP", 0}, {"QRZ", 0}, {"LAP", 0}, {"finished", true}}));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
