@@ -15,12 +15,15 @@ namespace engine {
 // The procedural low-poly shapes scene data can name. Each fits the box `size` (width along x,
 // height along y, depth along z):
 //   box, cylinder, sphere, gem  centred on the origin;
+//   cabochon, crystal, cushion  gems told apart by outline, centred on the origin: a dome round
+//                               from above, a tall six-sided point, a square cut;
 //   plane, water                flat at y = 0; a plane is always an 11 x 11 vertex grid, row by
 //                               row from -z to +z, each row from -x to +x;
 //   island                      a plateau whose grassy top is at y = 0, cliffs down to -height;
 //   rock                        a boulder standing on y = 0;
 //   pickaxe, goldPickaxe        the grip at the origin, the handle up along +y, the head across x.
-GEM_ENUM(MeshShape, box, cylinder, sphere, plane, water, island, rock, gem, pickaxe, goldPickaxe)
+GEM_ENUM(MeshShape, box, cylinder, sphere, plane, water, island, rock, gem, cabochon, crystal,
+         cushion, pickaxe, goldPickaxe)
 
 // A shape with its parameters: what a mesh filter shows, and what can be put on one at run time.
 struct MeshDescription {

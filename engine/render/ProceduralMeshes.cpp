@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -253,6 +254,81 @@ Mesh BuildGem(const MeshDescription& d) {
     return b.Take();
 }
 
+// A solid turned about the y axis through a polygon: `polygon` is the outline seen from above
+// (unit points in the xz plane, in order around), `profile` the rings from the bottom up, each
+// the polygon's scale (0 a point) and its height as a fraction of the size from -0.5 to 0.5.
+// A ring of some width at either end is closed by a flat cap.
+Mesh BuildTurned(const MeshDescription& d, std::span<const glm::vec2> polygon,
+                 std::span<const glm::vec2> profile) {
+    const glm::vec3 half = d.size * 0.5f;
+    const auto at = [&](std::size_t ring, std::size_t i) {
+        const glm::vec2 p = polygon[i % polygon.size()] * profile[ring].x;
+        return glm::vec3(p.x * half.x, profile[ring].y * d.size.y, p.y * half.z);
+    };
+    MeshBuilder b;
+    const std::size_t n = polygon.size();
+    for (std::size_t r = 0; r + 1 < profile.size(); ++r) {
+        const glm::vec3 axis{0.0f, (profile[r].y + profile[r + 1].y) * 0.5f * d.size.y, 0.0f};
+        for (std::size_t i = 0; i < n; ++i) {
+            const glm::vec3 a = at(r, i), c = at(r, i + 1), e = at(r + 1, i), g = at(r + 1, i + 1);
+            const glm::vec3 out = (a + c + e + g) * 0.25f - axis;
+            if (profile[r].x == 0.0f) {
+                b.Triangle(a, g, e, WHITE, out);
+            } else if (profile[r + 1].x == 0.0f) {
+                b.Triangle(a, c, e, WHITE, out);
+            } else {
+                b.Quad(a, c, g, e, WHITE, out);
+            }
+        }
+    }
+    for (const std::size_t r : {std::size_t{0}, profile.size() - 1}) {
+        if (profile[r].x == 0.0f) {
+            continue;
+        }
+        const glm::vec3 centre{0.0f, profile[r].y * d.size.y, 0.0f};
+        const glm::vec3 facing{0.0f, r == 0 ? -1.0f : 1.0f, 0.0f};
+        for (std::size_t i = 0; i < n; ++i) {
+            b.Triangle(centre, at(r, i), at(r, i + 1), WHITE, facing);
+        }
+    }
+    return b.Take();
+}
+
+// Unit points around a circle, for outlines seen from above.
+std::vector<glm::vec2> Circle(int count) {
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3 p = Around(i, count);
+        points.push_back({p.x, p.z});
+    }
+    return points;
+}
+
+// A polished dome on a low, slightly tapered base: round (or oval) from above.
+Mesh BuildCabochon(const MeshDescription& d) {
+    const std::vector<glm::vec2> polygon = Circle(SegmentsOr(d, 12, 5));
+    constexpr glm::vec2 PROFILE[] = {{0.82f, -0.5f}, {1.0f, -0.28f}, {0.94f, 0.0f},
+                                     {0.76f, 0.24f}, {0.45f, 0.43f}, {0.0f, 0.5f}};
+    return BuildTurned(d, polygon, PROFILE);
+}
+
+// A tall six-sided prism with a pointed tip and a short point below.
+Mesh BuildCrystal(const MeshDescription& d) {
+    const std::vector<glm::vec2> polygon = Circle(SegmentsOr(d, 6, 3));
+    constexpr glm::vec2 PROFILE[] = {{0.0f, -0.5f}, {1.0f, -0.34f}, {1.0f, 0.18f}, {0.0f, 0.5f}};
+    return BuildTurned(d, polygon, PROFILE);
+}
+
+// A square cut with clipped corners: a flat table, a steep crown, a straight girdle and a shallow
+// point below, square from above.
+Mesh BuildCushion(const MeshDescription& d) {
+    constexpr float C = 0.6f;  // where a corner's clip meets the side
+    constexpr glm::vec2 POLYGON[] = {{1.0f, C},   {C, 1.0f},   {-C, 1.0f}, {-1.0f, C},
+                                     {-1.0f, -C}, {-C, -1.0f}, {C, -1.0f}, {1.0f, -C}};
+    constexpr glm::vec2 PROFILE[] = {{0.0f, -0.5f}, {1.0f, -0.1f}, {1.0f, 0.12f}, {0.66f, 0.5f}};
+    return BuildTurned(d, POLYGON, PROFILE);
+}
+
 // A handle of wood and a two-pointed head of iron (or gold).
 Mesh BuildPickaxe(const MeshDescription& d, glm::vec4 headColor) {
     const glm::vec3 s = d.size;
@@ -300,6 +376,12 @@ Mesh ProceduralMeshes::Build(const MeshDescription& d) {
             return BuildRock(d);
         case MeshShape::gem:
             return BuildGem(d);
+        case MeshShape::cabochon:
+            return BuildCabochon(d);
+        case MeshShape::crystal:
+            return BuildCrystal(d);
+        case MeshShape::cushion:
+            return BuildCushion(d);
         case MeshShape::pickaxe:
             return BuildPickaxe(d, IRON);
         case MeshShape::goldPickaxe:

@@ -4,7 +4,7 @@
 
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/WorldText.h"
+#include "engine/ui/Text.h"
 #include "game/frame/Enums.h"
 #include "game/trade/JewelersManager.h"
 

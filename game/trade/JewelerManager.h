@@ -9,13 +9,14 @@ template <class T>
 class FieldsOf;
 }
 namespace engine::ui {
-class WorldText;
+class Text;
 }
 
 class JewelersManager;
 
 // One jeweler station: passes the miner's arrival and departure on to the shared jewelers and
-// shows the stones still missing of each kind on its labels in the world.
+// shows the stones still missing of each kind on its labels (the counts of the sign over the
+// stalls, beside each gem's icon; stations may share one sign).
 class JewelerManager : public engine::Component {
 public:
     void PlayerEntered();
@@ -29,5 +30,5 @@ public:
 private:
     JewelersManager* jewelersManager = nullptr;  // received
     // One label per kind, indexed by the StoneType value.
-    std::vector<engine::ui::WorldText*> txts;
+    std::vector<engine::ui::Text*> txts;
 };

@@ -12,7 +12,6 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/WorldText.h"
 #include "game/backpack/BackpackManager.h"
 #include "game/persistence/PreferenceStore.h"
 #include "game/trade/JewelerManager.h"
@@ -81,16 +80,15 @@ protected:
         PreferenceStore& store = PreferenceStore::Instance();
         return {store.GetInt("JSPREM", -1), store.GetInt("QRZREM", -1), store.GetInt("LAPREM", -1)};
     }
-    // What station `n`'s labels read, JSP, QRZ, LAP.
-    std::vector<std::string> Labels(int n) {
-        std::vector<std::string> labels;
+    // What the sign over the stalls reads beside each gem's icon, JSP, QRZ, LAP.
+    std::vector<std::string> Sign() {
+        std::vector<std::string> sign;
         for (const char* kind : {"JSP", "QRZ", "LAP"}) {
-            labels.push_back(
-                world_
-                    ->Get<engine::ui::WorldText>("Jeweler " + std::to_string(n) + "/Labels/" + kind)
+            sign.push_back(
+                world_->Get<engine::ui::Text>(std::string("Jewelers Sign/Board/") + kind + "/Count")
                     .text());
         }
-        return labels;
+        return sign;
     }
     // What the HUD's win meter reads, JSP, QRZ, LAP, and its fill.
     std::vector<std::string> Meter() {
@@ -129,7 +127,7 @@ private:
 // Checked between the pauses: frames of 1/60 s do not land on them exactly.
 TEST_F(Jewelers, TakeMatchingStonesAPauseApartAndLeaveTheRestInTheBackpack) {
     Start({3, 2, 1}, {1, 5, 0});
-    EXPECT_EQ(Labels(1), (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_EQ(Sign(), (std::vector<std::string>{"3", "2", "1"}));
     EXPECT_EQ(Meter(), (std::vector<std::string>{"0/3", "0/2", "0/1"}));
     EXPECT_FLOAT_EQ(MeterFill(), 0.0f);
     const std::size_t from = trace.lines.size();
@@ -142,8 +140,7 @@ TEST_F(Jewelers, TakeMatchingStonesAPauseApartAndLeaveTheRestInTheBackpack) {
     world().Seconds(0.1);
     EXPECT_EQ(Carried(), (Counts{0, 3, 0}));
     // Every station shows the shared counts.
-    EXPECT_EQ(Labels(1), (std::vector<std::string>{"2", "0", "1"}));
-    EXPECT_EQ(Labels(2), Labels(1));
+    EXPECT_EQ(Sign(), (std::vector<std::string>{"2", "0", "1"}));
     // The HUD's meter counts what was delivered of the whole order.
     EXPECT_EQ(Meter(), (std::vector<std::string>{"1/3", "2/2", "0/1"}));
     EXPECT_FLOAT_EQ(MeterFill(), 3.0f / 6.0f);
@@ -239,7 +236,7 @@ TEST_F(Jewelers, TwoStationsSideBySideRunOneDelivery) {
     world().Seconds(0.5);
     EXPECT_EQ(Carried()[0], 3) << "left both: the delivery stopped";
     EXPECT_EQ(Saved(), (Counts{37, 30, 20}));
-    EXPECT_EQ(Labels(2), (std::vector<std::string>{"37", "30", "20"}));
+    EXPECT_EQ(Sign(), (std::vector<std::string>{"37", "30", "20"}));
 }
 
 TEST_F(Jewelers, RestartingKeepsTheRemaindersAndTheirLabels) {
@@ -251,8 +248,7 @@ TEST_F(Jewelers, RestartingKeepsTheRemaindersAndTheirLabels) {
     Restart();
     EXPECT_EQ(Remaining(), (Counts{2, 1, 1}));
     EXPECT_EQ(Carried(), (Counts{0, 4, 0}));
-    EXPECT_EQ(Labels(1), (std::vector<std::string>{"2", "1", "1"}));
-    EXPECT_EQ(Labels(2), Labels(1));
+    EXPECT_EQ(Sign(), (std::vector<std::string>{"2", "1", "1"}));
     // The saved remainders win over changed requirements.
     Restart([](nlohmann::json& scene) { scene["records"]["jewelryBase"]["jspReq"] = 9; });
     EXPECT_EQ(Remaining(), (Counts{2, 1, 1}));
