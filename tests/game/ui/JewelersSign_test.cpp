@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
@@ -149,6 +150,32 @@ TEST_F(JewelersSign, StandsOverTheStallsInEveryFrameAsTheCameraMoves) {
             world->Get<engine::Camera>("Main Camera").WorldToScreenPoint(head, screen);
         EXPECT_GT(shown.y, Screen(BOARD).max.y) << "the miner's head under the sign";
     }
+}
+
+// The miner walking behind the sign shows through it: everything on the board fades while any of
+// the miner shows inside it, and comes back as drawn once the miner is out from under it.
+TEST_F(JewelersSign, FadesWhileTheMinerIsBehindIt) {
+    const glm::vec2 screen(540, 1170);
+    world->input().SetScreenSize(screen);
+    engine::Transform& miner = world->Object("Miner").transform();
+    const auto& count = world->Get<engine::ui::Text>(std::string(BOARD) + "/JSP/Count");
+    const auto& face = world->Get<engine::ui::Image>(std::string(BOARD) + "/Face");
+    const float faceAlpha = face.color().a;
+    world->Seconds(1.0);
+    EXPECT_FLOAT_EQ(count.color().a, 1.0f) << "the miner at the start stands clear of it";
+    const glm::vec3 behind = world->Object("Jeweler 2").transform().position() + glm::vec3(2, 0, 2);
+    miner.SetPosition(behind + glm::vec3(0, 0.05f, 0));
+    world->Seconds(1.0);
+    const glm::vec3 feet =
+        world->Get<engine::Camera>("Main Camera")
+            .WorldToScreenPoint(miner.position() + glm::vec3(0, 0.8f, 0), screen);
+    ASSERT_TRUE(Screen(BOARD).Contains(glm::vec2(feet))) << "the miner's middle under the sign";
+    EXPECT_LT(count.color().a, 0.5f);
+    EXPECT_LT(face.color().a, 0.5f * faceAlpha);
+    miner.SetPosition({0.0f, 0.05f, 0.0f});
+    world->Seconds(1.0);
+    EXPECT_FLOAT_EQ(count.color().a, 1.0f);
+    EXPECT_FLOAT_EQ(face.color().a, faceAlpha);
 }
 
 }  // namespace
