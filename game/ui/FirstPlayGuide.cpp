@@ -104,6 +104,14 @@ void FirstPlayGuide::UpgradeManager_OnUpgradeUnlocked(UpgradeType, int) {
 
 void FirstPlayGuide::Start() {
     done_ = PreferenceStore::Instance().GetInt(GUIDE_DONE, 0) & ALL_DONE;
+    // The label keeps the room of the longest text it has held: the longest line now, so that
+    // no later line allocates in play.
+    const std::string* longest = &captions.front();
+    for (const std::string& line : captions) {
+        longest = line.size() > longest->size() ? &line : longest;
+    }
+    caption->SetText(*longest);
+    caption->SetText("");
 }
 
 int FirstPlayGuide::Taken() const {
