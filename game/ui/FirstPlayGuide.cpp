@@ -19,16 +19,6 @@
 #include "game/ui/FirstMoveHint.h"
 #include "game/ui/NextGoalArrow.h"
 
-namespace {
-
-constexpr StoneType KINDS[] = {StoneType::JSP, StoneType::QRZ, StoneType::LAP};
-
-constexpr int Bit(FirstPlayGuide::Step step) {
-    return 1 << static_cast<int>(step);
-}
-
-}  // namespace
-
 void FirstPlayGuide::Describe(engine::scene::FieldsOf<FirstPlayGuide>& f) {
     using G = FirstPlayGuide;
     f.Field("hint", &G::hint)

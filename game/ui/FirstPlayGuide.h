@@ -52,7 +52,8 @@ public:
     // The step whose caption shows now, if any.
     bool showing() const { return showing_; }
     Step step() const { return step_; }
-    bool Done(Step step) const { return (done_ & (1 << static_cast<int>(step))) != 0; }
+    static constexpr int Bit(Step step) { return 1 << static_cast<int>(step); }
+    bool Done(Step step) const { return (done_ & Bit(step)) != 0; }
 
     void BackpackManager_OnStoneAddedToBackpack(StoneType st);
     void BackpackManager_OnStoneRemovedFromBackpack(StoneType st);
@@ -74,6 +75,8 @@ protected:
     void Update() override;
 
 private:
+    static constexpr StoneType KINDS[] = {StoneType::JSP, StoneType::QRZ, StoneType::LAP};
+
     // The steps the game's state shows taken, with those saved.
     int Taken() const;
     bool CarriesNeeded() const;

@@ -24,7 +24,8 @@
 #include "tests/game/mining/MainSceneWorld.h"
 #include "tests/game/persistence/StoreTestFiles.h"
 
-namespace {
+// A namespace of its own: batched builds compile this file with others.
+namespace first_play_guide_test {
 
 using game_testing::MainSceneWorld;
 using Step = FirstPlayGuide::Step;
@@ -224,4 +225,4 @@ TEST(GuideInPlay, TheBotMeetsTheCaptionsInOrder) {
     }
 }
 
-}  // namespace
+}  // namespace first_play_guide_test
