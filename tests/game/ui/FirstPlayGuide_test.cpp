@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -14,12 +19,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/persistence/PreferenceStore.h"
 #include "game/progression/UpgradeManager.h"
+#include "game/ui/FramedPlace.h"
 #include "tests/engine/ui/TraceRecorder.h"
 #include "tests/game/mining/MainSceneWorld.h"
 #include "tests/game/persistence/StoreTestFiles.h"
@@ -222,6 +234,71 @@ TEST(GuideInPlay, TheBotMeetsTheCaptionsInOrder) {
     const int saved = PreferenceStore::Instance().GetInt(FirstPlayGuide::GUIDE_DONE, 0);
     for (Step step : {Step::Mine, Step::Sell, Step::Pay}) {
         EXPECT_TRUE(saved & (1 << static_cast<int>(step))) << FirstPlayGuide::StepName(step);
+    }
+}
+
+// On the five screen shapes players bring, with the miner on each island in turn: the plate the
+// hint and the captions show on covers no place of that island (its point and the pad's edges
+// around it), no part of the HUD and not the resting joystick.
+TEST(GuidePlate, CoversNoPlaceNorTheHudNorTheJoystick) {
+    const glm::vec3 islandCentres[] = {{0, 0, 0}, {24, 0, 0}, {24, 0, 20}};
+    const glm::vec2 islandHalves[] = {{11, 9}, {9, 8}, {11, 8.5f}};
+    constexpr float PLACE_RADIUS = 1.3f;
+    for (const glm::vec2 screen :
+         {glm::vec2(540, 1170), glm::vec2(1080, 2340), glm::vec2(1080, 1920), glm::vec2(1280, 720),
+          glm::vec2(1920, 1080)}) {
+        const std::string size =
+            std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        SCOPED_TRACE(size);
+        MainSceneWorld world;
+        world.input().SetScreenSize(screen);
+        world.Frames(1);
+        ASSERT_TRUE(world.Object(PLATE).activeInHierarchy());
+        const engine::ui::Rect plate = world.Get<engine::ui::RectTransform>(PLATE).ScreenRect();
+        const auto inside = [&plate](glm::vec2 p) {
+            return p.x > plate.min.x && p.x < plate.max.x && p.y > plate.min.y && p.y < plate.max.y;
+        };
+        EXPECT_GE(plate.min.x, 0.0f);
+        EXPECT_LE(plate.max.x, screen.x);
+        EXPECT_GE(plate.min.y, 0.0f);
+        EXPECT_LE(plate.max.y, screen.y);
+        for (const char* hud :
+             {"HUD/Level", "HUD/Resources", "HUD/Goal", "HUD/Backpack", "HUD/Settings Button"}) {
+            const engine::ui::Rect r = world.Get<engine::ui::RectTransform>(hud).ScreenRect();
+            EXPECT_TRUE(r.max.x <= plate.min.x || plate.max.x <= r.min.x ||
+                        r.max.y <= plate.min.y || plate.max.y <= r.min.y)
+                << hud;
+        }
+        const auto& joystick = world.Get<engine::ui::Joystick>("Joystick");
+        const glm::vec2 stick = joystick.RestCentre(screen);
+        const glm::vec2 nearest = glm::clamp(stick, plate.min, plate.max);
+        EXPECT_GT(glm::length(nearest - stick), joystick.RestRadius(screen)) << "the joystick";
+
+        std::vector<const engine::SceneObject*> places;
+        for (const FramedPlace* place : world.world().scene().Active<FramedPlace>()) {
+            places.push_back(&place->gameObject());
+        }
+        const auto& camera = world.Get<engine::Camera>("Main Camera");
+        for (int island = 0; island < 3; ++island) {
+            SCOPED_TRACE("island " + std::to_string(island));
+            world.Object("Miner").transform().SetPosition(islandCentres[island] +
+                                                          glm::vec3(0, 0.05f, 0));
+            world.Seconds(3.0);
+            for (const engine::SceneObject* place : places) {
+                const glm::vec3 p = place->transform().position();
+                const glm::vec3 d = p - islandCentres[island];
+                if (std::abs(d.x) > islandHalves[island].x ||
+                    std::abs(d.z) > islandHalves[island].y) {
+                    continue;
+                }
+                for (const glm::vec3 side :
+                     {glm::vec3(0), glm::vec3(PLACE_RADIUS, 0, 0), glm::vec3(-PLACE_RADIUS, 0, 0),
+                      glm::vec3(0, 0, PLACE_RADIUS), glm::vec3(0, 0, -PLACE_RADIUS)}) {
+                    EXPECT_FALSE(inside(glm::vec2(camera.WorldToScreenPoint(p + side, screen))))
+                        << place->Path();
+                }
+            }
+        }
     }
 }
 
