@@ -36,8 +36,7 @@
 #include "tests/game/mining/MainSceneWorld.h"
 #include "tests/game/persistence/StoreTestFiles.h"
 
-// A namespace of its own: batched builds compile this file with others.
-namespace first_play_guide_test {
+namespace {
 
 using game_testing::MainSceneWorld;
 using Step = FirstPlayGuide::Step;
@@ -302,4 +301,4 @@ TEST(GuidePlate, CoversNoPlaceNorTheHudNorTheJoystick) {
     }
 }
 
-}  // namespace first_play_guide_test
+}  // namespace
