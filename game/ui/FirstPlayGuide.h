@@ -39,7 +39,8 @@ class UpgradeManager;
 // need. A step is done once the game shows it was taken (a stone carried, a coin earned, an
 // upgrade bought, a coin paid into a gate, a stone delivered), however the player got there, so a
 // saved game already past a step never shows its caption. What is done is saved under GUIDE_DONE
-// (one bit a step) and never shown again. It only presents: it changes nothing in the game.
+// (one bit a step) and never shown again. Besides that key it only presents: it changes nothing
+// in the game.
 class FirstPlayGuide : public engine::Component, public engine::StateReporter {
 public:
     static constexpr std::string_view GUIDE_DONE = "GuideDone";
