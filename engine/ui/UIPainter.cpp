@@ -217,8 +217,14 @@ void UIPainter::Step(World& world) {
     const glm::vec2 heldCentre = held != nullptr ? held->ScreenRect().center() : glm::vec2(0.0f);
     popOuts_.Begin();
     for (const UISystem::DrawnGraphic& drawn : ui_.DrawOrder()) {
+        if (!popOuts_.empty()) {
+            // What pops out of a lower canvas goes under this one.
+            const Canvas* canvas = drawn.graphic->canvas();
+            popOuts_.DrawUnder(canvas != nullptr ? canvas->sortingOrder : 0, *overlay);
+        }
         const std::size_t first = overlay->vertices().size();
-        if (drawn.kind == UISystem::DrawnGraphic::Kind::Image) {
+        const bool image = drawn.kind == UISystem::DrawnGraphic::Kind::Image;
+        if (image) {
             Paint(static_cast<const Image&>(*drawn.graphic), *overlay, sprites);
         } else if (font != nullptr) {
             const auto& text = static_cast<const Text&>(*drawn.graphic);
@@ -232,7 +238,8 @@ void UIPainter::Step(World& world) {
             overlay->PressSince(first, heldCentre, held->pressedScale, held->pressedShade);
         }
         if (!popOuts_.empty()) {
-            popOuts_.Drew(*drawn.graphic, *overlay, first);
+            const bool plain = image && static_cast<const Image&>(*drawn.graphic).sprite().empty();
+            popOuts_.Drew(*drawn.graphic, plain, *overlay, first);
         }
     }
     popOuts_.End(*overlay, world.time().unscaledDeltaTime());
