@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
+#include <limits>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -144,20 +145,32 @@ struct WorldView {
 };
 
 // The part of the screen that the upright from `who`'s feet to `height` metres above them covers,
-// `radius` metres to each side; an empty one when it is not ahead of the camera.
-Rect UprightOnScreen(const WorldView& view, const Transform& who, float height, float radius) {
+// `radius` metres round it (across the view and along the ground towards it, `forward` being
+// the camera's); an empty one when it is not all ahead of the camera.
+Rect UprightOnScreen(const WorldView& view, glm::vec3 forward, const Transform& who, float height,
+                     float radius) {
     const glm::vec3 feet = who.position();
-    float feetDistance = 0.0f;
-    float headDistance = 0.0f;
-    const glm::vec2 low = view.ScreenPoint(glm::vec4(feet, 1.0f), feetDistance);
-    const glm::vec2 high =
-        view.ScreenPoint(glm::vec4(feet + glm::vec3(0.0f, height, 0.0f), 1.0f), headDistance);
-    if (feetDistance <= 0.0f || headDistance <= 0.0f) {
-        return {};
+    const glm::vec3 level{forward.x, 0.0f, forward.z};
+    const glm::vec3 along =
+        glm::length(level) > 1e-4f ? glm::normalize(level) : glm::vec3(0.0f, 0.0f, 1.0f);
+    Rect r{glm::vec2(std::numeric_limits<float>::max()),
+           glm::vec2(std::numeric_limits<float>::lowest())};
+    float nearest = std::numeric_limits<float>::max();
+    for (const float up : {0.0f, height}) {
+        for (const float ahead : {-radius, radius}) {
+            float distance = 0.0f;
+            const glm::vec2 p = view.ScreenPoint(
+                glm::vec4(feet + glm::vec3(0.0f, up, 0.0f) + ahead * along, 1.0f), distance);
+            if (distance <= 0.0f) {
+                return {};
+            }
+            nearest = std::min(nearest, distance);
+            r.min = glm::min(r.min, p);
+            r.max = glm::max(r.max, p);
+        }
     }
-    const float side = radius * view.pixelsAtUnitDistance / std::min(feetDistance, headDistance);
-    return {glm::min(low, high) - glm::vec2(side, 0.0f),
-            glm::max(low, high) + glm::vec2(side, 0.0f)};
+    const glm::vec2 side{radius * view.pixelsAtUnitDistance / nearest, 0.0f};
+    return {r.min - side, r.max + side};
 }
 
 // Labels in the world, at their objects' positions as the main camera sees them, sized by their
@@ -217,8 +230,9 @@ void PaintWorldTexts(World& world, glm::vec2 screen, const FontAtlas& font,
 
         float lift = 0.0f;
         if (label->keepClearOf() != nullptr) {
-            const Rect clear = UprightOnScreen(view, *label->keepClearOf(),
-                                               label->keepClearHeight(), label->keepClearRadius());
+            const Rect clear =
+                UprightOnScreen(view, camera->transform().forward(), *label->keepClearOf(),
+                                label->keepClearHeight(), label->keepClearRadius());
             // Tested where the label stands unlifted, so lifting never ends the reason for it.
             if (clear.size().y > 0.0f && Overlap(box, clear)) {
                 lift = box.max.y - clear.min.y + pixelSize * LIFT_GAP;
