@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <glm/common.hpp>
-#include <iterator>
 #include <stdexcept>
 
 // libstb already holds the implementation; only the declarations are included here.
@@ -22,10 +21,12 @@ constexpr int BAKE_GAP = 8;
 }  // namespace
 
 FontAtlas::FontAtlas(const std::filesystem::path& fontFile) {
-    std::ifstream in(fontFile, std::ios::binary);
-    const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
+    // Read whole at once: a character at a time was most of the atlas's making.
+    std::ifstream in(fontFile, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    std::vector<unsigned char> data(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+    in.seekg(0);
+    if (in && !in.read(reinterpret_cast<char*>(data.data()), size)) {
         throw std::runtime_error(fontFile.string() + ": cannot read the font file");
     }
     stbtt_fontinfo font;
