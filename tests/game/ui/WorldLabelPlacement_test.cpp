@@ -46,9 +46,9 @@ constexpr Stand STANDS[] = {
     {"on the gate's pad", "Gate 0-1/Pay Area", "Gate 0-1/Price", {0.0f, 0.04f, 0.0f}},
 };
 
-// In the default world painted as the window paints it, on a phone held upright and a wide
-// window: wherever the miner stands at a locked rock or a gate, the rock's "Level 2 required" and
-// the gate's price show whole on the screen and never over the miner's head and helmet.
+// In the default world painted as the window paints it, on phones held upright and wide windows:
+// wherever the miner stands at a locked rock or a gate, the rock's "Level 2 required" and the
+// gate's price show whole on the screen and never over the miner's head and helmet.
 TEST(WorldLabelPlacement, ARocksLevelAndAGatesPriceShowWholeAndClearOfTheMinersHead) {
     MainSceneWorld world;
     engine::ScreenOverlay overlay;
@@ -63,7 +63,9 @@ TEST(WorldLabelPlacement, ARocksLevelAndAGatesPriceShowWholeAndClearOfTheMinersH
         labels.push_back(l);
     }
 
-    for (const glm::vec2 screen : {glm::vec2(540, 1170), glm::vec2(1280, 720)}) {
+    for (const glm::vec2 screen :
+         {glm::vec2(540, 1170), glm::vec2(1080, 2340), glm::vec2(1080, 1920), glm::vec2(1280, 720),
+          glm::vec2(1920, 1080)}) {
         world.input().SetScreenSize(screen);
         for (const Stand& stand : STANDS) {
             SCOPED_TRACE(std::string(stand.where) + " at " + std::to_string(int(screen.x)));
@@ -98,10 +100,10 @@ TEST(WorldLabelPlacement, ARocksLevelAndAGatesPriceShowWholeAndClearOfTheMinersH
                     }
                 }
             }
-            EXPECT_FALSE(label.Overlaps(head)) << "lift " << shown.lift()
-                << "label " << label.min.x << "," << label.min.y << " to " << label.max.x << ","
-                << label.max.y << "; head " << head.min.x << "," << head.min.y << " to "
-                << head.max.x << "," << head.max.y;
+            EXPECT_FALSE(label.Overlaps(head))
+                << "lift " << shown.lift() << "label " << label.min.x << "," << label.min.y
+                << " to " << label.max.x << "," << label.max.y << "; head " << head.min.x << ","
+                << head.min.y << " to " << head.max.x << "," << head.max.y;
             EXPECT_GE(label.min.x, 0.0f);
             EXPECT_GE(label.min.y, 0.0f);
             EXPECT_LE(label.max.x, screen.x);
