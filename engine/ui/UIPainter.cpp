@@ -139,6 +139,9 @@ struct WorldView {
         const glm::vec4 clip = viewProjection * p;
         // For this projection w is the distance ahead of the camera.
         distance = clip.w > nearClip ? clip.w : 0.0f;
+        if (distance <= 0.0f) {
+            return glm::vec2(0.0f);
+        }
         const glm::vec2 ndc = glm::vec2(clip) / clip.w;
         return {(ndc.x * 0.5f + 0.5f) * screen.x, (0.5f - ndc.y * 0.5f) * screen.y};
     }
