@@ -131,6 +131,18 @@ bool Blocks(const btCollisionObject* self, const btBroadphaseProxy* selfProxy,
     return object != self && !IsTrigger(object) && MasksMeet(selfProxy, proxy);
 }
 
+// Whether the proxy's shape, where it stands, lies wholly apart from the box [low, high] along some
+// axis, so that nothing inside the box can touch it. The broadphase grows every box by a contact
+// margin as wide as a mover's skin, and would otherwise hand each query the ground it stands on.
+bool Apart(const btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    btVector3 min;
+    btVector3 max;
+    object->getCollisionShape()->getAabb(object->getWorldTransform(), min, max);
+    return max.x() < low.x() || max.y() < low.y() || max.z() < low.z() || min.x() > high.x() ||
+           min.y() > high.y() || min.z() > high.z();
+}
+
 class SolidRayCallback : public btCollisionWorld::ClosestRayResultCallback {
 public:
     SolidRayCallback(const btVector3& from, const btVector3& to, std::int32_t layerMask)
@@ -147,11 +159,17 @@ private:
 
 class SolidSweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SolidSweepCallback(const btCollisionObject* self, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self_(self), direction_(to - from) {}
+    // `low` and `high` bound the mover's shape over the whole way.
+    SolidSweepCallback(const btCollisionObject* self, const btVector3& from, const btVector3& to,
+                       const btVector3& low, const btVector3& high)
+        : ClosestConvexResultCallback(from, to),
+          self_(self),
+          direction_(to - from),
+          low_(low),
+          high_(high) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Blocks(self_, self_->getBroadphaseHandle(), proxy);
+        return Blocks(self_, self_->getBroadphaseHandle(), proxy) && !Apart(proxy, low_, high_);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
@@ -170,14 +188,18 @@ public:
 private:
     const btCollisionObject* self_;
     btVector3 direction_;
+    btVector3 low_;
+    btVector3 high_;
 };
 
 class PenetrationCallback : public btCollisionWorld::ContactResultCallback {
 public:
-    explicit PenetrationCallback(const btCollisionObject* self) : self_(self) {}
+    explicit PenetrationCallback(const btCollisionObject* self) : self_(self) {
+        self->getCollisionShape()->getAabb(self->getWorldTransform(), low_, high_);
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Blocks(self_, self_->getBroadphaseHandle(), proxy);
+        return Blocks(self_, self_->getBroadphaseHandle(), proxy) && !Apart(proxy, low_, high_);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
@@ -196,6 +218,8 @@ public:
 
 private:
     const btCollisionObject* self_;
+    btVector3 low_;
+    btVector3 high_;
     btScalar deepest_ = 0;
     btVector3 push_{0, 0, 0};
 };
@@ -304,6 +328,9 @@ void PhysicsWorld::Add(Collider& collider) {
     bullet_->world.addCollisionObject(collider.body_.get(), collider.filterGroup(),
                                       collider.filterMask());
     collider.registered_ = true;
+    if (!collider.trigger()) {
+        ++solidVersion_;
+    }
     collider.index_ = colliders_.size();
     colliders_.push_back(&collider);
 }
@@ -316,6 +343,10 @@ void PhysicsWorld::Rejoin(Collider& collider) {
 }
 
 void PhysicsWorld::MarkDirty(Collider& collider) {
+    // Counted now too: a mover in this frame's updates reads its own new place before the step.
+    if (!collider.trigger()) {
+        ++solidVersion_;
+    }
     if (!collider.dirty_) {
         collider.dirty_ = true;
         dirty_.push_back(&collider);
@@ -368,6 +399,9 @@ void PhysicsWorld::Apply(Collider& collider) {
         case Collider::Sync::Refiltered:
             Rejoin(collider);
             break;
+    }
+    if (!collider.trigger()) {
+        ++solidVersion_;
     }
     changed_.push_back(&collider);
 }
@@ -450,7 +484,15 @@ std::optional<RaycastHit> PhysicsWorld::Sweep(const Collider& mover, const glm::
     const btMatrix3x3& basis = self->getWorldTransform().getBasis();
     const btTransform start(basis, physics::ToBullet(from));
     const btTransform end(basis, physics::ToBullet(to));
-    SolidSweepCallback callback(self, start.getOrigin(), end.getOrigin());
+    btVector3 low;
+    btVector3 high;
+    mover.shape_->getAabb(start, low, high);
+    btVector3 endLow;
+    btVector3 endHigh;
+    mover.shape_->getAabb(end, endLow, endHigh);
+    low.setMin(endLow);
+    high.setMax(endHigh);
+    SolidSweepCallback callback(self, start.getOrigin(), end.getOrigin(), low, high);
     bullet_->world.convexSweepTest(mover.shape_.get(), start, end, callback);
     if (!callback.hasHit()) {
         return std::nullopt;
