@@ -157,19 +157,98 @@ private:
     std::int32_t layerMask_;
 };
 
+// Where an upright capsule going straight down from `from` by `drop` first meets a box, when that
+// is on the box's top face (its own +y side, facing up): then it has a closed form, exact where
+// the general sweep's iterations stop near the surface. False when the closed form does not
+// answer: the capsule's lowest point would come down off the face, or is already through its
+// plane. A `fraction` above 1 means no contact within the drop.
+bool DownOntoTop(const btCapsuleShape& capsule, const btVector3& from, btScalar drop,
+                 const btCollisionObject& box, btScalar& fraction, btVector3& point,
+                 btVector3& normal) {
+    const btTransform& placed = box.getWorldTransform();
+    const btVector3 up = placed.getBasis().getColumn(1);
+    if (up.y() < btScalar(0.1)) {
+        return false;
+    }
+    const btVector3 half =
+        static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+    // The capsule's nearest point to a face turned up is on its lower cap, below the lower end.
+    const btVector3 lowerEnd = from - btVector3(0, capsule.getHalfHeight(), 0);
+    const btScalar gap =
+        (lowerEnd - (placed.getOrigin() + up * half.y())).dot(up) - capsule.getRadius();
+    if (gap < 0) {
+        return false;
+    }
+    const btScalar fallen = gap / up.y();
+    const btVector3 contact = lowerEnd - btVector3(0, fallen, 0) - up * capsule.getRadius();
+    const btVector3 local = placed.invXform(contact);
+    if (btFabs(local.x()) > half.x() || btFabs(local.z()) > half.z()) {
+        return false;
+    }
+    fraction = fallen / drop;
+    point = contact;
+    normal = up;
+    return true;
+}
+
 class SolidSweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    // `low` and `high` bound the mover's shape over the whole way.
+    // `low` and `high` bound the mover's shape over the whole way; `capsuleDown` is the mover's
+    // shape when it is an upright capsule going straight down.
     SolidSweepCallback(const btCollisionObject* self, const btVector3& from, const btVector3& to,
-                       const btVector3& low, const btVector3& high)
+                       const btVector3& low, const btVector3& high,
+                       const btCapsuleShape* capsuleDown)
         : ClosestConvexResultCallback(from, to),
           self_(self),
           direction_(to - from),
           low_(low),
-          high_(high) {}
+          high_(high),
+          capsuleDown_(capsuleDown) {}
 
+    // Boxes met on their top face going down are answered here, the rest by Bullet's sweep.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Blocks(self_, self_->getBroadphaseHandle(), proxy) && !Apart(proxy, low_, high_);
+        if (!Blocks(self_, self_->getBroadphaseHandle(), proxy) || Apart(proxy, low_, high_)) {
+            return false;
+        }
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (capsuleDown_ == nullptr ||
+            object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            return true;
+        }
+        btScalar fraction = 0;
+        btVector3 point;
+        btVector3 normal;
+        if (!DownOntoTop(*capsuleDown_, m_convexFromWorld, -direction_.y(), *object, fraction,
+                         point, normal)) {
+            return true;
+        }
+        if (fraction <= btScalar(1) && fraction < topFraction_) {
+            topFraction_ = fraction;
+            topPoint_ = point;
+            topNormal_ = normal;
+            topObject_ = object;
+        }
+        return false;
+    }
+
+    // The nearer of Bullet's hit and the nearest top face met; false when neither was.
+    bool Nearest(btScalar& fraction, btVector3& point, btVector3& normal,
+                 const btCollisionObject*& object) const {
+        if (hasHit() && m_closestHitFraction <= topFraction_) {
+            fraction = m_closestHitFraction;
+            point = m_hitPointWorld;
+            normal = m_hitNormalWorld;
+            object = m_hitCollisionObject;
+            return true;
+        }
+        if (topObject_ == nullptr) {
+            return false;
+        }
+        fraction = topFraction_;
+        point = topPoint_;
+        normal = topNormal_;
+        object = topObject_;
+        return true;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
@@ -190,6 +269,12 @@ private:
     btVector3 direction_;
     btVector3 low_;
     btVector3 high_;
+    const btCapsuleShape* capsuleDown_;
+    // The nearest top face met (Bullet asks needsCollision through a const callback).
+    mutable btScalar topFraction_ = 2;
+    mutable btVector3 topPoint_{0, 0, 0};
+    mutable btVector3 topNormal_{0, 1, 0};
+    mutable const btCollisionObject* topObject_ = nullptr;
 };
 
 class PenetrationCallback : public btCollisionWorld::ContactResultCallback {
@@ -492,13 +577,23 @@ std::optional<RaycastHit> PhysicsWorld::Sweep(const Collider& mover, const glm::
     mover.shape_->getAabb(end, endLow, endHigh);
     low.setMin(endLow);
     high.setMax(endHigh);
-    SolidSweepCallback callback(self, start.getOrigin(), end.getOrigin(), low, high);
+    const bool straightDown = from.x == to.x && from.z == to.z && to.y < from.y;
+    const btCapsuleShape* capsule = mover.shape_->getShapeType() == CAPSULE_SHAPE_PROXYTYPE
+                                        ? static_cast<const btCapsuleShape*>(mover.shape_.get())
+                                        : nullptr;
+    const bool capsuleDown = straightDown && capsule != nullptr && capsule->getUpAxis() == 1 &&
+                             basis == btMatrix3x3::getIdentity();
+    SolidSweepCallback callback(self, start.getOrigin(), end.getOrigin(), low, high,
+                                capsuleDown ? capsule : nullptr);
     bullet_->world.convexSweepTest(mover.shape_.get(), start, end, callback);
-    if (!callback.hasHit()) {
+    btScalar fraction = 0;
+    btVector3 point;
+    btVector3 normal;
+    const btCollisionObject* object = nullptr;
+    if (!callback.Nearest(fraction, point, normal, object)) {
         return std::nullopt;
     }
-    return MakeHit(callback.m_hitPointWorld, callback.m_hitNormalWorld,
-                   callback.m_closestHitFraction * length, callback.m_hitCollisionObject);
+    return MakeHit(point, normal, fraction * length, object);
 }
 
 glm::vec3 PhysicsWorld::Penetration(Collider& mover, const glm::vec3& center) {
