@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
@@ -85,10 +86,38 @@ bool SphereOverlapsBox(const btCollisionObject& sphere, const btCollisionObject&
     return inside || local.distance2(nearest) < radius * radius;
 }
 
+// Whether an axis of a turned shape stands straight up (to within rounding).
+bool Upright(const btVector3& axis) {
+    return btFabs(axis.x()) + btFabs(axis.z()) < btScalar(1e-6) && axis.y() > 0;
+}
+
+// A capsule standing upright against a box turned only about the vertical (a walker against the
+// world's zones): the distance from the capsule's straight part to the box, in the box's frame,
+// is in closed form. Empty for other placements.
+std::optional<bool> UprightCapsuleOverlapsBox(const btCollisionObject& capsule,
+                                              const btCollisionObject& box) {
+    const auto* shape = static_cast<const btCapsuleShape*>(capsule.getCollisionShape());
+    const btTransform& boxPlace = box.getWorldTransform();
+    if (!Upright(capsule.getWorldTransform().getBasis().getColumn(shape->getUpAxis())) ||
+        !Upright(boxPlace.getBasis().getColumn(1))) {
+        return std::nullopt;
+    }
+    const btVector3 half =
+        static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 local = boxPlace.invXform(capsule.getWorldTransform().getOrigin());
+    const btScalar dx = std::max(btFabs(local.x()) - half.x(), btScalar(0));
+    const btScalar dy =
+        std::max(btFabs(local.y()) - shape->getHalfHeight() - half.y(), btScalar(0));
+    const btScalar dz = std::max(btFabs(local.z()) - half.z(), btScalar(0));
+    const btScalar radius = shape->getRadius();
+    return dx * dx + dy * dy + dz * dz < radius * radius;
+}
+
 // Whether two convex shapes share volume (shapes that only touch may count either way). Balls
-// against balls and boxes, the stones' case, are answered directly; the rest by GJK on the shapes'
-// cores, which needs neither the penetration depth nor the contact points that collision response
-// would: the cores overlap, or lie closer than the margins that round them.
+// against balls and boxes, the stones' case, and upright capsules against upright boxes, the
+// walker's, are answered directly; the rest by GJK on the shapes' cores, which needs neither the
+// penetration depth nor the contact points that collision response would: the cores overlap, or lie
+// closer than the margins that round them.
 bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
     const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
     const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
@@ -103,6 +132,15 @@ bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
         }
     } else if (typeB == SPHERE_SHAPE_PROXYTYPE && typeA == BOX_SHAPE_PROXYTYPE) {
         return SphereOverlapsBox(b, a);
+    }
+    if (typeA == CAPSULE_SHAPE_PROXYTYPE && typeB == BOX_SHAPE_PROXYTYPE) {
+        if (const auto overlap = UprightCapsuleOverlapsBox(a, b)) {
+            return *overlap;
+        }
+    } else if (typeB == CAPSULE_SHAPE_PROXYTYPE && typeA == BOX_SHAPE_PROXYTYPE) {
+        if (const auto overlap = UprightCapsuleOverlapsBox(b, a)) {
+            return *overlap;
+        }
     }
     btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
     if (guess.fuzzyZero()) {
