@@ -195,23 +195,58 @@ private:
     std::int32_t layerMask_;
 };
 
-// Where an upright capsule going straight down from `from` by `drop` first meets a box, when that
-// is on the box's top face (its own +y side, facing up): then it has a closed form, exact where
-// the general sweep's iterations stop near the surface. False when the closed form does not
-// answer: the capsule's lowest point would come down off the face, or is already through its
-// plane. A `fraction` above 1 means no contact within the drop.
+// Where an upright capsule going straight down from `from` by `drop` first meets a box that stands
+// upright (turned only about the vertical): its lower cap comes down on the top face, on the rim
+// of it, or never, when the capsule passes beside the box. False when the capsule is already
+// lower than the top where it overlaps the box's footprint: the general sweep answers that.
+bool DownOntoUprightBox(const btCapsuleShape& capsule, const btVector3& lowerEnd, btScalar drop,
+                        const btCollisionObject& box, const btVector3& half, btScalar& fraction,
+                        btVector3& point, btVector3& normal) {
+    const btTransform& placed = box.getWorldTransform();
+    const btScalar radius = capsule.getRadius();
+    const btVector3 local = placed.invXform(lowerEnd);
+    // The nearest point of the top face to the capsule's axis, and how far across that is.
+    const btVector3 rim(btClamped(local.x(), -half.x(), half.x()), half.y(),
+                        btClamped(local.z(), -half.z(), half.z()));
+    const btScalar across2 = (local.x() - rim.x()) * (local.x() - rim.x()) +
+                             (local.z() - rim.z()) * (local.z() - rim.z());
+    if (across2 >= radius * radius) {
+        fraction = 2;
+        return true;
+    }
+    // The lower end comes down to where the cap meets the rim point.
+    const btScalar fallen = (local.y() - half.y()) - btSqrt(radius * radius - across2);
+    if (fallen < 0) {
+        return false;
+    }
+    const btVector3 end(local.x(), local.y() - fallen, local.z());
+    fraction = fallen / drop;
+    point = placed(rim);
+    normal = placed.getBasis() * ((end - rim) / radius);
+    return true;
+}
+
+// Where an upright capsule going straight down from `from` by `drop` first meets a box, in closed
+// form, exact where the general sweep's iterations stop near the surface: any box standing
+// upright, and a tilted one when the capsule comes down on its top face (its own +y side, facing
+// up). False when the closed form does not answer: on a tilted box the capsule's lowest point
+// would come down off the face, or is already through its plane. A `fraction` above 1 means no
+// contact within the drop.
 bool DownOntoTop(const btCapsuleShape& capsule, const btVector3& from, btScalar drop,
                  const btCollisionObject& box, btScalar& fraction, btVector3& point,
                  btVector3& normal) {
     const btTransform& placed = box.getWorldTransform();
     const btVector3 up = placed.getBasis().getColumn(1);
-    if (up.y() < btScalar(0.1)) {
-        return false;
-    }
     const btVector3 half =
         static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
     // The capsule's nearest point to a face turned up is on its lower cap, below the lower end.
     const btVector3 lowerEnd = from - btVector3(0, capsule.getHalfHeight(), 0);
+    if (Upright(up)) {
+        return DownOntoUprightBox(capsule, lowerEnd, drop, box, half, fraction, point, normal);
+    }
+    if (up.y() < btScalar(0.1)) {
+        return false;
+    }
     const btScalar gap =
         (lowerEnd - (placed.getOrigin() + up * half.y())).dot(up) - capsule.getRadius();
     if (gap < 0) {

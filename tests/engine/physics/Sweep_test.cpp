@@ -58,12 +58,31 @@ TEST_P(SweepDown, StopsWhereTheCapsuleFirstTouches) {
     EXPECT_FALSE(physics.Sweep(mover, from, stop + glm::vec3(0.0f, 0.01f, 0.0f)).has_value());
 }
 
+// Going straight down beside a box, a capsule whose round end clears the box's rim by a little
+// meets nothing; a little nearer, it comes down on the rim.
+TEST(SweepDownBeside, ABoxItsRoundEndClearsIsNeverMet) {
+    RuntimeFixture fixture(engine::EngineRegistry());
+    fixture.Load(R"({"objects": [
+        {"name": "Box", "components": [{"type": "BoxCollider", "size": [4, 1, 2]}]},
+        {"name": "Mover", "position": [50, 0, 50], "components": [
+          {"type": "CharacterController", "radius": 0.5, "height": 2}]}]})");
+    fixture.Frames(1);
+    auto& physics = *fixture.world().Find<engine::PhysicsWorld>();
+    auto& mover = fixture.Get<engine::CharacterController>("Mover");
+    const glm::vec3 down{0.0f, -8.0f, 0.0f};
+    EXPECT_FALSE(physics.Sweep(mover, {2.36f, 4.0f, 1.36f}, glm::vec3(2.36f, 4.0f, 1.36f) + down));
+    EXPECT_FALSE(physics.Sweep(mover, {0.0f, 4.0f, 1.52f}, glm::vec3(0.0f, 4.0f, 1.52f) + down));
+    EXPECT_TRUE(physics.Sweep(mover, {2.34f, 4.0f, 1.34f}, glm::vec3(2.34f, 4.0f, 1.34f) + down));
+    EXPECT_TRUE(physics.Sweep(mover, {0.0f, 4.0f, 1.48f}, glm::vec3(0.0f, 4.0f, 1.48f) + down));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, SweepDown,
     ::testing::Values(DropCase{"Level", "[0, 0, 0]", 0.3f, -0.2f, true},
                       DropCase{"LevelNearACorner", "[0, 0, 0]", 1.95f, 0.95f, true},
                       DropCase{"LevelOverTheEdge", "[0, 0, 0]", 2.3f, 0.0f, false},
                       DropCase{"TurnedAboutUp", "[0, 30, 0]", 1.2f, 0.4f, true},
+                      DropCase{"TurnedOverTheEdge", "[0, 30, 0]", 2.1f, 0.0f, false},
                       DropCase{"Tilted", "[20, 0, 0]", -1.0f, 0.5f, true},
                       DropCase{"TiltedOffTheHighEdge", "[20, 0, 0]", 0.0f, -1.05f, false},
                       DropCase{"UpsideDown", "[180, 0, 0]", 0.5f, 0.0f, false}),
