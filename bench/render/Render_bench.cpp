@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -78,6 +79,13 @@ struct Drawing {
     bool present = false;
 };
 
+// CPU time the whole process has used, every thread counted (the software renderer's included).
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Steps and renders frames of a scene offscreen, waiting for each to finish; reports frames a
 // second and heap allocations a frame once warm.
 void RenderFrames(benchmark::State& state, const std::function<void(engine::Runtime&)>& load,
@@ -114,9 +122,15 @@ void RenderFrames(benchmark::State& state, const std::function<void(engine::Runt
             frame();
         }
         const long before = bench_support::Allocations();
+        const double cpuBefore = ProcessCpuSeconds();
         for (auto _ : state) {
             frame();
         }
+        // Every thread's CPU time a frame, in ms: what the frame costs whatever the machine's
+        // load, which stretches the real time of a frame but not the work in it.
+        state.counters["cpuMs"] =
+            1000.0 * (ProcessCpuSeconds() - cpuBefore) /
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         state.counters["allocs/frame"] =
             static_cast<double>(bench_support::Allocations() - before) /
             static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
