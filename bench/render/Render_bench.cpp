@@ -177,6 +177,26 @@ BENCHMARK(BM_RenderDefaultWorldWithHud)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The frame a phone's browser draws: there the compositor stretches the canvas for free, so the
+// render scale sets the canvas's own size and the whole frame, its HUD laid out for that size, is
+// drawn at it with no stretch of the game's own. Scales are the chooser's steps, in eighths.
+void BM_RenderPhoneOnStretchedSurface(benchmark::State& state) {
+    Drawing drawing;
+    drawing.size =
+        engine::SceneRenderer::SceneSize({1080, 2340}, static_cast<float>(state.range(0)) / 8.0f);
+    drawing.hud = true;
+    drawing.present = true;
+    RenderFrames(
+        state,
+        [](engine::Runtime& r) { r.LoadScene(std::string(GEM_ASSETS_DIR) + "/scenes/main.json"); },
+        drawing);
+}
+BENCHMARK(BM_RenderPhoneOnStretchedSurface)
+    ->ArgNames({"eighths"})
+    ->DenseRange(4, 8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // A world with nothing in it but the camera on a phone held upright, at render scales 1 and 0.5:
 // below 1, what is left is the stretch of the world's picture over the window.
 void BM_RenderEmptyWorld(benchmark::State& state) {

@@ -246,7 +246,22 @@ async function measure(page, cdp, ms) {
     js: performance.memory ? performance.memory.usedJSHeapSize : 0,
   }));
   return { frameMs: (Date.now() - t0) / frames, scriptMsPerFrame: (1000 * script) / frames,
-           ...memory };
+           canvas: await canvasSize(page), ...memory };
+}
+
+// The canvas's backing store, in pixels.
+async function canvasSize(page) {
+  return page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+}
+
+// The render scale sets the canvas's backing store (the browser stretches it over the page): of
+// the page's aspect, at most the screen's pixels and never under 1.5 of them to a CSS pixel, where
+// the HUD stays sharp.
+function assertCanvasFor([width, height], cssWidth, cssHeight, pixelRatio) {
+  assert.ok(width <= cssWidth * pixelRatio && width >= cssWidth * 1.5 - 1,
+            `the canvas is ${width} wide for ${cssWidth} CSS pixels at ${pixelRatio}x`);
+  assert.ok(Math.abs(height - width * cssHeight / cssWidth) <= 1,
+            `the canvas's ${width} x ${height} keeps the page's ${cssWidth} x ${cssHeight}`);
 }
 
 test('a phone plays the game by touch, and its progress stays in the browser', async (t) => {
@@ -277,6 +292,7 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
   });
 
   Object.assign(figures, await measure(page, cdp, 5000));
+  assertCanvasFor(figures.canvas, 390, 844, 3);
   await page.screenshot({ path: path.join(results, 'phone-portrait.png') });
 
   await t.test('a tap on the settings button and the sound switch turns sound off, ' +
@@ -379,13 +395,13 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
   await t.test('turned sideways, the game lays out for a landscape phone', async () => {
     await page.setViewportSize({ width: 844, height: 390 });
     await framesPass(page, 10);
-    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    assert.deepEqual(size, [844 * 3, 390 * 3]);
+    assertCanvasFor(await canvasSize(page), 844, 390, 3);
     await page.screenshot({ path: path.join(results, 'phone-landscape.png') });
   });
 
   console.log(`web figures: first frame ${figures.firstFrameMs} ms after the page was asked ` +
-              `for; ${figures.frameMs.toFixed(1)} ms a frame at 1170x2532, of which the page's code ` +
+              `for; ${figures.frameMs.toFixed(1)} ms a frame on a 1170x2532 screen (the canvas at ` +
+              `${figures.canvas.join('x')}), of which the page's code ` +
               `${figures.scriptMsPerFrame.toFixed(1)} ms; memory ` +
               `${(figures.wasm / 2 ** 20).toFixed(0)} MiB WebAssembly, ` +
               `${(figures.js / 2 ** 20).toFixed(1)} MiB JavaScript`);
