@@ -13,6 +13,7 @@
 #include "engine/platform/Runtime.h"
 #include "engine/platform/ScratchDataDirectory.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/SimScript.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowActivity.h"
 #include "engine/platform/WindowRunner.h"
@@ -78,7 +79,6 @@ private:
     int Finish(int status);
     // Offers the renderer's font and sprite atlases to the world.
     void ProvideRendererServices();
-    void Step();
     // Feeds the chooser one frame's work against the frame's budget, `target` seconds.
     void ChooseRenderScale(double target, Clock::duration work);
     // Draws at `scale` from the next frame: the window's surface at that size where the system
@@ -105,6 +105,7 @@ private:
     std::optional<SdlInput> sdlInput_;
     std::optional<ReplayRecorder> recorder_;
     std::optional<ReplayChecker> checker_;
+    std::optional<SimScript> script_;
     std::optional<std::string> differs_;
     // Made at the first frame, when the scene has set its target frame rate.
     std::optional<RenderScaleChooser> chooser_;
