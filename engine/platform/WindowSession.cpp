@@ -128,6 +128,11 @@ void WindowSession::SetRenderScale(float scale) {
     }
 }
 
+void WindowSession::FixRenderScale(float scale) {
+    chooseScale_ = false;
+    SetRenderScale(scale);
+}
+
 void WindowSession::SurfaceResized() {
     sdlInput_->SetSizes(window_.windowSize(), window_.drawableSize());
     ApplySafeArea();

@@ -67,6 +67,9 @@ public:
     // to the UI in the drawable's pixels now and whenever the drawable's size changes.
     void SetSafeAreaInsets(const ui::UISystem::Insets& points);
 
+    // Draws at `scale` from the next frame on and stops choosing it, as `--render-scale` does.
+    void FixRenderScale(float scale);
+
     Runtime& runtime() { return *runtime_; }
     // Frames stepped so far.
     int frames() const { return frame_; }

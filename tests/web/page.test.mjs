@@ -370,6 +370,15 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
                      Array.from(Buffer.from('not a store file')));
   });
 
+  await t.test('at a render scale of 0.5 the canvas is half the screen\'s pixels, which the ' +
+               'browser stretches over the page', async () => {
+    await page.evaluate(() => Module._gemisles_fix_render_scale(0.5));
+    await framesPass(page, 5);
+    assert.deepEqual(await canvasSize(page), [585, 1266]);
+    await page.screenshot({ path: path.join(results, 'phone-half-scale.png') });
+  });
+
+  // (From here on at that scale: the taps and the safe area in the canvas's fewer pixels.)
   await t.test('with a notch and a home bar, the HUD moves inside the safe area', async () => {
     const insets = { top: 47, bottom: 34, left: 0, right: 0 };
     await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });

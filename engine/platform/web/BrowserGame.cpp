@@ -109,6 +109,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gemisles_set_safe_area(float top, float rig
     }
 }
 
+// Fixes the render scale (0.25 to 1), as `gemisles play --render-scale` does: for tests, which
+// see the canvas drawn at that size.
+extern "C" EMSCRIPTEN_KEEPALIVE void gemisles_fix_render_scale(float scale) {
+    if (engine::web::playing != nullptr) {
+        engine::web::playing->FixRenderScale(scale);
+    }
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* gemisles_state() {
     static std::string text;
     text = engine::web::playing != nullptr
