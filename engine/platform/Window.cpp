@@ -101,7 +101,13 @@ Window::~Window() {
 
 glm::ivec2 Window::drawableSize() const {
     glm::ivec2 size{0};
+#ifdef __EMSCRIPTEN__
+    // The canvas's backing store itself: SDL works it out from the window's points and the pixel
+    // ratio, which the render scale makes smaller.
+    emscripten_get_canvas_element_size(CANVAS, &size.x, &size.y);
+#else
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+#endif
     return size;
 }
 

@@ -227,6 +227,29 @@ async function coloursShown(page) {
   }, png);
 }
 
+// The mean difference of two screenshots of the same size, per channel, over a grid of pixels.
+async function meanDifference(page, a, b) {
+  return page.evaluate(async ([first, second]) => {
+    const pixelsOf = async (data) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const [x, y] = [await pixelsOf(first), await pixelsOf(second)];
+    let sum = 0;
+    let count = 0;
+    for (let i = 0; i < x.data.length; i += 4 * 7) {
+      for (let c = 0; c < 3; c++) {
+        sum += Math.abs(x.data[i + c] - y.data[i + c]);
+        count += 1;
+      }
+    }
+    return sum / count;
+  }, [a.toString('base64'), b.toString('base64')]);
+}
+
 // The time a frame takes, how much of it the page's own code runs (the game's step and its GL
 // calls; the rest is the browser drawing and compositing), and the memory in use, over `ms` of
 // play.
@@ -372,9 +395,15 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
 
   await t.test('at a render scale of 0.5 the canvas is half the screen\'s pixels, which the ' +
                'browser stretches over the page', async () => {
+    const strip = { x: 0, y: 0, width: 390, height: 150 };
+    const full = await page.screenshot({ clip: strip });
     await page.evaluate(() => Module._gemisles_fix_render_scale(0.5));
     await framesPass(page, 5);
     assert.deepEqual(await canvasSize(page), [585, 1266]);
+    // The HUD along the top is where it was, only softer: the whole frame is drawn into the
+    // smaller canvas, not a corner of a frame of the old size.
+    const difference = await meanDifference(page, full, await page.screenshot({ clip: strip }));
+    assert.ok(difference < 12, `the HUD's strip differs by ${difference.toFixed(1)} on average`);
     await page.screenshot({ path: path.join(results, 'phone-half-scale.png') });
   });
 
