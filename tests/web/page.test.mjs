@@ -404,6 +404,7 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
     // smaller canvas, not a corner of a frame of the old size.
     const difference = await meanDifference(page, full, await page.screenshot({ clip: strip }));
     assert.ok(difference < 12, `the HUD's strip differs by ${difference.toFixed(1)} on average`);
+    figures.atHalfScale = await measure(page, cdp, 3000);
     await page.screenshot({ path: path.join(results, 'phone-half-scale.png') });
   });
 
@@ -440,7 +441,10 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
   console.log(`web figures: first frame ${figures.firstFrameMs} ms after the page was asked ` +
               `for; ${figures.frameMs.toFixed(1)} ms a frame on a 1170x2532 screen (the canvas at ` +
               `${figures.canvas.join('x')}), of which the page's code ` +
-              `${figures.scriptMsPerFrame.toFixed(1)} ms; memory ` +
+              `${figures.scriptMsPerFrame.toFixed(1)} ms; at half scale ` +
+              `${figures.atHalfScale.frameMs.toFixed(1)} ms a frame (the canvas at ` +
+              `${figures.atHalfScale.canvas.join('x')}), the page's code ` +
+              `${figures.atHalfScale.scriptMsPerFrame.toFixed(1)} ms; memory ` +
               `${(figures.wasm / 2 ** 20).toFixed(0)} MiB WebAssembly, ` +
               `${(figures.js / 2 ** 20).toFixed(1)} MiB JavaScript`);
   await context.close();
