@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -78,6 +79,13 @@ struct Drawing {
     bool present = false;
 };
 
+// CPU time the whole process has used, every thread counted (the software renderer's included).
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Steps and renders frames of a scene offscreen, waiting for each to finish; reports frames a
 // second and heap allocations a frame once warm.
 void RenderFrames(benchmark::State& state, const std::function<void(engine::Runtime&)>& load,
@@ -114,9 +122,15 @@ void RenderFrames(benchmark::State& state, const std::function<void(engine::Runt
             frame();
         }
         const long before = bench_support::Allocations();
+        const double cpuBefore = ProcessCpuSeconds();
         for (auto _ : state) {
             frame();
         }
+        // Every thread's CPU time a frame, in ms: what the frame costs whatever the machine's
+        // load, which stretches the real time of a frame but not the work in it.
+        state.counters["cpuMs"] =
+            1000.0 * (ProcessCpuSeconds() - cpuBefore) /
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         state.counters["allocs/frame"] =
             static_cast<double>(bench_support::Allocations() - before) /
             static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -160,6 +174,26 @@ BENCHMARK(BM_RenderDefaultWorldWithHud)
     ->ArgNames({"w", "h", "scale%"})
     ->ArgsProduct({{1280}, {720}, {100, 75, 50}})
     ->ArgsProduct({{1080}, {2340}, {100, 88, 75, 63, 50}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The frame a phone's browser draws: there the compositor stretches the canvas for free, so the
+// render scale sets the canvas's own size and the whole frame, its HUD laid out for that size, is
+// drawn at it with no stretch of the game's own. Scales are the chooser's steps, in eighths.
+void BM_RenderPhoneOnStretchedSurface(benchmark::State& state) {
+    Drawing drawing;
+    drawing.size =
+        engine::SceneRenderer::SceneSize({1080, 2340}, static_cast<float>(state.range(0)) / 8.0f);
+    drawing.hud = true;
+    drawing.present = true;
+    RenderFrames(
+        state,
+        [](engine::Runtime& r) { r.LoadScene(std::string(GEM_ASSETS_DIR) + "/scenes/main.json"); },
+        drawing);
+}
+BENCHMARK(BM_RenderPhoneOnStretchedSurface)
+    ->ArgNames({"eighths"})
+    ->DenseRange(4, 8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -2,12 +2,37 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
+#include "engine/render/RenderScaleChooser.h"
 
 namespace engine {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The page's canvas, which SDL draws into.
+constexpr const char* CANVAS = "#canvas";
+// The UI stays sharp down to this many of the screen's pixels to a point (a CSS pixel).
+constexpr double SHARP_PIXELS_A_POINT = 1.5;
+
+// The backing store's size for the canvas's size on the page at `scale` of the screen's pixels.
+glm::ivec2 CanvasSize(float scale) {
+    double width = 0.0;
+    double height = 0.0;
+    emscripten_get_element_css_size(CANVAS, &width, &height);
+    const double ratio = emscripten_get_device_pixel_ratio() * scale;
+    return {std::max(1, static_cast<int>(std::lround(width * ratio))),
+            std::max(1, static_cast<int>(std::lround(height * ratio)))};
+}
+#endif
 
 void RequestContext(gl::Profile profile) {
     const bool es = profile == gl::Profile::ES3;
@@ -76,7 +101,13 @@ Window::~Window() {
 
 glm::ivec2 Window::drawableSize() const {
     glm::ivec2 size{0};
+#ifdef __EMSCRIPTEN__
+    // The canvas's backing store itself: SDL works it out from the window's points and the pixel
+    // ratio, which the render scale makes smaller.
+    emscripten_get_canvas_element_size(CANVAS, &size.x, &size.y);
+#else
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+#endif
     return size;
 }
 
@@ -97,6 +128,44 @@ std::string Window::description() const {
     };
     return text(GL_VERSION) + " on " + text(GL_RENDERER);
 }
+
+void Window::SetSurfaceScale(float scale) {
+    surfaceScale_ = std::clamp(scale, MIN_RENDER_SCALE, MAX_RENDER_SCALE);
+    HoldSurfaceScale();
+}
+
+#ifdef __EMSCRIPTEN__
+bool Window::StretchesSurface() const {
+    return true;
+}
+
+bool Window::HoldSurfaceScale() {
+    const glm::ivec2 wanted = CanvasSize(surfaceScale_);
+    if (drawableSize() == wanted) {
+        return false;
+    }
+    emscripten_set_canvas_element_size(CANVAS, wanted.x, wanted.y);
+    return true;
+}
+
+float Window::LowestRenderScale(float /*chooserFloor*/) const {
+    return std::clamp(
+        static_cast<float>(SHARP_PIXELS_A_POINT / emscripten_get_device_pixel_ratio()),
+        MIN_RENDER_SCALE, MAX_RENDER_SCALE);
+}
+#else
+bool Window::StretchesSurface() const {
+    return false;
+}
+
+bool Window::HoldSurfaceScale() {
+    return false;
+}
+
+float Window::LowestRenderScale(float chooserFloor) const {
+    return chooserFloor;
+}
+#endif
 
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(window_);

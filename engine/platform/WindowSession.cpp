@@ -18,6 +18,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/scene/SceneLoadError.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -53,29 +54,6 @@ glm::ivec2 RecordedSize(const std::optional<ReplayStep>& first, glm::ivec2 fallb
     }
     const glm::ivec2 size(first->frame.input.screen);
     return size.x >= 16 && size.y >= 16 ? size : fallback;
-}
-
-// Feeds the frame's work (stepping, drawing, presenting) to the chooser, which holds the frame
-// within the target's budget. The loop waits out the rest of the budget, so a frame lasts the
-// longer of its work and the budget.
-void ChooseRenderScale(std::optional<RenderScaleChooser>& chooser, SceneRenderer& renderer,
-                       double target, Clock::duration work) {
-    if (!chooser) {
-        RenderScaleChooser::Settings settings;
-        if (target > 0.0) {
-            settings.budgetSeconds = static_cast<float>(target);
-        }
-        chooser.emplace(settings);
-    }
-    const auto seconds = static_cast<float>(std::chrono::duration<double>(work).count());
-    const float scale = chooser->Update(seconds, std::max(seconds, static_cast<float>(target)));
-    if (scale != renderer.renderScale()) {
-        std::ostringstream line;
-        line << "render scale " << scale << " (frames took " << std::fixed << std::setprecision(1)
-             << chooser->smoothedSeconds() * 1000.0f << " ms)";
-        Log::Info(line.str());
-        renderer.SetRenderScale(scale);
-    }
 }
 
 }  // namespace
@@ -115,6 +93,65 @@ WindowSession::~WindowSession() = default;
 void WindowSession::ProvideRendererServices() {
     runtime_->world().Provide<FontAtlas>(&renderer_->font());
     runtime_->world().Provide<SpriteAtlas>(&renderer_->sprites());
+}
+
+// Feeds the frame's work (stepping, drawing, presenting) to the chooser, which holds the frame
+// within the target's budget. The loop waits out the rest of the budget, so a frame lasts the
+// longer of its work and the budget.
+void WindowSession::ChooseRenderScale(double target, Clock::duration work) {
+    if (!chooser_) {
+        RenderScaleChooser::Settings settings;
+        if (target > 0.0) {
+            settings.budgetSeconds = static_cast<float>(target);
+        }
+        settings.floor = window_.LowestRenderScale(settings.floor);
+        chooser_.emplace(settings);
+    }
+    const auto seconds = static_cast<float>(std::chrono::duration<double>(work).count());
+    const float before = chooser_->scale();
+    const float scale = chooser_->Update(seconds, std::max(seconds, static_cast<float>(target)));
+    if (scale != before) {
+        std::ostringstream line;
+        line << "render scale " << scale << " (frames took " << std::fixed << std::setprecision(1)
+             << chooser_->smoothedSeconds() * 1000.0f << " ms)";
+        Log::Info(line.str());
+        SetRenderScale(scale);
+    }
+}
+
+void WindowSession::SetRenderScale(float scale) {
+    if (window_.StretchesSurface()) {
+        window_.SetSurfaceScale(scale);
+        SurfaceResized();
+    } else {
+        renderer_->SetRenderScale(scale);
+    }
+}
+
+void WindowSession::FixRenderScale(float scale) {
+    chooseScale_ = false;
+    SetRenderScale(scale);
+}
+
+void WindowSession::SurfaceResized() {
+    sdlInput_->SetSizes(window_.windowSize(), window_.drawableSize());
+    ApplySafeArea();
+}
+
+void WindowSession::SetSafeAreaInsets(const ui::UISystem::Insets& points) {
+    safeAreaPoints_ = points;
+    ApplySafeArea();
+}
+
+void WindowSession::ApplySafeArea() {
+    auto* ui = runtime_->world().Find<ui::UISystem>();
+    const glm::ivec2 points = window_.windowSize();
+    if (ui == nullptr || points.x <= 0 || points.y <= 0) {
+        return;
+    }
+    const glm::vec2 ratio = glm::vec2(window_.drawableSize()) / glm::vec2(points);
+    ui->SetSafeAreaInsets({safeAreaPoints_.top * ratio.y, safeAreaPoints_.right * ratio.x,
+                           safeAreaPoints_.bottom * ratio.y, safeAreaPoints_.left * ratio.x});
 }
 
 void WindowSession::RecreateRenderer() {
@@ -188,7 +225,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& regist
     if (s.replay_) {
         s.checker_.emplace(options.recording.unhashedState);
     }
-    s.renderer_->SetRenderScale(options.renderScale.value_or(MAX_RENDER_SCALE));
+    s.SetRenderScale(options.renderScale.value_or(MAX_RENDER_SCALE));
     s.chooseScale_ = !options.renderScale.has_value() && !s.screenshot_;
     s.opened_ = s.last_ = Clock::now();
     status = 0;
@@ -236,8 +273,10 @@ WindowSession::Tick WindowSession::Frame() {
         if (activity_.quit()) {
             return Tick::Exit(Finish(0));
         }
-        if (activity_.TakeResized()) {
-            sdlInput_->SetSizes(window_.windowSize(), window_.drawableSize());
+        // (A browser resizes the canvas to the screen's pixels on every resize of its window.)
+        const bool resized = activity_.TakeResized();
+        if (window_.HoldSurfaceScale() || resized) {
+            SurfaceResized();
         }
         if (activity_.paused() && !screenshot_) {
             // The player may close the game from here without quitting it: what it saved goes
@@ -312,7 +351,7 @@ WindowSession::Tick WindowSession::Frame() {
             // Drawing runs on behind the calls that ask for it: wait for the frame to be done,
             // so that its whole cost is measured. The loop would only wait meanwhile.
             gl::Finish();
-            ChooseRenderScale(chooser_, *renderer_, target, Clock::now() - start);
+            ChooseRenderScale(target, Clock::now() - start);
         }
         if (screenshot_ || target <= 0.0) {
             return Tick::Next(std::nullopt);

@@ -21,6 +21,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/gl/FramesInFlight.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -62,6 +63,13 @@ public:
     // lost and given back (a browser's), whose objects are gone. The game's state is untouched.
     void RecreateRenderer();
 
+    // The screen's safe area in the window's points (a browser's env(safe-area-inset-*)), handed
+    // to the UI in the drawable's pixels now and whenever the drawable's size changes.
+    void SetSafeAreaInsets(const ui::UISystem::Insets& points);
+
+    // Draws at `scale` from the next frame on and stops choosing it, as `--render-scale` does.
+    void FixRenderScale(float scale);
+
     Runtime& runtime() { return *runtime_; }
     // Frames stepped so far.
     int frames() const { return frame_; }
@@ -74,6 +82,15 @@ private:
     int Finish(int status);
     // Offers the renderer's font and sprite atlases to the world.
     void ProvideRendererServices();
+    // Feeds the chooser one frame's work against the frame's budget, `target` seconds.
+    void ChooseRenderScale(double target, Clock::duration work);
+    // Draws at `scale` from the next frame: the window's surface at that size where the system
+    // stretches it (and with it the UI's screen), the world alone into a smaller picture
+    // stretched over the window elsewhere.
+    void SetRenderScale(float scale);
+    // The drawable's size changed: the input's pixels and the safe area follow it.
+    void SurfaceResized();
+    void ApplySafeArea();
 
     WindowOptions options_;
     std::ostream& out_;
@@ -95,6 +112,7 @@ private:
     std::optional<std::string> differs_;
     // Made at the first frame, when the scene has set its target frame rate.
     std::optional<RenderScaleChooser> chooser_;
+    ui::UISystem::Insets safeAreaPoints_;
     bool screenshot_ = false;
     bool chooseScale_ = false;
     int frames_ = -1;

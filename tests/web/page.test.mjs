@@ -227,6 +227,29 @@ async function coloursShown(page) {
   }, png);
 }
 
+// The mean difference of two screenshots of the same size, per channel, over a grid of pixels.
+async function meanDifference(page, a, b) {
+  return page.evaluate(async ([first, second]) => {
+    const pixelsOf = async (data) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const [x, y] = [await pixelsOf(first), await pixelsOf(second)];
+    let sum = 0;
+    let count = 0;
+    for (let i = 0; i < x.data.length; i += 4 * 7) {
+      for (let c = 0; c < 3; c++) {
+        sum += Math.abs(x.data[i + c] - y.data[i + c]);
+        count += 1;
+      }
+    }
+    return sum / count;
+  }, [a.toString('base64'), b.toString('base64')]);
+}
+
 // The time a frame takes, how much of it the page's own code runs (the game's step and its GL
 // calls; the rest is the browser drawing and compositing), and the memory in use, over `ms` of
 // play.
@@ -246,7 +269,22 @@ async function measure(page, cdp, ms) {
     js: performance.memory ? performance.memory.usedJSHeapSize : 0,
   }));
   return { frameMs: (Date.now() - t0) / frames, scriptMsPerFrame: (1000 * script) / frames,
-           ...memory };
+           canvas: await canvasSize(page), ...memory };
+}
+
+// The canvas's backing store, in pixels.
+async function canvasSize(page) {
+  return page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+}
+
+// The render scale sets the canvas's backing store (the browser stretches it over the page): of
+// the page's aspect, at most the screen's pixels and never under 1.5 of them to a CSS pixel, where
+// the HUD stays sharp.
+function assertCanvasFor([width, height], cssWidth, cssHeight, pixelRatio) {
+  assert.ok(width <= cssWidth * pixelRatio && width >= cssWidth * 1.5 - 1,
+            `the canvas is ${width} wide for ${cssWidth} CSS pixels at ${pixelRatio}x`);
+  assert.ok(Math.abs(height - width * cssHeight / cssWidth) <= 1,
+            `the canvas's ${width} x ${height} keeps the page's ${cssWidth} x ${cssHeight}`);
 }
 
 test('a phone plays the game by touch, and its progress stays in the browser', async (t) => {
@@ -277,6 +315,7 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
   });
 
   Object.assign(figures, await measure(page, cdp, 5000));
+  assertCanvasFor(figures.canvas, 390, 844, 3);
   await page.screenshot({ path: path.join(results, 'phone-portrait.png') });
 
   await t.test('a tap on the settings button and the sound switch turns sound off, ' +
@@ -354,6 +393,22 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
                      Array.from(Buffer.from('not a store file')));
   });
 
+  await t.test('at a render scale of 0.5 the canvas is half the screen\'s pixels, which the ' +
+               'browser stretches over the page', async () => {
+    const strip = { x: 0, y: 0, width: 390, height: 150 };
+    const full = await page.screenshot({ clip: strip });
+    await page.evaluate(() => Module._gemisles_fix_render_scale(0.5));
+    await framesPass(page, 5);
+    assert.deepEqual(await canvasSize(page), [585, 1266]);
+    // The HUD along the top is where it was, only softer: the whole frame is drawn into the
+    // smaller canvas, not a corner of a frame of the old size.
+    const difference = await meanDifference(page, full, await page.screenshot({ clip: strip }));
+    assert.ok(difference < 12, `the HUD's strip differs by ${difference.toFixed(1)} on average`);
+    figures.atHalfScale = await measure(page, cdp, 3000);
+    await page.screenshot({ path: path.join(results, 'phone-half-scale.png') });
+  });
+
+  // (From here on at that scale: the taps and the safe area in the canvas's fewer pixels.)
   await t.test('with a notch and a home bar, the HUD moves inside the safe area', async () => {
     const insets = { top: 47, bottom: 34, left: 0, right: 0 };
     await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
@@ -379,14 +434,17 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
   await t.test('turned sideways, the game lays out for a landscape phone', async () => {
     await page.setViewportSize({ width: 844, height: 390 });
     await framesPass(page, 10);
-    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    assert.deepEqual(size, [844 * 3, 390 * 3]);
+    assertCanvasFor(await canvasSize(page), 844, 390, 3);
     await page.screenshot({ path: path.join(results, 'phone-landscape.png') });
   });
 
   console.log(`web figures: first frame ${figures.firstFrameMs} ms after the page was asked ` +
-              `for; ${figures.frameMs.toFixed(1)} ms a frame at 1170x2532, of which the page's code ` +
-              `${figures.scriptMsPerFrame.toFixed(1)} ms; memory ` +
+              `for; ${figures.frameMs.toFixed(1)} ms a frame on a 1170x2532 screen (the canvas at ` +
+              `${figures.canvas.join('x')}), of which the page's code ` +
+              `${figures.scriptMsPerFrame.toFixed(1)} ms; at half scale ` +
+              `${figures.atHalfScale.frameMs.toFixed(1)} ms a frame (the canvas at ` +
+              `${figures.atHalfScale.canvas.join('x')}), the page's code ` +
+              `${figures.atHalfScale.scriptMsPerFrame.toFixed(1)} ms; memory ` +
               `${(figures.wasm / 2 ** 20).toFixed(0)} MiB WebAssembly, ` +
               `${(figures.js / 2 ** 20).toFixed(1)} MiB JavaScript`);
   await context.close();

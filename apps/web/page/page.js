@@ -117,11 +117,11 @@
       : '';
   }
 
-  // The screen's safe area, in the canvas's pixels, for the game's layout.
+  // The screen's safe area, in CSS pixels, for the game's layout (the game turns them into the
+  // canvas's pixels, which its render scale sets).
   function handSafeArea() {
     var style = getComputedStyle(safeArea);
-    var ratio = window.devicePixelRatio || 1;
-    var inset = function (side) { return Math.round(parseFloat(style['padding' + side]) * ratio) || 0; };
+    var inset = function (side) { return parseFloat(style['padding' + side]) || 0; };
     Module._gemisles_set_safe_area(inset('Top'), inset('Right'), inset('Bottom'), inset('Left'));
   }
 

@@ -11,7 +11,6 @@
 
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/WindowSession.h"
-#include "engine/ui/UISystem.h"
 
 // The page's optional hooks (BrowserGame.h), in PageHooks.js.
 extern "C" {
@@ -100,16 +99,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gemisles_stop() {
     emscripten_pause_main_loop();
 }
 
-// The screen's safe area, in the canvas's pixels, which the page reads from the browser's CSS
-// (env(safe-area-inset-*)) at the first frame and whenever the window changes.
-extern "C" EMSCRIPTEN_KEEPALIVE void gemisles_set_safe_area(int top, int right, int bottom,
-                                                            int left) {
-    if (engine::web::playing == nullptr) {
-        return;
+// The screen's safe area, in the page's CSS pixels, which the page reads from the browser's CSS
+// (env(safe-area-inset-*)) at the first frame and whenever the window changes. The game turns
+// them into the canvas's pixels, whatever size its render scale gives the canvas.
+extern "C" EMSCRIPTEN_KEEPALIVE void gemisles_set_safe_area(float top, float right, float bottom,
+                                                            float left) {
+    if (engine::web::playing != nullptr) {
+        engine::web::playing->SetSafeAreaInsets({top, right, bottom, left});
     }
-    if (auto* ui = engine::web::playing->runtime().world().Find<engine::ui::UISystem>()) {
-        ui->SetSafeAreaInsets({static_cast<float>(top), static_cast<float>(right),
-                               static_cast<float>(bottom), static_cast<float>(left)});
+}
+
+// Fixes the render scale (0.25 to 1), as `gemisles play --render-scale` does: for tests, which
+// see the canvas drawn at that size.
+extern "C" EMSCRIPTEN_KEEPALIVE void gemisles_fix_render_scale(float scale) {
+    if (engine::web::playing != nullptr) {
+        engine::web::playing->FixRenderScale(scale);
     }
 }
 

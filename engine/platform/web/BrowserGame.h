@@ -20,7 +20,7 @@ namespace engine::web {
 // prints it, as JSON text (a C string), for tests. `Module._gemisles_stop()` stops the game for
 // good (another tab takes it over); the page writes out the saved progress and shows why.
 // `Module._gemisles_set_safe_area(top, right, bottom, left)` hands the game's layout the screen's
-// safe area, in the canvas's pixels.
+// safe area, in CSS pixels (the page's points).
 int PlayInBrowser(const scene::Registry& registry, const WindowOptions& options);
 
 }  // namespace engine::web

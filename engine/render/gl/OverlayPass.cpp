@@ -1,6 +1,7 @@
 #include "engine/render/gl/OverlayPass.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/render/FontAtlas.h"
@@ -26,29 +27,41 @@ void main() {
 }
 )";
 
+// One source for the three kinds; GLYPH or SPRITE picks the atlas, neither is a flat shape.
 constexpr const char* FRAGMENT = R"(
 in vec4 vColor;
 in vec2 vUv;
+#if defined(GLYPH) || defined(SPRITE)
 uniform sampler2D uAtlas;
-uniform sampler2D uSprites;
+#endif
 out vec4 fragColor;
 void main() {
-    // Both sampled everywhere, so that the sprites' mipmap level is chosen from smooth slopes.
-    vec4 glyph = vec4(texture(uAtlas, vUv).r);
-    vec4 sprite = texture(uSprites, vUv - vec2(2.0, 0.0));
-    vec4 texel = vUv.x < 0.0 ? vec4(1.0) : (vUv.x >= 2.0 ? sprite : glyph);
     // Premultiplied alpha, as the sprites are stored.
-    fragColor = texel * vec4(vColor.rgb * vColor.a, vColor.a);
+    fragColor = vec4(vColor.rgb * vColor.a, vColor.a);
+#if defined(GLYPH)
+    fragColor *= texture(uAtlas, vUv).r;
+#elif defined(SPRITE)
+    fragColor *= texture(uAtlas, vUv - vec2(2.0, 0.0));
+#endif
 }
 )";
 
 }  // namespace
 
+OverlayPass::Program::Program(Profile profile, Kind kind)
+    : shader(profile, VERTEX,
+             std::string(kind == GLYPH    ? "#define GLYPH\n"
+                         : kind == SPRITE ? "#define SPRITE\n"
+                                          : "") +
+                 FRAGMENT,
+             kind == GLYPH    ? "overlay glyphs"
+             : kind == SPRITE ? "overlay sprites"
+                              : "overlay"),
+      screenSize(shader.Uniform("uScreenSize")),
+      atlas(shader.Uniform("uAtlas")) {}
+
 OverlayPass::OverlayPass(Profile profile, const FontAtlas& font, const SpriteAtlas& sprites)
-    : program_(profile, VERTEX, FRAGMENT, "overlay"),
-      screenSize_(program_.Uniform("uScreenSize")),
-      atlas_(program_.Uniform("uAtlas")),
-      spriteAtlas_(program_.Uniform("uSprites")) {
+    : programs_{Program(profile, FLAT), Program(profile, GLYPH), Program(profile, SPRITE)} {
     GenTextures(1, &texture_);
     BindTexture(GL_TEXTURE_2D, texture_);
     PixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -102,41 +115,55 @@ OverlayPass::~OverlayPass() {
 
 void OverlayPass::Draw(const ScreenOverlay& overlay, glm::ivec2 drawableSize) {
     const auto& vertices = overlay.vertices();
-    uploaded_ = static_cast<GLsizei>(vertices.size());
-    if (vertices.empty()) {
+    // A triangle's kind is its first corner's (a glyph's u is in [0, 1], a sprite's from
+    // SPRITE_U, a flat shape's below 0).
+    runs_.clear();
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const float u = vertices[i].uv.x;
+        const Kind kind = u < 0.0f ? FLAT : u >= ScreenOverlay::SPRITE_U ? SPRITE : GLYPH;
+        if (runs_.empty() || runs_.back().kind != kind) {
+            runs_.push_back({kind, static_cast<GLint>(i), 0});
+        }
+        runs_.back().count += 3;
+    }
+    if (runs_.empty()) {
         return;
     }
     BindBuffer(GL_ARRAY_BUFFER, buffer_);
     BufferData(GL_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(vertices.size() * sizeof(ScreenOverlay::Vertex)),
                vertices.data(), GL_STREAM_DRAW);
-    DrawBuffer(uploaded_, drawableSize);
+    DrawRuns(drawableSize);
 }
 
 void OverlayPass::DrawAgain(glm::ivec2 drawableSize) {
-    if (uploaded_ > 0) {
-        DrawBuffer(uploaded_, drawableSize);
+    if (!runs_.empty()) {
+        DrawRuns(drawableSize);
     }
 }
 
-void OverlayPass::DrawBuffer(GLsizei count, glm::ivec2 drawableSize) {
+void OverlayPass::DrawRuns(glm::ivec2 drawableSize) {
     Disable(GL_DEPTH_TEST);
     Disable(GL_CULL_FACE);
     Enable(GL_BLEND);
     // The framebuffer's own alpha is kept, so screenshots stay opaque.
     BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    program_.Use();
-    Uniform2f(screenSize_, static_cast<GLfloat>(drawableSize.x),
-              static_cast<GLfloat>(drawableSize.y));
-    ActiveTexture(GL_TEXTURE0);
-    BindTexture(GL_TEXTURE_2D, texture_);
-    Uniform1i(atlas_, 0);
-    ActiveTexture(GL_TEXTURE1);
-    BindTexture(GL_TEXTURE_2D, spriteTexture_);
-    Uniform1i(spriteAtlas_, 1);
+    for (const Program& program : programs_) {
+        program.shader.Use();
+        Uniform2f(program.screenSize, static_cast<GLfloat>(drawableSize.x),
+                  static_cast<GLfloat>(drawableSize.y));
+        Uniform1i(program.atlas, 0);
+    }
     ActiveTexture(GL_TEXTURE0);
     BindVertexArray(vao_);
-    DrawArrays(GL_TRIANGLES, 0, count);
+    // Programs and textures change only where the kind does.
+    for (const Run& run : runs_) {
+        programs_[run.kind].shader.Use();
+        if (run.kind != FLAT) {
+            BindTexture(GL_TEXTURE_2D, run.kind == GLYPH ? texture_ : spriteTexture_);
+        }
+        DrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
     BindVertexArray(0);
     Disable(GL_BLEND);
 }
