@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/JsonText.h"
 #include "game/analytics/IAnalyticsService.h"
 
 class AnalyticsFile;
@@ -17,5 +18,9 @@ public:
                              int score) override;
 
 private:
+    // Begins the next call's line in the kept text, whose room is reused line after line.
+    engine::JsonText& Call(std::string_view call);
+
     AnalyticsFile& file_;
+    engine::JsonText body_;
 };
