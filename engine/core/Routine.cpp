@@ -23,7 +23,7 @@ struct alignas(std::max_align_t) Slab {
     Slab* next;
 };
 
-constexpr std::size_t FIRST_SLAB_FRAMES = 4;
+constexpr std::size_t FIRST_SLAB_FRAMES = 8;
 
 // Per thread, as routines run on the thread of their world.
 thread_local std::array<FreeFrame*, FRAME_CLASSES> freeFrames{};

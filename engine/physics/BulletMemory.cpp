@@ -31,7 +31,7 @@ struct alignas(16) Slab {
     Slab* next;
 };
 
-constexpr std::size_t FIRST_SLAB_BLOCKS = 16;
+constexpr std::size_t FIRST_SLAB_BLOCKS = 64;
 
 std::array<FreeBlock*, CLASSES> freeLists{};
 std::array<std::size_t, CLASSES> madeOfClass{};
