@@ -10,14 +10,15 @@
 namespace {
 
 // The autopilot plays the default world from a fresh start, saving to the disk as the game does
-// (the store's writer thread included). Once every kind of frame has run (mining, carrying,
-// selling, buying, a gate paid, tweens and routines, saves), a frame allocates nothing on any
-// thread: its stones come from the pool, Bullet's blocks and routine frames from kept lists, its
-// saves and analytics lines from kept buffers. GEM_ALLOCATION_STACKS=1 prints where each
-// allocation of the counted frames came from.
+// (the store's writer thread included). Once the first two minutes have run the kinds of frame
+// that keep coming back (mining, loose stones from the pool, carrying, selling, jewelers, tweens
+// and routines, saves, analytics lines), the next four minutes' frames allocate nothing on any
+// thread, keys saved for the first time included. What still allocates later is a first of its
+// kind (a panel shown for the first time, Bullet's tree outgrowing its search stack, a list
+// outgrowing its room). GEM_ALLOCATION_STACKS=1 prints where each counted allocation came from.
 TEST(SteadyFrames, TheBotsGameAllocatesNothingOnceEveryKindOfFrameHasRun) {
-    constexpr double WARM_SECONDS = 150.0;
-    constexpr double PLAYED_SECONDS = 240.0;
+    constexpr double WARM_SECONDS = 120.0;
+    constexpr double PLAYED_SECONDS = 360.0;
     game_testing::MainSceneWorld world;
     Autopilot::Options options;
     options.untilWin = false;
