@@ -62,7 +62,9 @@ public:
         if (handlers_.empty()) {
             return;
         }
-        constexpr std::size_t INLINE = 16;
+        // Handlers are copied first, so that a handler may add or remove handlers; on the stack
+        // for up to 64, more than the busiest event of the game has, in 1 KiB.
+        constexpr std::size_t INLINE = 64;
         if (handlers_.size() <= INLINE) {
             Handler snapshot[INLINE];
             const std::size_t count = handlers_.size();

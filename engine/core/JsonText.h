@@ -26,7 +26,10 @@ public:
     JsonText& Raw(std::string_view json);
 
     const std::string& str() const { return text_; }
+    // Empties the text, keeping its room for the next one.
     void Clear();
+    // Room for `bytes` of text, so that a writer reused line after line does not grow in use.
+    void Reserve(std::size_t bytes) { text_.reserve(bytes); }
 
     static void AppendEscaped(std::string& out, std::string_view value);
 

@@ -1,6 +1,8 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <new>
 
 #include "engine/core/RoutineScheduler.h"
@@ -16,11 +18,37 @@ struct FreeFrame {
     FreeFrame* next;
 };
 
+// Frames are cut from slabs, listed so that they stay reachable, and never given back.
+struct alignas(std::max_align_t) Slab {
+    Slab* next;
+};
+
+constexpr std::size_t FIRST_SLAB_FRAMES = 8;
+
 // Per thread, as routines run on the thread of their world.
 thread_local std::array<FreeFrame*, FRAME_CLASSES> freeFrames{};
+thread_local std::array<std::size_t, FRAME_CLASSES> framesMade{};
+thread_local Slab* slabs = nullptr;
 
 std::size_t FrameClass(std::size_t size) {
     return size == 0 ? 0 : (size - 1) / FRAME_GRAIN;
+}
+
+// Makes as many frames of the class again as it has made so far, in one slab, so that a game
+// running more routines at once than ever before seldom reaches the heap.
+void Refill(std::size_t frameClass) {
+    const std::size_t frameSize = (frameClass + 1) * FRAME_GRAIN;
+    const std::size_t count = std::max(FIRST_SLAB_FRAMES, framesMade[frameClass]);
+    auto* slab = static_cast<Slab*>(::operator new(sizeof(Slab) + count * frameSize));
+    slab->next = slabs;
+    slabs = slab;
+    char* at = reinterpret_cast<char*>(slab + 1);
+    for (std::size_t i = 0; i < count; ++i, at += frameSize) {
+        auto* frame = reinterpret_cast<FreeFrame*>(at);
+        frame->next = freeFrames[frameClass];
+        freeFrames[frameClass] = frame;
+    }
+    framesMade[frameClass] += count;
 }
 
 }  // namespace
@@ -30,11 +58,12 @@ void* Routine::promise_type::operator new(std::size_t size) {
     if (frameClass >= FRAME_CLASSES) {
         return ::operator new(size);
     }
-    if (FreeFrame* frame = freeFrames[frameClass]) {
-        freeFrames[frameClass] = frame->next;
-        return frame;
+    if (freeFrames[frameClass] == nullptr) {
+        Refill(frameClass);
     }
-    return ::operator new((frameClass + 1) * FRAME_GRAIN);
+    FreeFrame* frame = freeFrames[frameClass];
+    freeFrames[frameClass] = frame->next;
+    return frame;
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {

@@ -153,21 +153,27 @@ void Scene::GoLive() {
 
 void Scene::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
-        std::vector<Component*> batch;
-        batch.swap(pendingStarts_);
-        if (startOrder_) {
-            std::stable_sort(batch.begin(), batch.end(),
-                             [this](const Component* a, const Component* b) {
-                                 return startOrder_(*a) < startOrder_(*b);
-                             });
+        // Taken out while it runs: a start that runs the pending starts itself gets a list of its
+        // own. Components queued by these starts wait in pendingStarts_ for the next round.
+        std::vector<QueuedStart> batch = std::move(startBatch_);
+        batch.clear();
+        for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+            Component* c = pendingStarts_[i];
+            batch.push_back({startOrder_ ? startOrder_(*c) : 0, i, c});
         }
-        for (Component* c : batch) {
+        pendingStarts_.clear();
+        std::sort(batch.begin(), batch.end(), [](const QueuedStart& a, const QueuedStart& b) {
+            return a.order != b.order ? a.order < b.order : a.queued < b.queued;
+        });
+        for (const QueuedStart& queued : batch) {
+            Component* c = queued.component;
             c->startQueued_ = false;
             if (c->active_ && !c->started_) {
                 c->started_ = true;
                 c->Start();
             }
         }
+        startBatch_ = std::move(batch);
     }
 }
 

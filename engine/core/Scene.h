@@ -117,6 +117,13 @@ private:
     // Children being visited by RefreshSubtree calls, nested calls above their callers'.
     std::vector<Transform*> refreshStack_;
     std::vector<Component*> pendingStarts_;
+    // The starts being run, in start order and then queue order; kept for its room.
+    struct QueuedStart {
+        int order;
+        std::size_t queued;
+        Component* component;
+    };
+    std::vector<QueuedStart> startBatch_;
     std::vector<SceneObject*> pendingDestroy_;
     std::function<int(const Component&)> startOrder_;
 };

@@ -2,6 +2,7 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <new>
@@ -24,22 +25,49 @@ struct FreeBlock {
     FreeBlock* next;
 };
 
+// Small blocks are cut from slabs, which are kept (listed, so that they stay reachable) for the
+// life of the process.
+struct alignas(16) Slab {
+    Slab* next;
+};
+
+constexpr std::size_t FIRST_SLAB_BLOCKS = 64;
+
 std::array<FreeBlock*, CLASSES> freeLists{};
+std::array<std::size_t, CLASSES> madeOfClass{};
+Slab* slabs = nullptr;
 std::size_t made = 0;
+
+// Makes as many blocks of the class again as it has made so far, in one slab: the lists grow the
+// way a vector does, so that a game reaching a new peak of live blocks seldom reaches the heap.
+void Refill(std::size_t sizeClass) {
+    const std::size_t blockSize = sizeof(Header) + (sizeClass + 1) * GRAIN;
+    const std::size_t count = std::max(FIRST_SLAB_BLOCKS, madeOfClass[sizeClass]);
+    auto* slab = static_cast<Slab*>(::operator new(sizeof(Slab) + count * blockSize));
+    slab->next = slabs;
+    slabs = slab;
+    char* at = reinterpret_cast<char*>(slab + 1);
+    for (std::size_t i = 0; i < count; ++i, at += blockSize) {
+        auto* header = reinterpret_cast<Header*>(at);
+        header->sizeClass = static_cast<std::uint32_t>(sizeClass);
+        header->base = nullptr;
+        auto* block = reinterpret_cast<FreeBlock*>(header + 1);
+        block->next = freeLists[sizeClass];
+        freeLists[sizeClass] = block;
+    }
+    madeOfClass[sizeClass] += count;
+    made += count;
+}
 
 void* Allocate(std::size_t size, int alignment) {
     if (size <= GRAIN * CLASSES && alignment <= 16) {
         const std::size_t sizeClass = size == 0 ? 0 : (size - 1) / GRAIN;
-        if (FreeBlock* block = freeLists[sizeClass]) {
-            freeLists[sizeClass] = block->next;
-            return block;
+        if (freeLists[sizeClass] == nullptr) {
+            Refill(sizeClass);
         }
-        ++made;
-        void* base = ::operator new(sizeof(Header) + (sizeClass + 1) * GRAIN);
-        auto* header = static_cast<Header*>(base);
-        header->sizeClass = static_cast<std::uint32_t>(sizeClass);
-        header->base = base;
-        return header + 1;
+        FreeBlock* block = freeLists[sizeClass];
+        freeLists[sizeClass] = block->next;
+        return block;
     }
     const std::size_t align = alignment > 16 ? static_cast<std::size_t>(alignment) : 16;
     void* base = ::operator new(sizeof(Header) + size + align);

@@ -62,8 +62,10 @@ void Collider::CreateBody() {
     body_ = std::make_unique<btCollisionObject>();
     body_->setCollisionShape(shape_.get());
     body_->setUserPointer(this);
-    // Room for the pairs of a busy spot, so that a pooled object's first trips reach the heap less.
-    partners_.reserve(8);
+    // Room for the pairs of the busiest spot of a whole game (a rock's hit area under a shower of
+    // stones pairs with some 40 at once), so that a list seldom grows in play; 512 bytes a
+    // collider.
+    partners_.reserve(PARTNER_ROOM);
 }
 
 Collider::Sync Collider::SyncBody() {

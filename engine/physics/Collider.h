@@ -106,6 +106,7 @@ private:
     // On the world's list of colliders to bring up to date at the next step.
     bool dirty_ = false;
     // The colliders whose proxies the broadphase pairs with this one's now.
+    static constexpr std::size_t PARTNER_ROOM = 64;
     std::vector<Collider*> partners_;
 };
 

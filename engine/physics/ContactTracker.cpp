@@ -8,6 +8,16 @@
 #include "engine/physics/ContactHandler.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t PAIR_ROOM = 512;
+
+}  // namespace
+
+ContactTracker::ContactTracker() {
+    touching_.reserve(PAIR_ROOM);
+    queue_.reserve(PAIR_ROOM);
+}
 
 bool ContactTracker::InOrder(const Collider& a1, const Collider& b1, const Collider& a2,
                              const Collider& b2) {

@@ -13,6 +13,10 @@ class Collider;
 // the order the colliders joined the world, so runs repeat exactly.
 class ContactTracker {
 public:
+    // Room for the touching pairs and deliveries of a busy world from the start, so that a
+    // new peak in play seldom grows the lists.
+    ContactTracker();
+
     // Detection, once a frame, for the pairs that may have changed (each once, in the order of
     // SortKey): whether they touch now. A start or an end is queued where that differs from before;
     // pairs not named keep what they had.

@@ -491,6 +491,11 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     collider.index_ = colliders_.size();
     colliders_.push_back(&collider);
+    // The lists of colliders to bring up to date grow with the list of all, not in a later frame.
+    if (dirty_.capacity() < colliders_.capacity()) {
+        dirty_.reserve(colliders_.capacity());
+        changed_.reserve(colliders_.capacity());
+    }
 }
 
 void PhysicsWorld::Rejoin(Collider& collider) {

@@ -12,6 +12,7 @@ std::optional<std::filesystem::path>& OverrideSlot() {
 }
 
 void (*flushWrites)() = nullptr;
+unsigned version = 0;
 
 }  // namespace
 
@@ -44,10 +45,16 @@ std::filesystem::path DataDirectory::Get() {
 
 void DataDirectory::Override(std::filesystem::path dir) {
     OverrideSlot() = std::move(dir);
+    ++version;
 }
 
 void DataDirectory::ClearOverride() {
     OverrideSlot().reset();
+    ++version;
+}
+
+unsigned DataDirectory::Version() {
+    return version;
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ public:
     static void Override(std::filesystem::path dir);
     static void ClearOverride();
     static std::filesystem::path Default();
+    // Changes whenever the directory is overridden or the override cleared, so that whoever
+    // keeps paths inside it knows when to work them out again.
+    static unsigned Version();
 
     // Waits until the writes into the data directory that are still under way have reached the
     // disk: the window calls it when the game loses focus, since the player may close it then

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -20,4 +22,14 @@ public:
 
     // `body` is one complete JSON object.
     void Record(const engine::JsonText& body);
+
+private:
+    // The file's paths in the current data directory.
+    void Aim();
+
+    bool aimed_ = false;
+    unsigned aimedAt_ = 0;
+    std::filesystem::path directory_;
+    std::string path_;
+    std::string rotated_;
 };

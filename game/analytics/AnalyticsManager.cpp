@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <string>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/scene/DataCheck.h"
@@ -17,9 +19,13 @@ namespace {
 constexpr std::string_view LOG_PREFIX = "AN";
 
 void LogSent(std::string_view flow, std::int32_t amount) {
-    engine::Log::Info(fmt::format(
-        "{}: {} event - {} - {}-{}-{}", LOG_PREFIX, flow, amount, AnalyticsManager::COINS_CURRENCY,
-        AnalyticsManager::COINS_ITEM_TYPE, AnalyticsManager::COINS_ITEM_ID));
+    // Made on the stack: the line is short and is written every few seconds of play.
+    std::array<char, 160> line{};
+    const auto made =
+        fmt::format_to_n(line.data(), line.size(), "{}: {} event - {} - {}-{}-{}", LOG_PREFIX, flow,
+                         amount, AnalyticsManager::COINS_CURRENCY,
+                         AnalyticsManager::COINS_ITEM_TYPE, AnalyticsManager::COINS_ITEM_ID);
+    engine::Log::Info(std::string_view(line.data(), std::min(made.size, line.size())));
 }
 
 }  // namespace
@@ -54,8 +60,12 @@ void AnalyticsManager::Start() {
 }
 
 void AnalyticsManager::NewPlayerLevel(int newLevel) {
+    std::array<char, 32> progression{};
+    const auto made =
+        fmt::format_to_n(progression.data(), progression.size(), "newPlayerLevel{}", newLevel);
     OutsideServices::Analytics().NewProgressionEvent(
-        ProgressionStatus::Start, "newPlayerLevel" + std::to_string(newLevel), newLevel);
+        ProgressionStatus::Start,
+        std::string_view(progression.data(), std::min(made.size, progression.size())), newLevel);
 }
 
 void AnalyticsManager::EconomyManager_OnCoinSource(int value) {

@@ -1,13 +1,8 @@
 #include "game/analytics/LocalAnalyticsService.h"
 
-#include "engine/core/JsonText.h"
 #include "game/analytics/AnalyticsFile.h"
 
 namespace {
-
-engine::JsonText& Call(engine::JsonText& body, std::string_view call) {
-    return body.BeginObject().Key("sdk").String("analytics").Key("call").String(call);
-}
 
 std::string_view StatusName(ProgressionStatus status) {
     switch (status) {
@@ -19,16 +14,19 @@ std::string_view StatusName(ProgressionStatus status) {
 
 }  // namespace
 
+engine::JsonText& LocalAnalyticsService::Call(std::string_view call) {
+    body_.Clear();
+    return body_.BeginObject().Key("sdk").String("analytics").Key("call").String(call);
+}
+
 void LocalAnalyticsService::Initialize() {
-    engine::JsonText body;
-    file_.Record(Call(body, "initialize").EndObject());
+    file_.Record(Call("initialize").EndObject());
 }
 
 void LocalAnalyticsService::NewResourceEvent(ResourceFlowType flowType, std::string_view currency,
                                              float amount, std::string_view itemType,
                                              std::string_view itemId) {
-    engine::JsonText body;
-    Call(body, "resourceEvent")
+    Call("resourceEvent")
         .Key("flowType")
         .String(flowType == ResourceFlowType::Source ? "source" : "sink")
         .Key("currency")
@@ -39,18 +37,17 @@ void LocalAnalyticsService::NewResourceEvent(ResourceFlowType flowType, std::str
         .String(itemType)
         .Key("itemId")
         .String(itemId);
-    file_.Record(body.EndObject());
+    file_.Record(body_.EndObject());
 }
 
 void LocalAnalyticsService::NewProgressionEvent(ProgressionStatus status,
                                                 std::string_view progression, int score) {
-    engine::JsonText body;
-    Call(body, "progressionEvent")
+    Call("progressionEvent")
         .Key("status")
         .String(StatusName(status))
         .Key("progression")
         .String(progression)
         .Key("score")
         .Int(score);
-    file_.Record(body.EndObject());
+    file_.Record(body_.EndObject());
 }

@@ -29,6 +29,10 @@ void PlayerStoneCollectingManager::CheckSceneData(engine::scene::DataCheck& chec
     }
 }
 
+void PlayerStoneCollectingManager::Awake() {
+    processingGOs.reserve(IN_FLIGHT_ROOM);
+}
+
 bool PlayerStoneCollectingManager::IsInProccessingGOs(const engine::SceneObject& stone) const {
     return std::find(processingGOs.begin(), processingGOs.end(), &stone) != processingGOs.end();
 }

@@ -36,7 +36,13 @@ public:
     // The stones in flight, under "backpack".
     void ReportState(nlohmann::json& state) const override;
 
+protected:
+    void Awake() override;
+
 private:
+    // Room for the stones in flight at once in a busy game, so that the list seldom grows in play.
+    static constexpr std::size_t IN_FLIGHT_ROOM = 64;
+
     bool IsInProccessingGOs(const engine::SceneObject& stoneLootGO) const;
     bool WillBackPackHaveFreeSpaceIfOneMoreRockGoIn();
     engine::Routine MoveLootToPlayer(engine::Transform& stoneLootTrans);

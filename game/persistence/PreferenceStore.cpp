@@ -119,7 +119,10 @@ PreferenceStore::PreferenceStore(std::filesystem::path directory, StoreFileSyste
       files_(files),
       replacer_(files),
       asideFiles_(files),
-      writer_(*this, mode) {}
+      writer_(*this, mode) {
+    snapshot_.reserve(StoreWriter::SNAPSHOT_ROOM);
+    file_.reserve(StoreWriter::SNAPSHOT_ROOM);
+}
 
 PreferenceStore::~PreferenceStore() {
     writer_.Flush();

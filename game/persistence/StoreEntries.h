@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "game/persistence/StoreValue.h"
@@ -19,8 +17,12 @@ struct StoreEntry {
 
 // The store's map: entries in the order their keys were first stored, with an index beside them
 // so that a lookup does not walk the entries. Keys are taken as given (the store lower-cases them).
+// Room for a whole game's keys is made up front, so that a key stored for the first time in play
+// does not allocate (keys of up to 15 characters are kept inside their string).
 class StoreEntries {
 public:
+    StoreEntries();
+
     const StoreValue* Find(std::string_view key) const;
 
     // Appends a new entry; returns false, changing nothing, when the key is already held.
@@ -39,13 +41,15 @@ public:
     bool operator==(const StoreEntries& other) const { return entries_ == other.entries_; }
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const {
-            return std::hash<std::string_view>{}(key);
-        }
-    };
+    static constexpr std::size_t KEY_ROOM = 64;
+
+    // The slot of `key` in slots_, or the empty slot where it would go.
+    std::size_t SlotOf(std::string_view key) const;
+    // Twice the slots, once half of them are taken.
+    void Grow();
 
     std::vector<StoreEntry> entries_;
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index_;
+    // An open-addressed index: each slot holds 1 + an entry's index, or 0 when empty; a power of
+    // two long.
+    std::vector<std::size_t> slots_;
 };

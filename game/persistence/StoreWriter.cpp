@@ -14,6 +14,8 @@ StoreWriter::Mode StoreWriter::PlatformMode() {
 }
 
 StoreWriter::StoreWriter(Target& target, Mode mode) : target_(target), mode_(mode) {
+    waiting_.reserve(SNAPSHOT_ROOM);
+    writing_.reserve(SNAPSHOT_ROOM);
 #if GEM_STORE_THREADS
     if (mode_ == Mode::Thread) {
         try {

@@ -54,6 +54,10 @@ public:
 
     Mode mode() const { return mode_; }
 
+    // Bytes of room each snapshot buffer keeps from the start, several times what a whole game's
+    // store holds, so that a store growing in play never grows them.
+    static constexpr std::size_t SNAPSHOT_ROOM = 16 * 1024;
+
     // Hands over a snapshot of the whole file; the bytes are copied.
     void Submit(std::string_view bytes);
     // Waits until every snapshot handed over has been written, or its write has failed.

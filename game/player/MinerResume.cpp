@@ -11,7 +11,8 @@
 #include "game/persistence/PreferenceStore.h"
 
 void MinerResume::Start() {
-    PreferenceStore& store = PreferenceStore::Instance();
+    store_ = &PreferenceStore::Instance();
+    PreferenceStore& store = *store_;
     glm::vec3 at = transform().position();
     if (store.HasKey(MINER_X) && store.HasKey(MINER_Z)) {
         const glm::vec3 saved(static_cast<float>(store.GetInt(MINER_X, 0)) / 100.0f, at.y,
@@ -38,9 +39,8 @@ void MinerResume::Update() {
 
 void MinerResume::Stage(glm::vec3 at) {
     staged_ = at;
-    PreferenceStore& store = PreferenceStore::Instance();
-    store.SetInt(MINER_X, static_cast<std::int32_t>(std::lround(at.x * 100.0f)));
-    store.SetInt(MINER_Z, static_cast<std::int32_t>(std::lround(at.z * 100.0f)));
+    store_->SetInt(MINER_X, static_cast<std::int32_t>(std::lround(at.x * 100.0f)));
+    store_->SetInt(MINER_Z, static_cast<std::int32_t>(std::lround(at.z * 100.0f)));
 }
 
 void MinerResume::Describe(engine::scene::FieldsOf<MinerResume>& f) {

@@ -12,6 +12,7 @@ class FieldsOf;
 
 class BridgesDSSO;
 class IslandsSO;
+class PreferenceStore;
 
 // Puts the miner back where it stood at the last save, on the object it moves. While the game
 // runs it stages the miner's place in the store (MINER_X and MINER_Z, in centimetres) whenever it
@@ -41,6 +42,8 @@ private:
     // Metres the miner moves before its place is staged again.
     float stageDistance = 0.5f;
 
+    // The process-wide store, taken at start: finding it again is not free.
+    PreferenceStore* store_ = nullptr;
     glm::vec3 staged_{0.0f};
     glm::vec3 last_{0.0f};
 };

@@ -93,7 +93,8 @@ void FirstPlayGuide::UpgradeManager_OnUpgradeUnlocked(UpgradeType, int) {
 }
 
 void FirstPlayGuide::Start() {
-    done_ = PreferenceStore::Instance().GetInt(GUIDE_DONE, 0) & ALL_DONE;
+    store_ = &PreferenceStore::Instance();
+    done_ = store_->GetInt(GUIDE_DONE, 0) & ALL_DONE;
     // The label keeps the room of the longest text it has held: the longest line now, so that
     // no later line allocates in play.
     const std::string* longest = &captions.front();
@@ -173,9 +174,8 @@ void FirstPlayGuide::Update() {
         changed_ = false;
         if (const int taken = Taken(); taken != done_) {
             done_ = taken;
-            PreferenceStore& store = PreferenceStore::Instance();
-            store.SetInt(GUIDE_DONE, done_);
-            store.Save();
+            store_->SetInt(GUIDE_DONE, done_);
+            store_->Save();
         }
     }
     // The hint's own line comes first; the steps follow in their order.

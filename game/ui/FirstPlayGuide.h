@@ -28,6 +28,7 @@ class FirstMoveHint;
 class JewelersManager;
 class JewelryBaseSettingsSO;
 class NextGoalArrow;
+class PreferenceStore;
 class UpgradeManager;
 
 // The first-play guide: once the first-move hint is done, the hint's plate tells a new player
@@ -103,6 +104,8 @@ private:
     JewelersManager* jewelersManager = nullptr;              // received
     JewelryBaseSettingsSO* jewelryBaseSettingsSO = nullptr;  // received
 
+    // The process-wide store, taken at start: finding it again is not free.
+    PreferenceStore* store_ = nullptr;
     int done_ = 0;
     bool started_ = false;
     bool changed_ = false;

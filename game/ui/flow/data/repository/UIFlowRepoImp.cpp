@@ -34,15 +34,15 @@ const UIData& UIFlowRepoImp::FindUIData(UIType uiType) const {
             ++matches;
         }
     }
-    const std::string type(engine::EnumName(uiType));
     if (matches == 0) {
         throw engine::ui::InvalidOperationError(
-            "Sequence contains no matching element: UICollection has no UIData of type " + type);
+            "Sequence contains no matching element: UICollection has no UIData of type " +
+            std::string(engine::EnumName(uiType)));
     }
     if (matches > 1) {
         throw engine::ui::InvalidOperationError(
             "Sequence contains more than one matching element: UICollection has " +
-            std::to_string(matches) + " UIData of type " + type);
+            std::to_string(matches) + " UIData of type " + std::string(engine::EnumName(uiType)));
     }
     if (found->UIGO == nullptr || found->UIGO->destroyed()) {
         throw domain::exception::NoUIDataOfUITypeFoundException(uiType);
