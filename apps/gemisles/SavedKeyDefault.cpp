@@ -60,6 +60,8 @@ const std::vector<std::string_view>& SavedKeyNames() {
                                                         Keys::PLAYER_XP,
                                                         Keys::SOUND,
                                                         Keys::JOYSTICK,
+                                                        Keys::MUSIC,
+                                                        Keys::VIBRATION,
                                                         FirstMoveHint::HINT_DONE,
                                                         MinerResume::MINER_X,
                                                         MinerResume::MINER_Z};

@@ -18,6 +18,9 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/scene/SceneLoadError.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebHaptics.h"
+#endif
 
 namespace engine {
 
@@ -104,6 +107,9 @@ WindowSession::WindowSession(const scene::Registry& registry, const WindowOption
     runtime_->world().Provide<ScreenOverlay>(&overlay_);
     ProvideRendererServices();
     ChooseSoundOutput(*runtime_, options.mute || options.screenshot.has_value(), err_);
+#ifdef __EMSCRIPTEN__
+    runtime_->UseHaptics(std::make_unique<web::WebHaptics>());
+#endif
     sdlInput_.emplace(runtime_->input());
     if (options.record) {
         recorder_.emplace(*options.record, scene, seed, options.recording);
