@@ -25,16 +25,36 @@ double Frequency(int midiNote) {
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
 }
 
+// A sine as a turning phasor: a few multiplications a sample instead of a sine.
+class Phasor {
+public:
+    explicit Phasor(double frequency)
+        : turnCos_(std::cos(TWO_PI * frequency / SoundClip::SAMPLE_RATE)),
+          turnSin_(std::sin(TWO_PI * frequency / SoundClip::SAMPLE_RATE)) {}
+    double Next() {
+        const double out = sin_;
+        const double c = cos_ * turnCos_ - sin_ * turnSin_;
+        sin_ = sin_ * turnCos_ + cos_ * turnSin_;
+        cos_ = c;
+        return out;
+    }
+
+private:
+    double cos_ = 1.0, sin_ = 0.0, turnCos_, turnSin_;
+};
+
 // A held chord: each note two slightly detuned sines and a faint octave, rising softly and
 // fading over the next chord's start so that the chords blend.
 class Pad {
 public:
     static constexpr double RISE = 0.5;
     static constexpr double FALL = 0.9;
+    static constexpr int NOTES = 3;
 
-    Pad(const int (&notes)[3], double held) : held_(held) {
-        for (int i = 0; i < 3; ++i) {
-            frequency_[i] = Frequency(notes[i]);
+    Pad(const int (&notes)[NOTES], double held) : held_(held) {
+        for (int i = 0; i < NOTES; ++i) {
+            const double f = Frequency(notes[i]);
+            voices_[i] = {Phasor(f), Phasor(f * 1.003), Phasor(2.0 * f)};
         }
     }
     double length() const { return held_ + FALL; }
@@ -43,15 +63,17 @@ public:
         const double fall = t > held_ ? std::max(0.0, 1.0 - (t - held_) / FALL) : 1.0;
         const double level = rise * rise * (3.0 - 2.0 * rise) * fall * fall;
         double out = 0.0;
-        for (double f : frequency_) {
-            out += std::sin(TWO_PI * f * t) + 0.7 * std::sin(TWO_PI * f * 1.003 * t) +
-                   0.12 * std::sin(TWO_PI * 2.0 * f * t);
+        for (Voice& v : voices_) {
+            out += v.tone.Next() + 0.7 * v.detuned.Next() + 0.12 * v.octave.Next();
         }
         return static_cast<float>(level * out);
     }
 
 private:
-    double frequency_[3] = {};
+    struct Voice {
+        Phasor tone{0.0}, detuned{0.0}, octave{0.0};
+    };
+    Voice voices_[NOTES];
     double held_;
 };
 
