@@ -223,6 +223,11 @@ WindowSession::Tick WindowSession::Frame() {
         if (activity_.TakeResized()) {
             sdlInput_->SetSizes(window_.windowSize(), window_.drawableSize());
         }
+        // The sound stands still with the game, the music's loop too.
+        if (activity_.paused() != soundHeld_) {
+            soundHeld_ = activity_.paused();
+            runtime_->soundOutput().Hold(soundHeld_);
+        }
         if (activity_.paused() && !screenshot_) {
             // The player may close the game from here without quitting it: what it saved goes
             // to the disk now.

@@ -95,6 +95,8 @@ private:
     // Made at the first frame, when the scene has set its target frame rate.
     std::optional<RenderScaleChooser> chooser_;
     bool screenshot_ = false;
+    // Whether the sound is held because the game stands still.
+    bool soundHeld_ = false;
     bool chooseScale_ = false;
     int frames_ = -1;
     int frame_ = 0;
