@@ -4,18 +4,23 @@
 
 namespace {
 
+// (The page's own script, kept as written: the formatter would split its `!==`.)
+// clang-format off
+
 // Browsers without the vibration API (desktop Safari, Firefox on a desktop) have no function.
 EM_JS(int, gemisles_can_vibrate, (), {
-    return typeof navigator != = 'undefined' && typeof navigator.vibrate == = 'function' ? 1 : 0;
+    return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0;
 });
 
-// A refused pulse (no user gesture yet, a page in the background) is simply not felt.
+// A refused pulse (no gesture yet, a page in the background) is simply not felt.
 EM_JS(void, gemisles_vibrate, (int milliseconds), {
     try {
         navigator.vibrate(milliseconds);
     } catch (e) {
     }
 });
+
+// clang-format on
 
 }  // namespace
 
