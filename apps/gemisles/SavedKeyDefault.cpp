@@ -11,6 +11,7 @@
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/MinerResume.h"
 #include "game/ui/FirstMoveHint.h"
+#include "game/ui/FirstPlayGuide.h"
 
 namespace gemisles {
 
@@ -31,10 +32,13 @@ std::optional<StoreValue> SavedKeyDefault(std::string_view key) {
             return value;
         }
     }
-    // The first-move hint and the miner's place keep their own keys beside the progress; a
-    // place never saved is the start, at the first island's middle.
+    // The first-move hint, the first-play guide and the miner's place keep their own keys beside
+    // the progress; a place never saved is the start, at the first island's middle.
     if (LowerCaseKey(key) == LowerCaseKey(FirstMoveHint::HINT_DONE)) {
         return StoreValue::Bool(false);
+    }
+    if (LowerCaseKey(key) == LowerCaseKey(FirstPlayGuide::GUIDE_DONE)) {
+        return StoreValue::Int(0);
     }
     if (LowerCaseKey(key) == LowerCaseKey(MinerResume::MINER_X) ||
         LowerCaseKey(key) == LowerCaseKey(MinerResume::MINER_Z)) {
@@ -63,6 +67,7 @@ const std::vector<std::string_view>& SavedKeyNames() {
                                                         Keys::MUSIC,
                                                         Keys::VIBRATION,
                                                         FirstMoveHint::HINT_DONE,
+                                                        FirstPlayGuide::GUIDE_DONE,
                                                         MinerResume::MINER_X,
                                                         MinerResume::MINER_Z};
     return names;
@@ -77,6 +82,10 @@ SavedValueRange RangeOfSavedKey(std::string_view key, std::int32_t byDefault) {
     // A place, in centimetres either way from the world's middle.
     if (is(MinerResume::MINER_X) || is(MinerResume::MINER_Z)) {
         return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    }
+    // One bit a step of the guide.
+    if (is(FirstPlayGuide::GUIDE_DONE)) {
+        return {0, FirstPlayGuide::ALL_DONE};
     }
     for (const auto remainder :
          {SaveLoadManager::JSPREM, SaveLoadManager::QRZREM, SaveLoadManager::LAPREM,
