@@ -64,6 +64,8 @@ const std::vector<std::string_view>& SavedKeyNames() {
                                                         Keys::PLAYER_XP,
                                                         Keys::SOUND,
                                                         Keys::JOYSTICK,
+                                                        Keys::MUSIC,
+                                                        Keys::VIBRATION,
                                                         FirstMoveHint::HINT_DONE,
                                                         FirstPlayGuide::GUIDE_DONE,
                                                         MinerResume::MINER_X,

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/platform/Runtime.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/GameMusic.h"
 #include "game/audio/GameSounds.h"
 #include "game/composition/GameTypes.h"
 
@@ -74,6 +75,12 @@ BENCHMARK(BM_Synthesise<&GameSounds::Buy>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Synthesise<&GameSounds::Loot>)
     ->Name("BM_Synthesise/loot")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Synthesise<&GameSounds::Gate>)
+    ->Name("BM_Synthesise/gate")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Synthesise<&GameMusic::Music>)
+    ->Name("BM_Synthesise/music")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

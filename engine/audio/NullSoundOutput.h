@@ -11,6 +11,7 @@ public:
     void Play(const SoundSource&, const SoundClip&, bool, float) override {}
     void Stop(const SoundSource&) override {}
     void Release(const SoundSource&) override {}
+    void Hold(bool) override {}
 };
 
 }  // namespace engine::audio

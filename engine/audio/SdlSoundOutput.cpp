@@ -115,6 +115,14 @@ void SdlSoundOutput::Release(const SoundSource& source) {
     channels_.erase(it);
 }
 
+void SdlSoundOutput::Hold(bool held) {
+    if (held) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
 int SdlSoundOutput::SoundingVoices() const {
     return Mix_Playing(-1);
 }

@@ -25,6 +25,7 @@ public:
     void Play(const SoundSource& source, const SoundClip& clip, bool loop, float volume) override;
     void Stop(const SoundSource& source) override;
     void Release(const SoundSource& source) override;
+    void Hold(bool held) override;
 
     // How many voices the device is sounding now (for checks and diagnostics).
     int SoundingVoices() const;

@@ -19,6 +19,9 @@ public:
     virtual void Stop(const SoundSource& source) = 0;
     // The source is going away: its voice is silenced and may serve another source.
     virtual void Release(const SoundSource& source) = 0;
+    // Holds every voice where it is (the game stands still: its window lost focus) or lets them
+    // all go on from there, the music's loop included.
+    virtual void Hold(bool held) = 0;
 };
 
 }  // namespace engine::audio

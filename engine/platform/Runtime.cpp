@@ -14,8 +14,10 @@ namespace engine {
 Runtime::Runtime(const scene::Registry& registry)
     : registry_(registry),
       soundOutput_(std::make_unique<audio::NullSoundOutput>()),
+      haptics_(std::make_unique<NullHaptics>()),
       physics_(std::make_unique<PhysicsWorld>()) {
     world_.Provide<audio::SoundOutput>(soundOutput_.get());
+    world_.Provide<Haptics>(haptics_.get());
     world_.Provide<Input>(&input_);
     world_.Provide<DeveloperView>(&developerView_);
     world_.AddSystem(FramePhase::Contacts, *physics_);
@@ -61,6 +63,11 @@ void Runtime::UnloadScene() {
 void Runtime::UseSoundOutput(std::unique_ptr<audio::SoundOutput> output) {
     soundOutput_ = std::move(output);
     world_.Provide<audio::SoundOutput>(soundOutput_.get());
+}
+
+void Runtime::UseHaptics(std::unique_ptr<Haptics> haptics) {
+    haptics_ = std::move(haptics);
+    world_.Provide<Haptics>(haptics_.get());
 }
 
 void Runtime::LoadProject(const std::filesystem::path& file) {

@@ -9,6 +9,7 @@
 #include "engine/core/DeveloperView.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Haptics.h"
 #include "engine/render/ParticleStepper.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/UISystem.h"
@@ -59,6 +60,9 @@ public:
     // output) unless the window asks for a device. Choose it before the first scene loads.
     void UseSoundOutput(std::unique_ptr<audio::SoundOutput> output);
     audio::SoundOutput& soundOutput() { return *soundOutput_; }
+    // The device's vibration, provided as a World service: none (NullHaptics) unless the platform
+    // offers it. Choose it before the first scene loads.
+    void UseHaptics(std::unique_ptr<Haptics> haptics);
 
     // Unloads the current scene (objects kept across loads stay), then loads and starts `file`.
     // Throws scene::SceneLoadError or di::CompositionError; the scene is then not started.
@@ -90,6 +94,7 @@ private:
     bool quitting_ = false;
     // Before the world, so that sources leaving with the world still find their output.
     std::unique_ptr<audio::SoundOutput> soundOutput_;
+    std::unique_ptr<Haptics> haptics_;
     // Before the world: its colliders are freed with the world's scene.
     std::unique_ptr<PhysicsWorld> physics_;
     // Before the world, so that components leaving with the world may still read it.

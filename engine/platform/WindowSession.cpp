@@ -19,6 +19,9 @@
 #include "engine/render/gl/Gl.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/ui/UISystem.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebHaptics.h"
+#endif
 
 namespace engine {
 
@@ -82,6 +85,9 @@ WindowSession::WindowSession(const scene::Registry& registry, const WindowOption
     runtime_->world().Provide<ScreenOverlay>(&overlay_);
     ProvideRendererServices();
     ChooseSoundOutput(*runtime_, options.mute || options.screenshot.has_value(), err_);
+#ifdef __EMSCRIPTEN__
+    runtime_->UseHaptics(std::make_unique<web::WebHaptics>());
+#endif
     sdlInput_.emplace(runtime_->input());
     if (options.record) {
         recorder_.emplace(*options.record, scene, seed, options.recording);
@@ -277,6 +283,11 @@ WindowSession::Tick WindowSession::Frame() {
         const bool resized = activity_.TakeResized();
         if (window_.HoldSurfaceScale() || resized) {
             SurfaceResized();
+        }
+        // The sound stands still with the game, the music's loop too.
+        if (activity_.paused() != soundHeld_) {
+            soundHeld_ = activity_.paused();
+            runtime_->soundOutput().Hold(soundHeld_);
         }
         if (activity_.paused() && !screenshot_) {
             // The player may close the game from here without quitting it: what it saved goes

@@ -114,6 +114,8 @@ private:
     std::optional<RenderScaleChooser> chooser_;
     ui::UISystem::Insets safeAreaPoints_;
     bool screenshot_ = false;
+    // Whether the sound is held because the game stands still.
+    bool soundHeld_ = false;
     bool chooseScale_ = false;
     int frames_ = -1;
     int frame_ = 0;

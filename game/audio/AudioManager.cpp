@@ -37,6 +37,7 @@ void AudioManager::Describe(engine::scene::FieldsOf<AudioManager>& f) {
         .Field("buy", &A::buy_)
         .Field("loot", &A::loot_)
         .Field("levelUp", &A::levelUp_)
+        .Field("gate", &A::gate_)
         .Receive("uISettingsManager", &A::uISettingsManager_);
 }
 
@@ -102,6 +103,9 @@ void AudioManager::PlayAudio(AudioType at) {
             break;
         case AudioType::LevelUp:
             PlayNormalClip(levelUp_, at);
+            break;
+        case AudioType::Gate:
+            PlayNormalClip(gate_, at);
             break;
     }
 }

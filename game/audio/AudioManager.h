@@ -18,7 +18,8 @@ class FieldsOf;
 
 class UISettingsManager;
 
-// The one place that plays the game's sound effects, by AudioType. One-shot effects share a
+// The one place that plays the game's sound effects, by AudioType (the music has its own player,
+// MusicPlayer). One-shot effects share a
 // fixed pool of sources; the jeweler delivery and the exchange counting each have a source of
 // their own that their owners start and stop. Nothing is heard until the sound setting turns it
 // on. Every effect started or stopped is written to the trace as a "sound" line.
@@ -62,6 +63,7 @@ private:
     const engine::audio::SoundClip* buy_ = nullptr;
     const engine::audio::SoundClip* loot_ = nullptr;
     const engine::audio::SoundClip* levelUp_ = nullptr;
+    const engine::audio::SoundClip* gate_ = nullptr;
     UISettingsManager* uISettingsManager_ = nullptr;
     bool canPlay_ = false;
 };

@@ -10,6 +10,9 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SynthBuffer.h"
 #include "engine/audio/WhiteNoise.h"
+#include "game/audio/Bell.h"
+#include "game/audio/GameMusic.h"
+#include "game/audio/Horn.h"
 
 using engine::audio::Biquad;
 using engine::audio::Envelope;
@@ -30,52 +33,6 @@ float Fm(double carrier, double ratio, double index, double t) {
     return static_cast<float>(
         std::sin(TWO_PI * carrier * t + index * std::sin(TWO_PI * carrier * ratio * t)));
 }
-
-// A struck bell: a few partials whose higher members die away sooner. Each partial turns a
-// phasor and shrinks its loudness by a fixed factor per sample, so a long ring costs a few
-// multiplications a sample instead of a sine and an exponential per partial.
-class Bell {
-public:
-    Bell(double frequency, double decay) {
-        constexpr double RATIO[PARTIALS] = {1.0, 2.0, 3.0, 4.2};
-        constexpr double LEVEL[PARTIALS] = {1.0, 0.45, 0.2, 0.08};
-        constexpr double DECAY[PARTIALS] = {1.0, 0.5, 0.3, 0.2};
-        constexpr double ATTACK[PARTIALS] = {0.003, 0.002, 0.001, 0.001};
-        for (int k = 0; k < PARTIALS; ++k) {
-            const double w = TWO_PI * frequency * RATIO[k] / SoundClip::SAMPLE_RATE;
-            Partial& p = partials_[k];
-            p.turnCos = std::cos(w);
-            p.turnSin = std::sin(w);
-            p.level = LEVEL[k];
-            p.fall = std::exp(-1.0 / (decay * DECAY[k] * SoundClip::SAMPLE_RATE));
-            p.attackSamples = ATTACK[k] * SoundClip::SAMPLE_RATE;
-        }
-    }
-    float operator()(double) {
-        double out = 0.0;
-        for (Partial& p : partials_) {
-            const double rise = p.age < p.attackSamples ? p.age / p.attackSamples : 1.0;
-            out += p.level * rise * p.loudness * p.sin;
-            const double c = p.cos * p.turnCos - p.sin * p.turnSin;
-            p.sin = p.sin * p.turnCos + p.cos * p.turnSin;
-            p.cos = c;
-            if (p.age >= p.attackSamples) {
-                p.loudness *= p.fall;
-            }
-            p.age += 1.0;
-        }
-        return static_cast<float>(out);
-    }
-
-private:
-    static constexpr int PARTIALS = 4;
-    struct Partial {
-        double cos = 1.0, sin = 0.0, turnCos = 1.0, turnSin = 0.0;
-        double level = 0.0, loudness = 1.0, fall = 1.0;
-        double attackSamples = 1.0, age = 0.0;
-    };
-    Partial partials_[PARTIALS];
-};
 
 // A sine whose pitch glides exponentially from `from` to `to` over `glide` seconds; the phase is
 // summed so the glide stays smooth.
@@ -144,6 +101,8 @@ void GameSounds::Define() {
     ClipLibrary::Define("buy", &GameSounds::Buy);
     ClipLibrary::Define("loot", &GameSounds::Loot);
     ClipLibrary::Define("levelUp", &GameSounds::LevelUp);
+    ClipLibrary::Define("gate", &GameSounds::Gate);
+    ClipLibrary::Define("music", &GameMusic::Music);
 }
 
 SoundClip GameSounds::Ui() {
@@ -179,17 +138,26 @@ SoundClip GameSounds::Swing() {
 }
 
 SoundClip GameSounds::Win() {
-    SynthBuffer buffer(1.8, false);
+    // Bells and horns climb the C major arpeggio together; the top note holds over the chord.
+    constexpr double LENGTH = 1.9;
+    SynthBuffer buffer(LENGTH, false);
     const double notes[] = {523.25, 659.25, 783.99, 1046.50};
     for (int i = 0; i < 4; ++i) {
         const double decay = i == 3 ? 0.7 : 0.3;
-        buffer.Add(0.12 * i, 1.8 - 0.12 * i, Bell(notes[i], decay));
+        buffer.Add(0.12 * i, LENGTH - 0.12 * i, Bell(notes[i], decay));
+        buffer.Add(0.12 * i, LENGTH - 0.12 * i,
+                   [horn = Horn(notes[i] / 2.0, i == 3 ? 1.3 : 0.16)](double t) mutable {
+                       return 0.5f * horn(t);
+                   });
     }
-    // The final chord rings under the top note.
-    buffer.Add(0.36, 1.44,
+    // The final chord rings under the top note, bells over a held brass chord.
+    buffer.Add(0.36, LENGTH - 0.36,
                [third = Bell(659.25, 0.6), fifth = Bell(783.99, 0.6)](double t) mutable {
                    return 0.35f * (third(t) + fifth(t));
                });
+    buffer.Add(0.36, LENGTH - 0.36,
+               [root = Horn(261.63, 1.3), third = Horn(329.63, 1.3), fifth = Horn(392.0, 1.3)](
+                   double t) mutable { return 0.18f * (root(t) + third(t) + fifth(t)); });
     return buffer.Finish("win", 0.7f);
 }
 
@@ -265,4 +233,27 @@ SoundClip GameSounds::LevelUp() {
         buffer.Add(0.08 * i, 0.9 - 0.08 * i, Bell(notes[i], i == 2 ? 0.35 : 0.12));
     }
     return buffer.Finish("levelUp", 0.6f);
+}
+
+SoundClip GameSounds::Gate() {
+    // A horn call up to G over the C major chord, with a glint of bells as the bridge appears.
+    constexpr double LENGTH = 1.4;
+    SynthBuffer buffer(LENGTH, false);
+    const double call[] = {392.0, 523.25, 659.25};
+    for (int i = 0; i < 3; ++i) {
+        buffer.Add(0.1 * i, 0.2,
+                   [horn = Horn(call[i], 0.14)](double t) mutable { return 0.6f * horn(t); });
+    }
+    buffer.Add(0.3, LENGTH - 0.3,
+               [top = Horn(783.99, 0.85)](double t) mutable { return 0.6f * top(t); });
+    buffer.Add(0.3, LENGTH - 0.3,
+               [root = Horn(261.63, 0.85), third = Horn(329.63, 0.85)](double t) mutable {
+                   return 0.25f * (root(t) + third(t));
+               });
+    const double glint[] = {1046.50, 1318.51, 1567.98};
+    for (int i = 0; i < 3; ++i) {
+        buffer.Add(0.3 + 0.06 * i, LENGTH - 0.3 - 0.06 * i,
+                   [bell = Bell(glint[i], 0.25)](double t) mutable { return 0.3f * bell(t); });
+    }
+    return buffer.Finish("gate", 0.6f);
 }

@@ -6,8 +6,8 @@ class SoundClip;
 
 // The game's sound effects, made in code so that the game ships no recordings. Each is named in
 // the clip library after the AudioManager field that plays it: "ui", "hit0", "hit1", "swing",
-// "win", "stoneLoot", "buy", "loot", and the two loops of the dedicated sources, "jeweler" and
-// "exchange".
+// "win", "stoneLoot", "buy", "loot", "levelUp", "gate", and the two loops of the dedicated sources,
+// "jeweler" and "exchange". The music's loop (GameMusic) is named "music".
 class GameSounds {
 public:
     // Names every effect in the clip library (each is made on first use).
@@ -20,7 +20,8 @@ public:
     static engine::audio::SoundClip Hit1();
     // The air of a pickaxe swing: noise through a band that rises and falls.
     static engine::audio::SoundClip Swing();
-    // All jewelers satisfied: a rising major arpeggio of bells.
+    // All jewelers satisfied: a fanfare, bells and horns rising through the major chord to a
+    // held top note.
     static engine::audio::SoundClip Win();
     // Stones handed to a jeweler: a gentle loop of glassy chimes.
     static engine::audio::SoundClip Jeweler();
@@ -30,8 +31,10 @@ public:
     static engine::audio::SoundClip StoneLoot();
     // An upgrade bought: two bright coin notes.
     static engine::audio::SoundClip Buy();
-    // A pickup or an opened bridge: a quick sparkling run upwards.
+    // A power-up picked up: a quick sparkling run upwards.
     static engine::audio::SoundClip Loot();
     // A level gained: a short rising fanfare of three bells.
     static engine::audio::SoundClip LevelUp();
+    // A gate paid off and its bridge opened: a short horn call over a chord, with bells.
+    static engine::audio::SoundClip Gate();
 };

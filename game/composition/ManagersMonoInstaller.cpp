@@ -4,6 +4,7 @@
 #include "engine/ui/Joystick.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/HapticsManager.h"
 #include "game/backpack/BackpackManager.h"
 #include "game/backpack/Pool.h"
 #include "game/frame/GivenInstance.h"
@@ -64,6 +65,7 @@ void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstall
         .Field("settingsSO", &M::settingsSO)
         .Field("uISettingsManager", &M::uISettingsManager)
         .Field("audioManager", &M::audioManager)
+        .Field("hapticsManager", &M::hapticsManager)
         .Field("uIGameplayManager", &M::uIGameplayManager)
         .Field("saveLoadManager", &M::saveLoadManager)
         .Field("jewelryBaseSettingsSO", &M::jewelryBaseSettingsSO)
@@ -101,6 +103,7 @@ void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
         .Given("settingsSO", settingsSO)
         .Given("uISettingsManager", uISettingsManager)
         .Given("audioManager", audioManager)
+        .Given("hapticsManager", hapticsManager)
         .Given("uIGameplayManager", uIGameplayManager)
         .Given("saveLoadManager", saveLoadManager)
         .Given("jewelryBaseSettingsSO", jewelryBaseSettingsSO)

@@ -15,6 +15,7 @@ class AdManager_Fake;
 class AdSettingsSO;
 class AnalyticsManager;
 class AudioManager;
+class HapticsManager;
 class BackpackManager;
 class EconomyManager;
 class ExchangeManager;
@@ -78,6 +79,7 @@ private:
     SettingsSO* settingsSO = nullptr;
     UISettingsManager* uISettingsManager = nullptr;
     AudioManager* audioManager = nullptr;
+    HapticsManager* hapticsManager = nullptr;
     UIGameplayManager* uIGameplayManager = nullptr;
     SaveLoadManager* saveLoadManager = nullptr;
     JewelryBaseSettingsSO* jewelryBaseSettingsSO = nullptr;

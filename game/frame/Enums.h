@@ -18,14 +18,18 @@ GEM_ENUM(LootType, longAxe, goldAxe)
 GEM_ENUM(UpgradeType, MagnetRadius, BackpackSpace)
 
 // The sound effects the audio manager plays.
-GEM_ENUM(AudioType, UI, Hit, Swing, Win, Jeweler, Exchange, StoneLoot, Buy, Loot, LevelUp)
+GEM_ENUM(AudioType, UI, Hit, Swing, Win, Jeweler, Exchange, StoneLoot, Buy, Loot, LevelUp, Gate)
 
 // The kinds of object the object pool keeps.
 GEM_ENUM(PoolObjectTag, StoneLoot_JSP, StoneLoot_QRZ, StoneLoot_LAP, BackpackStone_JSP,
          BackpackStone_QRZ, BackpackStone_LAP)
 
-// The two switches of the settings panel.
-GEM_ENUM(SettingsToggleType, sfx, analog)
+// The switches of the settings panel: sound effects, the visible joystick, the music and, where
+// the device can vibrate, the vibration.
+GEM_ENUM(SettingsToggleType, sfx, analog, music, vibration)
+
+// The moments the device pulses for, where it can vibrate.
+GEM_ENUM(HapticType, Hit, Sale, Purchase, Gate)
 
 // Which paid gate an expansion is.
 GEM_ENUM(ExpandType, e0_1, e1_2)
@@ -41,4 +45,4 @@ GEM_ENUM(RotationType, clockwise, anticlockwise)
 // A catalogue of saved values with the kind each is stored as; the save logic uses fixed keys.
 GEM_ENUM(SaveLoadType, Coin_INT, JSP_INT, QRZ_INT, LAP_INT, JSPREM_INT, QRZREM_INT, LAPREM_INT,
          BackpackUpgradeLevel_INT, MagnetUpgradeLevel_INT, BridgeOneREM_INT, BridgeTwoREM_INT,
-         Sound_BOOL, Joystick_BOOL)
+         Sound_BOOL, Joystick_BOOL, Music_BOOL, Vibration_BOOL)

@@ -9,6 +9,7 @@
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/HapticsManager.h"
 #include "game/frame/tuning/MineBaseSettingsSO.h"
 #include "game/frame/tuning/SceneBounds.h"
 #include "game/frame/tuning/StoneDSSO.h"
@@ -47,7 +48,8 @@ void MineManager::Describe(engine::scene::FieldsOf<MineManager>& f) {
         .Receive("mineParticleManager", &M::mineParticleManager)
         .Receive("mineStoneLootSpawner", &M::mineStoneLootSpawner)
         .Receive("playerLevelManager", &M::playerLevelManager)
-        .Receive("audioManager", &M::audioManager);
+        .Receive("audioManager", &M::audioManager)
+        .Receive("hapticsManager", &M::hapticsManager);
 }
 
 void MineManager::CheckSceneData(engine::scene::DataCheck& check) const {
@@ -91,6 +93,7 @@ void MineManager::OnAxeEnter(engine::Collider&) {
     }
     mineParticleManager->Play();
     audioManager->PlayAudio_HIT();
+    hapticsManager->Pulse(HapticType::Hit);
     int stones = eachHitLootDropCount;
     if (IsPickaxeGold) {
         stones = eachHitLootDropCount * mineDS.CurrentHP;

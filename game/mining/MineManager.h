@@ -20,6 +20,7 @@ class FieldsOf;
 }  // namespace engine::scene
 
 class AudioManager;
+class HapticsManager;
 class MineBaseSettingsSO;
 class MineParticleManager;
 class MineStoneLootSpawner;
@@ -74,6 +75,7 @@ private:
     MineStoneLootSpawner* mineStoneLootSpawner = nullptr;  // received
     PlayerLevelManager* playerLevelManager = nullptr;      // received
     AudioManager* audioManager = nullptr;                  // received
+    HapticsManager* hapticsManager = nullptr;              // received
 
     bool canHit_ = true;
     bool IsPickaxeGold = false;

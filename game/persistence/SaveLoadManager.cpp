@@ -132,6 +132,18 @@ bool SaveLoadManager::Joystick() const {
 void SaveLoadManager::Joystick(bool value) {
     Store().SetBool(JOYSTICK, value);
 }
+bool SaveLoadManager::Music() const {
+    return Store().GetBool(MUSIC, true);
+}
+void SaveLoadManager::Music(bool value) {
+    Store().SetBool(MUSIC, value);
+}
+bool SaveLoadManager::Vibration() const {
+    return Store().GetBool(VIBRATION, true);
+}
+void SaveLoadManager::Vibration(bool value) {
+    Store().SetBool(VIBRATION, value);
+}
 
 std::int32_t SaveLoadManager::Held(std::string_view key, std::int32_t value, std::int32_t least,
                                    std::int32_t most) const {
@@ -158,7 +170,7 @@ std::optional<StoreValue> SaveLoadManager::DefaultOf(std::string_view key) const
     if (is(PLAYER_LVL)) {
         return StoreValue::Int(1);
     }
-    if (is(SOUND) || is(JOYSTICK)) {
+    if (is(SOUND) || is(JOYSTICK) || is(MUSIC) || is(VIBRATION)) {
         return StoreValue::Bool(true);
     }
     if (is(JSPREM)) {

@@ -41,6 +41,8 @@ public:
     static constexpr std::string_view PLAYER_XP = "Xp";
     static constexpr std::string_view SOUND = "Sound";
     static constexpr std::string_view JOYSTICK = "Joystick";
+    static constexpr std::string_view MUSIC = "Music";
+    static constexpr std::string_view VIBRATION = "Vibration";
 
     // Each property is read as Name() and written as Name(value). The numbers read within their
     // bounds: coins, stones and experience from 0, remainders 0 to their price or requirement,
@@ -79,6 +81,10 @@ public:
     void Sound(bool value);
     bool Joystick() const;
     void Joystick(bool value);
+    bool Music() const;
+    void Music(bool value);
+    bool Vibration() const;
+    void Vibration(bool value);
 
     // A saved number brought into least..most (most below least counts as least), what the game
     // can hold. A value under `key` outside them is logged once, with the key and both values,

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/HapticsManager.h"
 #include "game/backpack/BackpackManager.h"
 #include "game/frame/state/BackpackDSSO.h"
 #include "game/frame/tuning/CommonSettingsSO.h"
@@ -17,7 +18,8 @@ void ExchangeManager::Describe(engine::scene::FieldsOf<ExchangeManager>& f) {
         .Receive("economyManager", &E::economyManager)
         .Receive("stoneDSSOsHolderSO", &E::stoneDSSOsHolderSO)
         .Receive("commonSettingsSO", &E::commonSettingsSO)
-        .Receive("audioManager", &E::audioManager);
+        .Receive("audioManager", &E::audioManager)
+        .Receive("hapticsManager", &E::hapticsManager);
 }
 
 void ExchangeManager::Awake() {
@@ -46,6 +48,8 @@ void ExchangeManager::ExitedExchange() {
 
 engine::Routine ExchangeManager::ExchangeRoutine() {
     audioManager->PlayAudio(AudioType::Exchange);
+    // One pulse for a sale, on its first stone, not one for every stone counted.
+    bool felt = false;
     for (StoneType type : {StoneType::JSP, StoneType::QRZ, StoneType::LAP}) {
         const int price = stoneDSSOsHolderSO->StoneDSSOs()[static_cast<std::size_t>(type)]->Value;
         while (backpackDSSO->Stones[type] > 0) {
@@ -53,6 +57,10 @@ engine::Routine ExchangeManager::ExchangeRoutine() {
             economyManager->StageCoins(SavedValueBounds::Add(economyManager->Coins(), price));
             backpackManager->RemoveStone(type, 1);
             economyManager->IncreaseCoins(price);
+            if (!felt) {
+                hapticsManager->Pulse(HapticType::Sale);
+                felt = true;
+            }
             co_await engine::WaitSeconds{eachCoinAddDelay_secs};
         }
     }

@@ -9,6 +9,7 @@ class FieldsOf;
 }
 
 class AudioManager;
+class HapticsManager;
 class BackpackDSSO;
 class BackpackManager;
 class CommonSettingsSO;
@@ -39,6 +40,7 @@ private:
     StoneDSSOsHolderSO* stoneDSSOsHolderSO = nullptr;  // received
     CommonSettingsSO* commonSettingsSO = nullptr;      // received
     AudioManager* audioManager = nullptr;              // received
+    HapticsManager* hapticsManager = nullptr;          // received
 
     float eachCoinAddDelay_secs = 0.0f;
     engine::RoutineHandle exchangeRoutine_;

@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/WorldText.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/HapticsManager.h"
 #include "game/frame/state/ExpandDSSO.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/persistence/SavedValueBounds.h"
@@ -21,6 +22,7 @@ void ExpandManager::Describe(engine::scene::FieldsOf<ExpandManager>& f) {
         .Receive("expandGateManager", &E::expandGateManager)
         .Receive("bridgesManager", &E::bridgesManager)
         .Receive("audioManager", &E::audioManager)
+        .Receive("hapticsManager", &E::hapticsManager)
         .Receive("saveLoadManager", &E::saveLoadManager);
 }
 
@@ -51,7 +53,8 @@ int ExpandManager::GetRemainingCost() const {
 
 void ExpandManager::OnRemainingCostIsZero() {
     Open();
-    audioManager->PlayAudio(AudioType::Loot);
+    audioManager->PlayAudio(AudioType::Gate);
+    hapticsManager->Pulse(HapticType::Gate);
 }
 
 void ExpandManager::RefreshRemainingCostTxt() {

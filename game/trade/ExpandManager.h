@@ -15,6 +15,7 @@ class WorldText;
 }
 
 class AudioManager;
+class HapticsManager;
 class BridgesManager;
 class ExpandDSSO;
 class ExpandGateManager;
@@ -22,8 +23,8 @@ class SaveLoadManager;
 
 // One gate's price: what is still to pay, the label in the world that counts it down, and its
 // saving under the key of its ExpandType. A gate found paid at start-up opens at once, without
-// sound; a gate paid off in play opens with the pickup sound. Either way it counts once among the
-// open bridges, and it never closes again.
+// sound; a gate paid off in play opens with its fanfare and a pulse. Either way it counts once
+// among the open bridges, and it never closes again.
 class ExpandManager : public engine::Component, public SaveLoadUser, public engine::StateReporter {
 public:
     // RemainingCost -= value, and the label shows it.
@@ -32,7 +33,7 @@ public:
     int GetRemainingCost() const;
     // Which gate this is: the key its price is saved under.
     ExpandType Type() const { return expandType; }
-    // The payment found the price at 0: the gate opens, the bridge counts, the pickup sound plays.
+    // The payment found the price at 0: the gate opens, the bridge counts, the fanfare plays.
     void OnRemainingCostIsZero();
     // The label shows the price, or is switched off at 0 (its text left as it was).
     void RefreshRemainingCostTxt();
@@ -62,6 +63,7 @@ private:
     ExpandGateManager* expandGateManager = nullptr;  // received
     BridgesManager* bridgesManager = nullptr;        // received
     AudioManager* audioManager = nullptr;            // received
+    HapticsManager* hapticsManager = nullptr;        // received
     SaveLoadManager* saveLoadManager = nullptr;      // received
 
     bool open_ = false;

@@ -3,7 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/platform/Haptics.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
@@ -29,6 +32,9 @@ void UISettingsManager::Describe(engine::scene::FieldsOf<UISettingsManager>& f) 
         .Field("handleEnabledXPos", &U::handleEnabledXPos)
         .Field("toggleAnimationDuration", &U::toggleAnimationDuration)
         .Field("toggleAnimationEase", &U::toggleAnimationEase)
+        .Field("vibrationRow", &U::vibrationRow)
+        .Field("card", &U::card)
+        .Field("rowPitch", &U::rowPitch)
         .Receive("uIFlowController", &U::uIFlowController)
         .Receive("settingsSO", &U::settingsSO)
         .Receive("audioManager", &U::audioManager)
@@ -37,10 +43,22 @@ void UISettingsManager::Describe(engine::scene::FieldsOf<UISettingsManager>& f) 
 
 void UISettingsManager::CheckSceneData(engine::scene::DataCheck& check) const {
     // A switch is picked by its type's value when pressed, so the lists follow the type order.
-    const std::vector<SettingsToggleType> expected = {SettingsToggleType::sfx,
-                                                      SettingsToggleType::analog};
+    const std::vector<SettingsToggleType> expected = {
+        SettingsToggleType::sfx, SettingsToggleType::analog, SettingsToggleType::music,
+        SettingsToggleType::vibration};
     if (settingsToggleTypes != expected) {
-        check.Error("settingsToggleTypes", "must be [\"sfx\", \"analog\"], in that order");
+        check.Error("settingsToggleTypes",
+                    "must be [\"sfx\", \"analog\", \"music\", \"vibration\"], in that order");
+    }
+    if (vibrationRow == nullptr || card == nullptr) {
+        check.Error(vibrationRow == nullptr ? "vibrationRow" : "card",
+                    "must name the vibration switch's row and the card behind the rows, which "
+                    "fold together where the device cannot vibrate");
+    } else if (vibrationRow->transform().parent() == nullptr) {
+        check.Error("vibrationRow", "the row must sit on the panel beside the other rows");
+    }
+    if (rowPitch <= 0.0f) {
+        check.Error("rowPitch", "must be above 0 (canvas units between two rows)");
     }
     if (settingsToggles.size() != settingsToggleTypes.size()) {
         check.Error("settingsToggles", "needs one switch per entry of settingsToggleTypes");
@@ -69,10 +87,19 @@ void UISettingsManager::Load() {
             saveLoadManager->Joystick();
         settingsSO->IsAnalogOn = settingsTogglesStates[engine::Index(SettingsToggleType::analog)];
     }
+    if (settingsTogglesStates.size() > engine::Index(SettingsToggleType::vibration)) {
+        settingsTogglesStates[engine::Index(SettingsToggleType::music)] = saveLoadManager->Music();
+        settingsTogglesStates[engine::Index(SettingsToggleType::vibration)] =
+            saveLoadManager->Vibration();
+    }
 }
 
 void UISettingsManager::Start() {
     Load();
+    const auto* haptics = world().Find<engine::Haptics>();
+    if (haptics == nullptr || !haptics->CanVibrate()) {
+        FoldAwayVibrationRow();
+    }
     for (std::size_t j = 0; j < settingsToggles.size() && j < settingsToggleTypes.size(); ++j) {
         ApplyState(settingsToggleTypes[j], settingsToggles[j]);
     }
@@ -87,6 +114,10 @@ void UISettingsManager::ApplyState(SettingsToggleType stt, const SettingsToggle&
     } else if (stt == SettingsToggleType::sfx) {
         settingsSO->IsSFXOn = state;
         OnSFXSettingsChanged.Raise(state);
+    } else if (stt == SettingsToggleType::music) {
+        OnMusicSettingsChanged.Raise(state);
+    } else if (stt == SettingsToggleType::vibration) {
+        OnVibrationSettingsChanged.Raise(state);
     }
     // The picture changes at once; only the knob slides.
     toggle.BG->SetSprite(state ? bgOn : bgOff);
@@ -104,6 +135,21 @@ void UISettingsManager::ApplyState(SettingsToggleType stt, const SettingsToggle&
     } else {
         handle->anchoredPosition.x = x;
     }
+}
+
+void UISettingsManager::FoldAwayVibrationRow() {
+    vibrationRow->gameObject().SetActive(false);
+    // The rows above come down and those below go up by half a row each, so the panel stays
+    // centred; the card loses the row's height.
+    const float at = vibrationRow->anchoredPosition.y;
+    for (engine::Transform* sibling : vibrationRow->transform().parent()->children()) {
+        auto* row = sibling->gameObject().GetComponent<engine::ui::RectTransform>();
+        if (row == nullptr || row == vibrationRow || row == card) {
+            continue;
+        }
+        row->anchoredPosition.y += row->anchoredPosition.y > at ? -rowPitch / 2 : rowPitch / 2;
+    }
+    card->sizeDelta.y -= rowPitch;
 }
 
 void UISettingsManager::ClickOnSettingsToggle(SettingsToggleTypeComponent* component) {
@@ -124,5 +170,7 @@ void UISettingsManager::ClickOnClose() {
 void UISettingsManager::Save() {
     saveLoadManager->Sound(settingsTogglesStates[engine::Index(SettingsToggleType::sfx)]);
     saveLoadManager->Joystick(settingsTogglesStates[engine::Index(SettingsToggleType::analog)]);
+    saveLoadManager->Music(settingsTogglesStates[engine::Index(SettingsToggleType::music)]);
+    saveLoadManager->Vibration(settingsTogglesStates[engine::Index(SettingsToggleType::vibration)]);
     saveLoadManager->Save();
 }

@@ -15,6 +15,9 @@ namespace engine::scene {
 template <class T>
 class FieldsOf;
 }
+namespace engine::ui {
+class RectTransform;
+}
 namespace Tessel::uiFlowController::controller {
 class UIFlowController;
 }
@@ -24,15 +27,22 @@ class SaveLoadManager;
 class SettingsSO;
 class SettingsToggleTypeComponent;
 
-// The two player settings (sound effects, the visible joystick) and the panel that switches them.
-// At start it loads both from the saved progress and announces them; a switch flips its setting
-// at once (announced, animated, clicked); closing the panel writes both and saves.
+// The player settings (sound effects, the visible joystick, the music, the vibration) and the
+// panel that switches them. At start it loads them from the saved progress and announces them; a
+// switch flips its setting at once (announced, animated, clicked); closing the panel writes them
+// and saves. Where the device cannot vibrate, the vibration switch's row is folded away: hidden,
+// with the rows above and below it drawn together and the card shortened by one row.
 class UISettingsManager : public engine::Component, public SaveLoadUser {
 public:
     // Raised with the sound setting each time a switch applies it (also at start).
     engine::Event<bool> OnSFXSettingsChanged{"UISettingsManager", "OnSFXSettingsChanged"};
     // Raised with the joystick setting each time a switch applies it (also at start).
     engine::Event<bool> OnAnalogSettingsChanged{"UISettingsManager", "OnAnalogSettingsChanged"};
+    // Raised with the music setting each time a switch applies it (also at start).
+    engine::Event<bool> OnMusicSettingsChanged{"UISettingsManager", "OnMusicSettingsChanged"};
+    // Raised with the vibration setting each time a switch applies it (also at start).
+    engine::Event<bool> OnVibrationSettingsChanged{"UISettingsManager",
+                                                   "OnVibrationSettingsChanged"};
 
     // Button handlers.
     void ClickOnSettingsToggle(SettingsToggleTypeComponent* settingsToggleTypeComponent);
@@ -49,6 +59,7 @@ protected:
 
 private:
     void ApplyState(SettingsToggleType stt, const SettingsToggle& toggle);
+    void FoldAwayVibrationRow();
 
     std::vector<SettingsToggleType> settingsToggleTypes;
     std::vector<SettingsToggle> settingsToggles;
@@ -57,6 +68,11 @@ private:
     float handleEnabledXPos = 40.0f;
     float toggleAnimationDuration = 0.2f;
     engine::tween::Ease toggleAnimationEase = engine::tween::DEFAULT_EASE;
+    // The vibration switch's row and the card behind the rows, and the rows' spacing in the
+    // canvas's units: the row folded away takes that much out of the card.
+    engine::ui::RectTransform* vibrationRow = nullptr;
+    engine::ui::RectTransform* card = nullptr;
+    float rowPitch = 130.0f;
 
     Tessel::uiFlowController::controller::UIFlowController* uIFlowController = nullptr;
     SettingsSO* settingsSO = nullptr;

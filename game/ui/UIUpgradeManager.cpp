@@ -5,6 +5,7 @@
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/HapticsManager.h"
 #include "game/frame/markers/UpgradeTypeComponent.h"
 #include "game/frame/tuning/BackpackSettingsSO.h"
 #include "game/progression/UpgradeManager.h"
@@ -29,6 +30,7 @@ void UIUpgradeManager::Describe(engine::scene::FieldsOf<UIUpgradeManager>& f) {
         .Receive("uIElementController", &U::uIElementController)
         .Receive("uIManager", &U::uIManager)
         .Receive("audioManager", &U::audioManager)
+        .Receive("hapticsManager", &U::hapticsManager)
         .Receive("backpackSettingsSO", &U::backpackSettingsSO)
         .Field("magnetGives", &U::magnetGives);
 }
@@ -70,6 +72,7 @@ void UIUpgradeManager::ClickOnUpgradeButton(UpgradeTypeComponent* upgradeTypeCom
     if (upgradeManager->CanUnlockNext(ut)) {
         upgradeManager->UnlockNext(ut);
         audioManager->PlayAudio(AudioType::Buy);
+        hapticsManager->Pulse(HapticType::Purchase);
         RefreshLabels(ut);
     }
 }

@@ -18,6 +18,7 @@ class UIElementController;
 }
 
 class AudioManager;
+class HapticsManager;
 class BackpackSettingsSO;
 class UIManager;
 class UpgradeManager;
@@ -66,6 +67,7 @@ private:
     Tessel::uielementcontroller::controller::UIElementController* uIElementController = nullptr;
     UIManager* uIManager = nullptr;
     AudioManager* audioManager = nullptr;
+    HapticsManager* hapticsManager = nullptr;
     BackpackSettingsSO* backpackSettingsSO = nullptr;  // received
     std::string magnetGives = "bigger magnet";
 

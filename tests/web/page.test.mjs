@@ -33,8 +33,10 @@ const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isM
 // Where the HUD's and the settings panel's buttons are on that screen, in points, with no safe
 // area insets.
 const SETTINGS_BUTTON = { x: 350, y: 69 };
-const SOUND_SWITCH = { x: 266, y: 386 };
-const CLOSE_BUTTON = { x: 195, y: 505 };
+// (Chromium has navigator.vibrate, so the panel shows its four switches.)
+const SOUND_SWITCH = { x: 266, y: 334 };
+const VIBRATION_SWITCH = { x: 266, y: 490 };
+const CLOSE_BUTTON = { x: 195, y: 554 };
 // Sound waits for a gesture, as on a phone (the policy that holds Web Audio back: the older
 // user-gesture-required one holds back only media elements); no calls out of the machine; WebGL 2 from the
 // software renderer.
@@ -499,6 +501,65 @@ for (const locks of [true, false]) {
     assert.deepEqual(errors, []);
   });
 }
+
+test('a sale vibrates where the browser can, until the vibration switch is turned off',
+     { skip: !existsSync(desktop) && `no desktop build at ${desktop}` }, async () => {
+  const errors = [];
+  const context = await browser.newContext(PHONE);
+  // The page's vibration, recorded: headless Chromium has the function but nothing to shake.
+  await context.addInitScript(() => {
+    window.vibrations = [];
+    Navigator.prototype.vibrate = function (pattern) {
+      window.vibrations.push(pattern);
+      return true;
+    };
+  });
+  const { page } = await openGame(context, errors);
+  const dir = mkdtempSync(path.join(os.tmpdir(), 'gemisles-web-'));
+  // Three quartz in the backpack and the miner standing on the exchange pad: the next start sells
+  // them at once. The desktop writes the store file, the browser plays it.
+  const sellOnStart = async () => {
+    for (const [key, value] of [['QRZ', 'int:3'], ['MinerX', 'int:0'], ['MinerZ', 'int:620'],
+                                ['HintDone', 'bool:true']]) {
+      execFileSync(desktop, ['store', 'set', key, value, '--data-dir', dir]);
+    }
+    const made = readFileSync(path.join(dir, 'Lumra17.so'));
+    await page.evaluate((bytes) => new Promise((resolve, reject) => {
+      Module.FS.writeFile('/data/Lumra17.so', new Uint8Array(bytes));
+      Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+    }), Array.from(made));
+    await reload(page);
+    // Every stone sold is saved with the coins it brings.
+    await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._gemisles_state()))
+      .store.entries.some((e) => e.key === 'qrz' && e.value === 0), null, { timeout: 30000 });
+    await framesPass(page, 10);
+  };
+  try {
+    await sellOnStart();
+    assert.deepEqual(await page.evaluate(() => window.vibrations), [25], 'one pulse for the sale');
+
+    const written = await page.evaluate(() => Module.savedProgress.written);
+    await page.touchscreen.tap(SETTINGS_BUTTON.x, SETTINGS_BUTTON.y);
+    await page.waitForTimeout(600);
+    await page.screenshot({ path: path.join(results, 'phone-settings.png') });
+    await page.touchscreen.tap(VIBRATION_SWITCH.x, VIBRATION_SWITCH.y);
+    await page.waitForTimeout(400);
+    await page.touchscreen.tap(CLOSE_BUTTON.x, CLOSE_BUTTON.y);
+    await progressKept(page, written);
+    assert.deepEqual(entry(await state(page), 'vibration'),
+                     { key: 'vibration', kind: 'vbool', value: false });
+
+    // The browser's own file, with stones to sell again: the sale runs and nothing pulses.
+    writeFileSync(path.join(dir, 'Lumra17.so'),
+                  Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile('/data/Lumra17.so')))));
+    await sellOnStart();
+    assert.deepEqual(await page.evaluate(() => window.vibrations), []);
+    assert.deepEqual(errors, []);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+    await context.close();
+  }
+});
 
 test('saves that cannot land are told, tried again, and land once they can', async (t) => {
   await t.test('the database deleted mid-game: the next saves land and a reload keeps them', async () => {

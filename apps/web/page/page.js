@@ -165,7 +165,20 @@
     }
     Module.savedProgress.close(done);
   }
-  GemTab.onTaken = function (done) {
+  // A hidden page gets no animation frames, so the game stands still: its sound, the music's
+  // loop among it, waits with it and goes on when the page is shown again.
+  document.addEventListener('visibilitychange', function () {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (!audio || audio.state === 'closed' || stopped) {
+      return;
+    }
+    if (document.hidden) {
+      audio.suspend();
+    } else {
+      audio.resume().catch(function () {});
+    }
+  });
+    GemTab.onTaken = function (done) {
     if (shown) {
       stopGame(done);
     } else if (document.body.dataset.game === 'problem') {

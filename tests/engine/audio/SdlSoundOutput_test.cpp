@@ -1,5 +1,6 @@
 #include "engine/audio/SdlSoundOutput.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,26 @@ TEST(SdlSoundOutput, GivesEachSourceItsOwnVoice) {
     SoundSource late;
     output.Play(late, tone, true, 1.0f);
     EXPECT_EQ(output.SoundingVoices(), 9);
+}
+
+// Held, every voice stands where it is and none is lost; let go, they all sound again.
+TEST(SdlSoundOutput, HoldsEveryVoiceAndLetsThemGoOn) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::audio::SdlSoundOutput output;
+    const SoundClip tone("tone", std::vector<float>(SoundClip::SAMPLE_RATE / 10, 0.5f));
+    std::vector<SoundSource> sources(3);
+    for (auto& source : sources) {
+        output.Play(source, tone, true, 0.5f);
+    }
+    // The mixer marks a voice held with the time since the device opened, so a hold in the
+    // device's first millisecond would not count.
+    SDL_Delay(2);
+    output.Hold(true);
+    EXPECT_EQ(Mix_Paused(-1), 3);
+    EXPECT_EQ(output.SoundingVoices(), 3);
+    output.Hold(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(output.SoundingVoices(), 3);
 }
 
 // Counts, from the mixer's finished stream (what the device is handed), the 16-bit samples that

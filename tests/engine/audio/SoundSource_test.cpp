@@ -47,6 +47,7 @@ public:
     void Release(const SoundSource& s) override {
         lines.push_back(s.gameObject().name() + " release");
     }
+    void Hold(bool held) override { lines.push_back(held ? "hold" : "go on"); }
 };
 
 constexpr double QUARTER = 0.25;

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Effects, GameSoundsTest,
                                            Effect{"hit1", false}, Effect{"swing", false},
                                            Effect{"win", false}, Effect{"jeweler", true},
                                            Effect{"exchange", true}, Effect{"stoneLoot", false},
-                                           Effect{"buy", false}, Effect{"loot", false}),
+                                           Effect{"buy", false}, Effect{"loot", false},
+                                           Effect{"gate", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameSounds, TheTwoHitsDiffer) {
@@ -86,8 +87,8 @@ int LoudestNote(const engine::audio::SoundClip& clip, double from, double second
     return loudest;
 }
 
-// The tuned clips play their notes in their octave: the win jingle a rising C major arpeggio
-// from C5, the jeweler's chimes A5, E6, C#6, E6.
+// The tuned clips play their notes in their octave: the win fanfare a rising C major arpeggio
+// from C5, the jeweler's chimes A5, E6, C#6, E6, the gate's horn call G4, C5, E5 up to G5.
 TEST(GameSounds, TunedClipsPlayTheirNotes) {
     GameRegistry();
     struct Tune {
@@ -96,13 +97,37 @@ TEST(GameSounds, TunedClipsPlayTheirNotes) {
         std::vector<int> notes;
     };
     for (const Tune& tune :
-         {Tune{"win", 0.12, {72, 76, 79, 84}}, Tune{"jeweler", 0.3, {81, 88, 85, 88}}}) {
+         {Tune{"win", 0.12, {72, 76, 79, 84}}, Tune{"jeweler", 0.3, {81, 88, 85, 88}},
+          Tune{"gate", 0.1, {67, 72, 76, 79}}}) {
         SCOPED_TRACE(tune.clip);
         const auto* clip = engine::audio::ClipLibrary::Find(tune.clip);
         ASSERT_NE(clip, nullptr);
         for (std::size_t i = 0; i < tune.notes.size(); ++i) {
             EXPECT_EQ(LoudestNote(*clip, tune.step * i, 0.1), tune.notes[i]) << "note " << i;
         }
+    }
+}
+
+// The music is a loop of 8 to 16 seconds that joins its start without a click and never clips;
+// its melody sounds above the pads and the bass: the first bar's E5, G5, A5 a beat apart at 96
+// beats a minute, and the second bar opening on A4.
+TEST(GameSounds, TheMusicLoopsSeamlesslyUnderItsMelody) {
+    GameRegistry();
+    const auto* music = engine::audio::ClipLibrary::Find("music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_GE(music->length(), 8.0);
+    EXPECT_LE(music->length(), 16.0);
+    const auto levels = engine::audio::ClipLevels::Of(*music);
+    EXPECT_TRUE(levels.finite);
+    EXPECT_LE(levels.peak, 0.71f);
+    EXPECT_LE(levels.seamStep, levels.largestStep);
+    constexpr double BEAT = 60.0 / 96.0;
+    struct Heard {
+        double beat;
+        int note;
+    };
+    for (const Heard& h : {Heard{0, 76}, Heard{1, 79}, Heard{2, 81}, Heard{4, 69}}) {
+        EXPECT_EQ(LoudestNote(*music, h.beat * BEAT, 0.1), h.note) << "beat " << h.beat;
     }
 }
 

@@ -106,11 +106,11 @@ TEST(GatePayment, TenCoinsForAPriceOf100PayTenSingleStepsThenSaveBothAndLeaveItC
     EXPECT_EQ(Gate::Saved("BridgeOneRem"), 90);
     EXPECT_TRUE(gate.Closed());
     EXPECT_EQ(gate.Count(R"("type":"Exchange","action":"stop")"), 1);
-    EXPECT_EQ(gate.Count(R"("type":"Loot")"), 0);
+    EXPECT_EQ(gate.Count(R"("type":"Gate")"), 0);
     EXPECT_EQ(gate.Bridges(), 0);
 }
 
-TEST(GatePayment, APriceOf25OpensOnePauseAfterItsLastCoinWithThePickupSound) {
+TEST(GatePayment, APriceOf25OpensOnePauseAfterItsLastCoinWithItsFanfare) {
     Gate gate(1000, 25);
     gate.payment.PlayerEntered();
     gate.world.Seconds(2.45);
@@ -120,7 +120,7 @@ TEST(GatePayment, APriceOf25OpensOnePauseAfterItsLastCoinWithThePickupSound) {
     EXPECT_TRUE(gate.Closed());
     gate.world.Seconds(0.1);
     EXPECT_TRUE(gate.Open());
-    EXPECT_EQ(gate.Count(R"(sound {"type":"Loot","action":"play"})"), 1);
+    EXPECT_EQ(gate.Count(R"(sound {"type":"Gate","action":"play"})"), 1);
     EXPECT_EQ(Gate::Saved("BridgeOneRem"), 0);
     EXPECT_EQ(Gate::Saved("COIN"), 975);
     EXPECT_EQ(gate.Bridges(), 1);
@@ -206,7 +206,7 @@ TEST(GateStart, PaidGatesOpenSilentlyAndEachCountsOnceAmongTheOpenBridges) {
         EXPECT_EQ(gate.Open("Gate 0-1"), c.first == 0);
         EXPECT_EQ(gate.Open("Gate 1-2"), c.second == 0);
         EXPECT_EQ(gate.LabelShown(), c.first != 0);
-        EXPECT_EQ(gate.Count(R"("type":"Loot")"), 0);
+        EXPECT_EQ(gate.Count(R"("type":"Gate")"), 0);
         EXPECT_EQ(gate.Bridges(), c.bridges);
     }
     Gate gate(100, 0, 3);

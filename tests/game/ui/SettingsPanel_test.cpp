@@ -60,7 +60,7 @@ TEST_F(SettingsPanel, SwitchesTakeEffectAtOnceAndSurviveARestartOnceClosed) {
     EXPECT_THAT(
         first,
         HasSubstr(R"({"frame":31,"t":0.516667,"kind":"sound","type":"UI","action":"play"})"));
-    // Turning sound off is silent, so is the joystick switch after it; closing saves both.
+    // Turning sound off is silent, so is the joystick switch after it; closing saves every switch.
     EXPECT_THAT(
         first,
         HasSubstr(
@@ -68,7 +68,8 @@ TEST_F(SettingsPanel, SwitchesTakeEffectAtOnceAndSurviveARestartOnceClosed) {
     EXPECT_THAT(first, Not(HasSubstr(R"("frame":61,"t":1.016667,"kind":"sound")")));
     EXPECT_THAT(first, HasSubstr(R"("event":"OnAnalogSettingsChanged","args":[false])"));
     EXPECT_THAT(first, HasSubstr(R"("kind":"panel","type":"settings","shown":false})"));
-    EXPECT_THAT(first, HasSubstr(R"("kind":"save","keys":["sound","joystick"]})"));
+    EXPECT_THAT(first,
+                HasSubstr(R"("kind":"save","keys":["sound","joystick","music","vibration"]})"));
 
     // The next start loads them; turning sound back on is heard at once.
     const std::string second = Run(1.2);

@@ -22,6 +22,7 @@ constexpr float ON = 50.0f;
 constexpr double SLIDE = 0.18;
 constexpr const char* SOUND = "HUD/Settings Panel/Sound/Switch";
 constexpr const char* JOYSTICK = "HUD/Settings Panel/Joystick/Switch";
+constexpr const char* MUSIC = "HUD/Settings Panel/Music/Switch";
 
 // The default scene in a data directory of its own; each Start is a new start of the game.
 class SettingsSwitches : public ::testing::Test {
@@ -61,9 +62,9 @@ private:
 };
 
 TEST_F(SettingsSwitches, KnobAndPictureFollowTheStateAtStartAndOnAPress) {
-    Start();  // a fresh install: both on
+    Start();  // a fresh install: all on
     game->Seconds(SLIDE + 0.05);
-    for (const char* path : {SOUND, JOYSTICK}) {
+    for (const char* path : {SOUND, JOYSTICK, MUSIC}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(Picture(path), "switchOn");
         EXPECT_FLOAT_EQ(KnobX(path), ON);
