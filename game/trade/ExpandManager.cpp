@@ -52,6 +52,7 @@ int ExpandManager::GetRemainingCost() const {
 void ExpandManager::OnRemainingCostIsZero() {
     Open();
     audioManager->PlayAudio(AudioType::Loot);
+    OnGateOpened.Raise(expandType);
 }
 
 void ExpandManager::RefreshRemainingCostTxt() {

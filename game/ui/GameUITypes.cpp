@@ -17,6 +17,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UISettingsManager.h"
 #include "game/ui/UIUpgradeManager.h"
+#include "game/ui/WinFigures.h"
 
 void RegisterGameUITypes(engine::scene::Registry& r) {
     engine::ui::ButtonHandlers(r.Component<UIGameplayManager>("UIGameplayManager"))
@@ -38,4 +39,5 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
     r.Component<PanelKeys>("PanelKeys");
     r.Component<PanelPop>("PanelPop");
     r.Component<FlyingIcons>("FlyingIcons");
+    r.Component<WinFigures>("WinFigures");
 }
