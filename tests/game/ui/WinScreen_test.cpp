@@ -76,8 +76,8 @@ protected:
     int Coins() { return world_->Get<EconomyManager>("Game").Coins(); }
     const GameFigures& Figures() { return world_->Get<GameFigures>("Game"); }
     std::string Shown(const char* figure) {
-        return world_->Get<engine::ui::Text>(std::string(PANEL) + "/Card/Figures/" + figure +
-                                             "/Value")
+        return world_
+            ->Get<engine::ui::Text>(std::string(PANEL) + "/Card/Figures/" + figure + "/Value")
             .text();
     }
     bool PanelOpen() { return world_->Object(PANEL).activeInHierarchy(); }
@@ -141,9 +141,8 @@ TEST(WinFiguresClock, ReadsMinutesAndSecondsWithTheHoursInFrontFromTheFirstHour)
     const struct {
         int seconds;
         const char* shown;
-    } cases[] = {{0, "0:00"},       {59, "0:59"},       {751, "12:31"},
-                 {3599, "59:59"},   {3600, "1:00:00"},  {3725, "1:02:05"},
-                 {360000, "100:00:00"}, {-5, "0:00"}};
+    } cases[] = {{0, "0:00"},       {59, "0:59"},      {751, "12:31"},        {3599, "59:59"},
+                 {3600, "1:00:00"}, {3725, "1:02:05"}, {360000, "100:00:00"}, {-5, "0:00"}};
     for (const auto& c : cases) {
         EXPECT_EQ(WinFigures::Clock(c.seconds), c.shown) << c.seconds;
     }
