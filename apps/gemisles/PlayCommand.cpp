@@ -73,6 +73,11 @@ void AddPlayCommand(CLI::App& app, int& status) {
             ->check(WholeNumber(16, 16384));
     play->add_flag("--mute", options->mute, "Play without sound");
     play->add_flag("--fps", options->showFrameRate, "Show the frame rate (F3 shows or hides it)");
+    auto* script = play->add_option("--script", options->script,
+                                    "JSON file of timed inputs, as sim takes, played over the "
+                                    "window's own (with --screenshot: a picture of that moment)")
+                       ->type_name("FILE")
+                       ->check(ExistingFileOf("a script file"));
     auto* record =
         play->add_option("--record", options->record, "Record the game for gemisles replay to FILE")
             ->type_name("FILE");
@@ -84,6 +89,7 @@ void AddPlayCommand(CLI::App& app, int& status) {
     replay->excludes(widthOption);
     replay->excludes(heightOption);
     replay->excludes(record);
+    replay->excludes(script);
     play->add_option("--render-scale", options->renderScale,
                      "Draw the 3D at this fraction of the window's pixels, 0.25 to 1 (default: "
                      "chosen from the frame time to hold the frame rate)")

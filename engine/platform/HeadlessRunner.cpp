@@ -54,19 +54,6 @@ std::optional<int> FramesToRun(const HeadlessOptions& options, std::ostream& err
     return static_cast<int>(std::llround(seconds / options.dt));
 }
 
-// Loads the scene without starting it and checks the script's presses against it. Starting the
-// game reads and may write the saved progress, which a script that cannot run must not touch.
-bool PressesCanBeMade(const scene::Registry& registry, const std::filesystem::path& scene,
-                      const SimScript& script, std::ostream& err) {
-    Runtime runtime(registry);
-    runtime.CheckScene(scene);
-    const auto problems = script.CheckPresses(runtime.world());
-    for (const auto& line : problems) {
-        err << line << '\n';
-    }
-    return problems.empty();
-}
-
 // Whether everything written to the trace reached its file: a full disk shows only here.
 bool Flushed(std::FILE* trace, std::unique_ptr<std::FILE, FileCloser> file) {
     bool written = std::fflush(trace) == 0 && std::ferror(trace) == 0;
@@ -154,8 +141,14 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
     std::unique_ptr<TraceFile> trace;
     std::optional<ReplayRecorder> recorder;
     try {
-        if (script && !PressesCanBeMade(registry_, options.scene, *script, err)) {
-            return 1;
+        if (script) {
+            const auto problems = script->CheckPressesIn(registry_, options.scene);
+            for (const auto& line : problems) {
+                err << line << '\n';
+            }
+            if (!problems.empty()) {
+                return 1;
+            }
         }
         Random::InitState(options.seed);
         if (traceOut != nullptr) {

@@ -134,6 +134,13 @@ std::vector<std::string> SimScript::CheckPresses(World& world) const {
     return problems;
 }
 
+std::vector<std::string> SimScript::CheckPressesIn(const scene::Registry& registry,
+                                                   const std::filesystem::path& scene) const {
+    Runtime runtime(registry);
+    runtime.CheckScene(scene);
+    return CheckPresses(runtime.world());
+}
+
 void SimScript::ApplyDue(double frameStart, Runtime& runtime) {
     World& world = runtime.world();
     // A small tolerance absorbs the rounding of summed fixed steps.

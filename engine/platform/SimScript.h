@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine::scene {
+class Registry;
+}
+
 namespace engine {
 
 class Runtime;
@@ -33,10 +37,12 @@ public:
     static SimScript Load(const std::filesystem::path& file);
     static SimScript Parse(std::string_view text, const std::string& label);
 
-    // Problems with the presses against a loaded scene: paths that name no object (with the
-    // nearest button's path when one is close), or an object without a button. Empty when every
-    // press can be made.
-    std::vector<std::string> CheckPresses(World& world) const;
+    // Problems with the presses against `scene`, loaded but not started by a runtime of its own
+    // (starting the game reads and may write the saved progress, which a script that cannot run
+    // must not touch): paths that name no object (with the nearest button's path when one is
+    // close), or an object without a button. Empty when every press can be made.
+    std::vector<std::string> CheckPressesIn(const scene::Registry& registry,
+                                            const std::filesystem::path& scene) const;
 
     // Applies every entry due by `frameStart` seconds of real time to the runtime's input and UI.
     // Throws std::runtime_error for a press whose object or button is gone by then.
@@ -44,6 +50,7 @@ public:
     bool empty() const { return entries_.empty(); }
 
 private:
+    std::vector<std::string> CheckPresses(World& world) const;
     // The problem with pressing `path` now, or "".
     static std::string PressProblem(World& world, const std::string& path);
 

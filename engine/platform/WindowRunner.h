@@ -29,6 +29,11 @@ struct WindowOptions {
     bool mute = false;
     // Show the frame rate from the start (F3 shows or hides it while playing).
     bool showFrameRate = false;
+    // Timed inputs (SimScript's file), played over the window's own: a designer's way to show
+    // or take a picture of a given moment (a panel open, the advert) at any window size. Its
+    // times are the game's real time, so with a screenshot's fixed steps the same script gives
+    // the same picture.
+    std::optional<std::filesystem::path> script;
     // Record the game for `gemisles replay` to this file.
     std::optional<std::filesystem::path> record;
     // Show this recording instead of taking the window's input: its scene, seed, starting

@@ -139,6 +139,27 @@ std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& regist
         }
     }
     const std::filesystem::path scene = replay ? replay->header().scene : options.scene;
+    std::optional<SimScript> script;
+    if (options.script) {
+        try {
+            script = SimScript::Load(*options.script);
+            const auto problems = script->CheckPressesIn(registry, scene);
+            for (const auto& line : problems) {
+                err << line << '\n';
+            }
+            if (!problems.empty()) {
+                return nullptr;
+            }
+        } catch (const scene::SceneLoadError& e) {
+            for (const auto& line : e.errors()) {
+                err << line << '\n';
+            }
+            return nullptr;
+        } catch (const std::exception& e) {
+            err << e.what() << '\n';
+            return nullptr;
+        }
+    }
     std::unique_ptr<WindowSession> session;
     try {
         session.reset(new WindowSession(registry, options, std::move(replay), out, err));
@@ -161,6 +182,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& regist
         return nullptr;
     }
     WindowSession& s = *session;
+    s.script_ = std::move(script);
     s.screenshot_ = options.screenshot.has_value();
     s.frames_ = options.frames.value_or(s.screenshot_ ? 1 : -1);
     if (s.replay_) {
@@ -244,6 +266,9 @@ WindowSession::Tick WindowSession::Frame() {
             dt = target = replayStep_->frame.dt;
         }
         try {
+            if (script_) {
+                script_->ApplyDue(runtime_->world().time().realtimeSinceStartup(), *runtime_);
+            }
             if (recorder_) {
                 recorder_->BeforeStep(dt, input);
             }

@@ -13,6 +13,7 @@
 #include "engine/platform/Runtime.h"
 #include "engine/platform/ScratchDataDirectory.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/SimScript.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowActivity.h"
 #include "engine/platform/WindowRunner.h"
@@ -73,7 +74,6 @@ private:
     int Finish(int status);
     // Offers the renderer's font and sprite atlases to the world.
     void ProvideRendererServices();
-    void Step();
 
     WindowOptions options_;
     std::ostream& out_;
@@ -91,6 +91,7 @@ private:
     std::optional<SdlInput> sdlInput_;
     std::optional<ReplayRecorder> recorder_;
     std::optional<ReplayChecker> checker_;
+    std::optional<SimScript> script_;
     std::optional<std::string> differs_;
     // Made at the first frame, when the scene has set its target frame rate.
     std::optional<RenderScaleChooser> chooser_;

@@ -227,6 +227,36 @@ TEST_F(CommandLine, TheShippedSceneRunsAlikeInTwoProcesses) {
     }
 }
 
+// A script shows a given moment in the window at any size (a panel open, the advert): its presses
+// reach the game as a finger's would. One it cannot make is refused before the window opens or
+// the saved progress is touched.
+TEST_F(CommandLine, PlayPlaysAScriptOfTimedInputs) {
+    std::ofstream(dir / "bad.json") << R"([{"at": 0, "press": "HUD/Settings"}])";
+    const auto refused =
+        Gemisles("play --frames 2 --screenshot " + (dir / "bad.png").string() + " --script " +
+                 (dir / "bad.json").string() + " --data-dir " + (dir / "untouched").string());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("$[0].press: no object at path \"HUD/Settings\" to press; did "
+                               "you mean \"HUD/Settings Button\"?"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "untouched"));
+
+    std::ofstream(dir / "script.json") << R"([
+        {"at": 0.5, "press": "HUD/Settings Button"},
+        {"at": 1.0, "press": "HUD/Settings Panel/Sound/Switch"},
+        {"at": 1.5, "press": "HUD/Settings Panel/Close"}])";
+    const auto data = dir / "data";
+    const auto played = Gemisles(
+        "play --width 540 --height 1170 --frames 120 --screenshot " + (dir / "shot.png").string() +
+            " --script " + (dir / "script.json").string() + " --data-dir " + data.string(),
+        "SDL_VIDEODRIVER=offscreen");
+    if (played.status != 0) {
+        GTEST_SKIP() << "no window can be opened here: " << played.err;
+    }
+    EXPECT_EQ(Gemisles("store get sound --data-dir " + data.string()).out, "false\n");
+}
+
 // The terminal is the player's: warnings and errors only; --verbose adds the log's information
 // lines (the social service starting, the first frame's time), which the trace keeps either way.
 TEST_F(CommandLine, TheTerminalShowsInformationOnlyWhenVerbose) {
