@@ -15,6 +15,7 @@ set(GEM_LONG_TESTS
     Seeds/BotSeed.WinsAFreshStartWithinTheBand/2 17
     Bot.PlaysOnFromTheSavedProgress 16
     Bot.ARecordedSessionReplaysToTheSameEndState 8
+    GuideInPlay.TheBotMeetsTheCaptionsInOrder 9
     Replays.AWindowSessionReplaysHeadlessAndInAWindow 6
     StoreProcesses.AGameOrAStoreSetBesideARunningGameRefuses 5
     StoreProcesses.HeadlessRunsThatCannotSaveSaySoAndExitOne 8

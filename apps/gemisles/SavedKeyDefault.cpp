@@ -12,6 +12,7 @@
 #include "game/player/MinerResume.h"
 #include "game/progression/GameFigures.h"
 #include "game/ui/FirstMoveHint.h"
+#include "game/ui/FirstPlayGuide.h"
 
 namespace gemisles {
 
@@ -32,11 +33,14 @@ std::optional<StoreValue> SavedKeyDefault(std::string_view key) {
             return value;
         }
     }
-    // The first-move hint, the miner's place and the game's figures keep their own keys beside
-    // the progress; a place never saved is the start, at the first island's middle, and figures
-    // never saved count from 0.
+    // The first-move hint, the first-play guide, the miner's place and the game's figures keep
+    // their own keys beside the progress; a place never saved is the start, at the first island's
+    // middle, and figures never saved count from 0.
     if (LowerCaseKey(key) == LowerCaseKey(FirstMoveHint::HINT_DONE)) {
         return StoreValue::Bool(false);
+    }
+    if (LowerCaseKey(key) == LowerCaseKey(FirstPlayGuide::GUIDE_DONE)) {
+        return StoreValue::Int(0);
     }
     if (LowerCaseKey(key) == LowerCaseKey(MinerResume::MINER_X) ||
         LowerCaseKey(key) == LowerCaseKey(MinerResume::MINER_Z) ||
@@ -66,6 +70,7 @@ const std::vector<std::string_view>& SavedKeyNames() {
                                                         Keys::SOUND,
                                                         Keys::JOYSTICK,
                                                         FirstMoveHint::HINT_DONE,
+                                                        FirstPlayGuide::GUIDE_DONE,
                                                         MinerResume::MINER_X,
                                                         MinerResume::MINER_Z,
                                                         GameFigures::TIME_PLAYED,
@@ -83,6 +88,10 @@ SavedValueRange RangeOfSavedKey(std::string_view key, std::int32_t byDefault) {
     // A place, in centimetres either way from the world's middle.
     if (is(MinerResume::MINER_X) || is(MinerResume::MINER_Z)) {
         return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    }
+    // One bit a step of the guide.
+    if (is(FirstPlayGuide::GUIDE_DONE)) {
+        return {0, FirstPlayGuide::ALL_DONE};
     }
     for (const auto remainder :
          {SaveLoadManager::JSPREM, SaveLoadManager::QRZREM, SaveLoadManager::LAPREM,

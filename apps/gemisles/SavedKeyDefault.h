@@ -10,8 +10,9 @@
 namespace gemisles {
 
 // What the game reads for a saved key (any case) that is not in the file, with the defaults that
-// come from tuning taken from the main scene, and false for the first-move hint's HintDone;
-// nullopt for a key the game does not save. Throws what loading the scene throws.
+// come from tuning taken from the main scene, false for the first-move hint's HintDone and 0 for
+// the first-play guide's GuideDone; nullopt for a key the game does not save. Throws what loading
+// the scene throws.
 std::optional<StoreValue> SavedKeyDefault(std::string_view key);
 
 // Every key the game saves, spelled as the game spells it.

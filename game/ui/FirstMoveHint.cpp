@@ -14,17 +14,16 @@
 #include "game/persistence/PreferenceStore.h"
 
 void FirstMoveHint::Start() {
+    authoredAnchorMin_ = plate->anchorMin;
+    authoredAnchorMax_ = plate->anchorMax;
+    authoredPivot_ = plate->pivot;
+    authoredPosition_ = plate->anchoredPosition;
     if (PreferenceStore::Instance().GetBool(HINT_DONE, false)) {
-        gameObject().SetActive(false);
+        done_ = true;
+        content->SetActive(false);
         return;
     }
     startPosition_ = miner->position();
-    if (plate != nullptr) {
-        authoredAnchorMin_ = plate->anchorMin;
-        authoredAnchorMax_ = plate->anchorMax;
-        authoredPivot_ = plate->pivot;
-        authoredPosition_ = plate->anchoredPosition;
-    }
     if (pulse != nullptr) {
         pulseTween_ = world()
                           .Find<engine::tween::TweenRunner>()
@@ -36,8 +35,12 @@ void FirstMoveHint::Start() {
 }
 
 void FirstMoveHint::Update() {
-    if (const auto* input = world().Find<engine::Input>(); input != nullptr && plate != nullptr) {
+    // The plate stays placed for the guide that follows the hint.
+    if (const auto* input = world().Find<engine::Input>(); input != nullptr) {
         PlaceFor(input->screenSize());
+    }
+    if (done_) {
+        return;
     }
     // On the ground only: a miner settling onto the island at start has not moved.
     glm::vec3 moved = miner->position() - startPosition_;
@@ -61,7 +64,11 @@ void FirstMoveHint::PlaceFor(glm::vec2 screen) {
 
 void FirstMoveHint::Hide() {
     pulseTween_.Kill();
-    gameObject().SetActive(false);
+    if (pulse != nullptr) {
+        pulse->SetLocalScale(glm::vec3(1.0f));
+    }
+    done_ = true;
+    content->SetActive(false);
     PreferenceStore& store = PreferenceStore::Instance();
     store.SetBool(HINT_DONE, true);
     store.Save();
@@ -74,6 +81,7 @@ void FirstMoveHint::Describe(engine::scene::FieldsOf<FirstMoveHint>& f) {
         .Field("pulseScale", &FirstMoveHint::pulseScale)
         .Field("pulseDuration", &FirstMoveHint::pulseDuration)
         .Field("plate", &FirstMoveHint::plate)
+        .Field("content", &FirstMoveHint::content)
         .Field("wideAnchor", &FirstMoveHint::wideAnchor)
         .Field("wideOffset", &FirstMoveHint::wideOffset);
 }
@@ -81,6 +89,12 @@ void FirstMoveHint::Describe(engine::scene::FieldsOf<FirstMoveHint>& f) {
 void FirstMoveHint::CheckSceneData(engine::scene::DataCheck& check) const {
     if (miner == nullptr) {
         check.Error("miner", "expected the path of the miner, whose first steps end the hint");
+    }
+    if (plate == nullptr) {
+        check.Error("plate", "expected the path of the plate the hint shows on");
+    }
+    if (content == nullptr) {
+        check.Error("content", "expected the path of what the hint shows on its plate");
     }
     if (!(moveDistance > 0.0f)) {
         check.Error("moveDistance", "expected a distance above 0");

@@ -6,6 +6,7 @@
 #include "game/frame/markers/UpgradeTypeComponent.h"
 #include "game/ui/CameraFraming.h"
 #include "game/ui/FirstMoveHint.h"
+#include "game/ui/FirstPlayGuide.h"
 #include "game/ui/FlyingIcons.h"
 #include "game/ui/FramedPlace.h"
 #include "game/ui/GoalMeter.h"
@@ -32,6 +33,7 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
         .Add<&UIUpgradeManager::ClickOnCloseButton>("ClickOnCloseButton");
     r.Component<ShopStateReporter>("ShopStateReporter");
     r.Component<FirstMoveHint>("FirstMoveHint");
+    r.Component<FirstPlayGuide>("FirstPlayGuide");
     r.Component<NextGoalArrow>("NextGoalArrow");
     r.Component<CameraFraming>("CameraFraming");
     r.Component<FramedPlace>("FramedPlace");

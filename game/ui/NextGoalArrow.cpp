@@ -1,5 +1,6 @@
 #include "game/ui/NextGoalArrow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -28,6 +29,8 @@ void NextGoalArrow::Describe(engine::scene::FieldsOf<NextGoalArrow>& f) {
         .Field("shop", &N::shop)
         .Field("gates", &N::gates)
         .Field("arrow", &N::arrow)
+        .Field("camera", &N::camera)
+        .Field("clearHeight", &N::clearHeight)
         .Field("radius", &N::radius)
         .Field("height", &N::height)
         .Field("bobDistance", &N::bobDistance)
@@ -48,6 +51,7 @@ void NextGoalArrow::CheckSceneData(engine::scene::DataCheck& check) const {
     named(exchange, "exchange", "the exchange point");
     named(shop, "shop", "the upgrade shop");
     named(arrow, "arrow", "the arrow's own object, which it shows, places and turns");
+    named(camera, "camera", "the camera, whose view the arrow keeps clear of the miner");
     for (std::size_t i = 0; i < gates.size(); ++i) {
         const std::string at = "gates[" + std::to_string(i) + "]";
         named(gates[i].price, (at + ".price").c_str(), "a gate with its ExpandManager");
@@ -55,6 +59,9 @@ void NextGoalArrow::CheckSceneData(engine::scene::DataCheck& check) const {
     }
     if (!(radius > 0.0f)) {
         check.Error("radius", "expected a distance above 0");
+    }
+    if (!(clearHeight >= 0.0f)) {
+        check.Error("clearHeight", "expected a height of at least 0 metres");
     }
     if (!(arriveDistance > 0.0f)) {
         check.Error("arriveDistance", "expected a distance above 0");
@@ -173,11 +180,32 @@ void NextGoalArrow::Place() {
     const float swing =
         0.5f -
         0.5f * static_cast<float>(std::cos(glm::two_pi<double>() * (phase - std::floor(phase))));
-    const float along = radius + bobDistance * swing;
+    const float along = radius + Behind(direction) + bobDistance * swing;
     arrow->SetPosition(
         {feet.x + direction.x * along, feet.y + height, feet.z + direction.y * along});
     // A heading of 0 faces +z, 90 faces +x.
     arrow->SetEulerAngles({0.0f, glm::degrees(std::atan2(direction.x, direction.y)), 0.0f});
+}
+
+// Seen from a camera that looks down at the miner, the ground just beyond it lies behind its body
+// on the screen, up to the ground point in line with the top of the miner and what it carries.
+// An arrow pointing that way starts from there instead of from the feet, so it never hides the
+// miner nor is hidden by it; pointing sideways or towards the camera it needs no room.
+float NextGoalArrow::Behind(glm::vec2 direction) const {
+    const glm::vec3 look = camera->forward();
+    const glm::vec2 away(look.x, look.z);
+    const float level = glm::length(away);
+    if (level < 1e-4f) {
+        return 0.0f;  // straight down: the miner hides no ground
+    }
+    const float facing = glm::dot(direction, away / level);
+    if (facing <= 0.0f) {
+        return 0.0f;
+    }
+    // A camera looking level or up sees the miner against the sky: a tenth of a metre down
+    // bounds the room.
+    const float down = std::max(-look.y, 0.1f);
+    return facing * clearHeight * level / down;
 }
 
 bool NextGoalArrow::shown() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,8 @@ struct NextGoalGate {
 // when there is no such goal and while the miner stands at the goal (within `arriveDistance` on
 // the ground). The goal is worked out again only after the backpack, the coins or the upgrades
 // have changed (their events) or the gate it points past has opened; a frame only places, turns
-// and bobs the arrow. It only presents: it changes nothing in the game.
+// and bobs the arrow; pointing away from the camera, it lies beyond the miner's body as the camera
+// sees it, so it never hides the miner. It only presents: it changes nothing in the game.
 class NextGoalArrow : public engine::Component, public engine::StateReporter {
 public:
     enum class Goal { None, Exchange, Gate, Shop };
@@ -68,6 +70,9 @@ private:
     void MarkChanged();
     void ChooseGoal();
     void Place();
+    // How much further the arrow lies in `direction` (on the ground, of length 1) so that, seen
+    // from the camera, it clears the miner's body.
+    float Behind(glm::vec2 direction) const;
 
     engine::Transform* miner = nullptr;
     engine::Transform* exchange = nullptr;
@@ -78,6 +83,11 @@ private:
     // `bobDistance` further and back every `bobPeriod` seconds.
     engine::Transform* arrow = nullptr;
     float radius = 1.0f;
+    // The camera it stays clear of the miner for, and the height of the miner with what it
+    // carries on its back, in metres: pointing away from the camera, the arrow lies beyond the
+    // ground that this height hides on the screen.
+    engine::Transform* camera = nullptr;
+    float clearHeight = 2.0f;
     float height = 0.05f;
     float bobDistance = 0.2f;
     float bobPeriod = 0.9f;

@@ -146,6 +146,7 @@ TEST_F(StoreCommand, SetRefusesWhatTheGameCannotHoldUnlessForced) {
         {"Lap int:-1", "LAP holds a whole number from 0 to 2147483647, not -1"},
         {"lvl int:0", "Lvl holds a whole number from 1 to 2147483647, not 0"},
         {"BridgeOneRem int:151", "BridgeOneRem holds a whole number from 0 to 150, not 151"},
+        {"guidedone int:32", "GuideDone holds a whole number from 0 to 31, not 32"},
         {"coin bool:true", "COIN holds a whole number (int:N), not true or false"},
         {"sound int:1", "Sound holds true or false (bool:true, bool:false), not a whole number"},
     };
@@ -156,7 +157,8 @@ TEST_F(StoreCommand, SetRefusesWhatTheGameCannotHoldUnlessForced) {
         EXPECT_EQ(result.err.find(std::string("gemisles store set: ") + c.says), 0u) << result.err;
     }
     EXPECT_FALSE(std::filesystem::exists(file));
-    for (const char* allowed : {"BridgeOneRem int:150", "Lvl int:1", "HintDone bool:true"}) {
+    for (const char* allowed :
+         {"BridgeOneRem int:150", "Lvl int:1", "HintDone bool:true", "GuideDone int:31"}) {
         EXPECT_EQ(Store(std::string("set ") + allowed).status, 0) << allowed;
     }
     EXPECT_EQ(Store("set COINS int:5 --force").status, 0);

@@ -24,6 +24,7 @@ namespace {
 using game_testing::MainSceneWorld;
 
 constexpr const char* HINT = "First Move Hint";
+constexpr const char* CONTENT = "First Move Hint/Plate/Move";
 
 // The default world in a data directory of its own; each Start is a new start of the game.
 class FirstMoveHint : public ::testing::Test {
@@ -45,7 +46,8 @@ protected:
         }
         world->Frames(1);
     }
-    bool Shown() { return world->Object(HINT).activeInHierarchy(); }
+    // What the hint shows on its plate: the plate itself stays for the guide.
+    bool Shown() { return world->Object(CONTENT).activeInHierarchy(); }
     glm::vec3 Miner() { return world->Object("Miner").transform().position(); }
     std::vector<std::string> Saves() const {
         std::vector<std::string> saves;
@@ -128,6 +130,7 @@ TEST(FirstMoveHintData, TheSceneCheckNamesEachBadField) {
         {"miner", nullptr, "miner: expected the path of the miner"},
         {"moveDistance", 0, "moveDistance: expected a distance above 0"},
         {"pulseDuration", -1, "pulseDuration: expected a swing above 0 seconds"},
+        {"content", nullptr, "content: expected the path of what the hint shows"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/persistence/PreferenceStore.h"
 #include "game/trade/BridgesManager.h"
 #include "tests/game/trade/StickPlayer.h"
@@ -30,8 +34,14 @@ struct Progress {
     int firstGateLeft = 150;
     int secondGateLeft = 400;
 
+    // Where the miner starts, in centimetres: the island's middle, as a new game starts.
+    int minerX = 0;
+    int minerZ = 0;
+
     void Preset() const {
         PreferenceStore& store = PreferenceStore::Instance();
+        store.SetInt("MinerX", minerX);
+        store.SetInt("MinerZ", minerZ);
         store.SetInt("COIN", coins);
         store.SetInt("JSP", jsp);
         store.SetInt("MagnetUpLvl", magnetSteps);
@@ -68,8 +78,9 @@ struct Play : trade_testing::StickPlayer {
         const glm::vec3 forward = shape.forward();
         const glm::vec3 offset = shape.position() - miner.position();
         const float along = glm::dot(glm::vec2(offset.x, offset.z), wanted);
+        // Pointing away from the camera it lies further, beyond what the miner hides.
         if (glm::dot(glm::normalize(glm::vec2(forward.x, forward.z)), wanted) < 0.999f ||
-            along < 1.0f || along > 2.5f) {
+            along < 1.0f || along > 4.0f) {
             return ::testing::AssertionFailure()
                    << "the arrow lies " << along << " m ahead, turned away from " << target;
         }
@@ -174,5 +185,82 @@ TEST(NextGoalInPlay, FollowsTheCoinsTheGatesAndTheUpgrades) {
     EXPECT_EQ(play.arrow.goal(), G::None);
     EXPECT_FALSE(play.shape.gameObject().activeInHierarchy());
 }
+
+// A rectangle on the screen, in pixels.
+struct ScreenBox {
+    glm::vec2 least{1e9f};
+    glm::vec2 most{-1e9f};
+    void Add(glm::vec3 p) {
+        least = glm::min(least, glm::vec2(p));
+        most = glm::max(most, glm::vec2(p));
+    }
+    bool Meets(const ScreenBox& o) const {
+        return least.x < o.most.x && o.least.x < most.x && least.y < o.most.y && o.least.y < most.y;
+    }
+};
+
+struct ClearCase {
+    const char* name;
+    Progress progress;
+    const char* target;
+};
+
+void PrintTo(const ClearCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ArrowBesideTheMiner : public ::testing::TestWithParam<std::tuple<ClearCase, glm::vec2>> {};
+
+// Seen through the game's camera, on an upright and a wide screen, the arrow's whole shape lies
+// clear of the miner's body (feet to helmet, with the stones on its back) whichever way it
+// points, through a whole slide out and back.
+TEST_P(ArrowBesideTheMiner, NeverCoversItOnTheScreen) {
+    const auto& [c, screen] = GetParam();
+    Play play(Play::Preset(c.progress));
+    play.world.input().SetScreenSize(screen);
+    play.world.Seconds(0.5);
+    ASSERT_TRUE(play.PointsAt(c.target));
+    const engine::Camera& camera = play.world.Get<engine::Camera>("Main Camera");
+    const float top = play.world.Object("Miner/Body/Helmet").transform().position().y + 0.1f;
+    for (int frame = 0; frame < 60; ++frame) {
+        ScreenBox miner;
+        ScreenBox arrow;
+        const glm::vec3 feet = play.miner.position();
+        for (const float x : {-0.4f, 0.4f}) {
+            for (const float z : {-0.4f, 0.4f}) {
+                for (const float y : {0.0f, top - feet.y}) {
+                    miner.Add(camera.WorldToScreenPoint(feet + glm::vec3(x, y, z), screen));
+                }
+                // The arrow's outline: its head's tip to its shaft's end, the head's width.
+                arrow.Add(camera.WorldToScreenPoint(
+                    play.shape.TransformPoint(
+                        glm::vec3(x > 0 ? 0.65f : -0.65f, 0.0f, z > 0 ? 0.8f : -0.75f)),
+                    screen));
+            }
+        }
+        ASSERT_FALSE(miner.Meets(arrow))
+            << "frame " << frame << ": the miner at " << miner.least.x << "," << miner.least.y
+            << " to " << miner.most.x << "," << miner.most.y << ", the arrow at " << arrow.least.x
+            << "," << arrow.least.y << " to " << arrow.most.x << "," << arrow.most.y;
+        play.world.Frames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArrowBesideTheMiner,
+    ::testing::Combine(
+        ::testing::Values(
+            ClearCase{"AwayFromTheCamera", {.jsp = 20}, "Exchange"},
+            ClearCase{"ToTheLeft", {.coins = 40}, "Shop"},
+            ClearCase{"ToTheRight", {.coins = 150}, FIRST_GATE},
+            ClearCase{"TowardsTheCamera", {.coins = 40, .minerX = -600, .minerZ = 400}, "Shop"},
+            ClearCase{"AwayAndAside", {.jsp = 20, .minerX = -300, .minerZ = 100}, "Exchange"}),
+        ::testing::Values(glm::vec2(540, 1170), glm::vec2(1280, 720))),
+    [](const ::testing::TestParamInfo<std::tuple<ClearCase, glm::vec2>>& info) {
+        const glm::vec2 screen = std::get<1>(info.param);
+        return std::string(std::get<0>(info.param).name) + "_" +
+               std::to_string(static_cast<int>(screen.x)) + "x" +
+               std::to_string(static_cast<int>(screen.y));
+    });
 
 }  // namespace
