@@ -72,7 +72,8 @@ public:
     const Button* HeldButton() const;
 
     // A panel that pops out: for `seconds` after `root` is hidden, what it showed shrinks to
-    // `toScale` and fades out over everything (see PopOuts). Forget before `root` goes.
+    // `toScale` and fades out over the rest of its canvas (see PopOuts). Forget before `root`
+    // goes.
     void PopOutOnHide(const SceneObject& root, float seconds, float toScale) {
         painter_.popOuts().Watch(root, seconds, toScale);
     }

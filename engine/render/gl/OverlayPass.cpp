@@ -52,7 +52,7 @@ OverlayPass::OverlayPass(Profile profile, const FontAtlas& font, const SpriteAtl
     GenTextures(1, &texture_);
     BindTexture(GL_TEXTURE_2D, texture_);
     PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    TexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::ATLAS_SIZE, FontAtlas::ATLAS_SIZE, 0, GL_RED,
+    TexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::ATLAS_WIDTH, FontAtlas::ATLAS_HEIGHT, 0, GL_RED,
                GL_UNSIGNED_BYTE, font.pixels().data());
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

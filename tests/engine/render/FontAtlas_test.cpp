@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/common.hpp>
 #include <stdexcept>
 
@@ -44,6 +45,41 @@ TEST(FontAtlas, LinesScaleWithTheirSizeAndGlyphsSampleTheAtlas) {
         EXPECT_LE(v.uv.x, 1.0f);
         EXPECT_GE(v.uv.y, 0.0f);
         EXPECT_LE(v.uv.y, 1.0f);
+    }
+}
+
+// A label's glyphs come from the bake nearer its size: how many screen pixels a texel of the
+// atlas covers stays under 1.8 at every size up to the large bake's, and a line the size of a
+// bake draws its texels one to one.
+TEST(FontAtlas, LabelsOfEverySizeDrawFromTheBakeNearestTheirSize) {
+    const engine::FontAtlas font(engine::FontAtlas::DEFAULT_FONT);
+    struct Case {
+        float pixelSize;
+        float stretch;  // expected, within 0.02, or 0 for "under 1.8"
+    };
+    const Case cases[] = {
+        {16, 0},  {engine::FontAtlas::SMALL_HEIGHT, 1.0f}, {60, 0}, {84, 0}, {86, 0},
+        {120, 0}, {engine::FontAtlas::LARGE_HEIGHT, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pixelSize);
+        ScreenOverlay overlay;
+        font.AddLine(overlay, "5", {0, 0}, c.pixelSize, {1, 1, 1, 1});
+        ASSERT_EQ(overlay.vertices().size(), 6u);
+        const Bounds b = BoundsOf(overlay);
+        float uvTop = 1.0f;
+        float uvBottom = 0.0f;
+        for (const auto& v : overlay.vertices()) {
+            uvTop = std::min(uvTop, v.uv.y);
+            uvBottom = std::max(uvBottom, v.uv.y);
+        }
+        const float stretch =
+            (b.max.y - b.min.y) / ((uvBottom - uvTop) * engine::FontAtlas::ATLAS_HEIGHT);
+        if (c.stretch > 0.0f) {
+            EXPECT_NEAR(stretch, c.stretch, 0.02f);
+        } else {
+            EXPECT_LT(stretch, 1.8f);
+            EXPECT_GT(stretch, 0.3f);
+        }
     }
 }
 

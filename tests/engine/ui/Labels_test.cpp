@@ -45,6 +45,14 @@ struct Painted {
     }
 };
 
+float BoundsRight(const engine::ScreenOverlay& overlay) {
+    float right = -1e9f;
+    for (const auto& v : overlay.vertices()) {
+        right = std::max(right, v.position.x);
+    }
+    return right;
+}
+
 std::string WorldLabel(const std::string& position, float scale) {
     return R"({"name": "Rock", "position": )" + position + R"(, "scale": [)" +
            std::to_string(scale) + ", " + std::to_string(scale) + ", " + std::to_string(scale) +
@@ -90,6 +98,59 @@ TEST(WorldLabels, TwoLinesSitOnTheirPlate) {
     EXPECT_GT(plateMax.x, glyphMax.x);
     EXPECT_GT(plateMax.y, glyphMax.y);
     EXPECT_NEAR(glyphMax.y - glyphMin.y, two, 0.5f);
+}
+
+// The looks that keep a label readable over anything: an outline drawn first all round the
+// glyphs, a smallest size on the screen (given at a 1080-pixel short side; the 800 x 600 screen
+// has 600) that a distant label keeps, and a label at the screen's edge moved inside it.
+TEST(WorldLabels, KeepReadableWithAnOutlineASmallestSizeAndInsideTheScreen) {
+    const auto label = [](const std::string& position, const std::string& look) {
+        return R"({"name": "Gate", "position": )" + position +
+               R"(, "components": [{"type": "WorldText", "text": "150", "characterSize": 0.5)" +
+               look + "}]}";
+    };
+    const Painted outlined(label("[0, 0, 10]", R"(, "outlineColor": [0.3, 0.1, 0, 1])"));
+    const auto& v = outlined.overlay.vertices();
+    ASSERT_FALSE(v.empty());
+    glm::vec2 outMin(1e9f), outMax(-1e9f), inMin(1e9f), inMax(-1e9f);
+    std::size_t lastOutline = 0;
+    std::size_t firstFill = v.size();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const bool outline = v[i].color.r < 0.5f;
+        (outline ? outMin : inMin) = glm::min(outline ? outMin : inMin, v[i].position);
+        (outline ? outMax : inMax) = glm::max(outline ? outMax : inMax, v[i].position);
+        if (outline) {
+            lastOutline = i;
+        } else {
+            firstFill = std::min(firstFill, i);
+        }
+    }
+    EXPECT_LT(lastOutline, firstFill) << "the outline under the glyphs";
+    EXPECT_LT(outMin.x, inMin.x);
+    EXPECT_LT(outMin.y, inMin.y);
+    EXPECT_GT(outMax.x, inMax.x);
+    EXPECT_GT(outMax.y, inMax.y);
+
+    const float far = Painted(label("[0, 0, 200]", "")).Height();
+    const float kept = Painted(label("[0, 0, 200]", R"(, "minLineHeight": 54)")).Height();
+    EXPECT_LT(far, 5.0f);
+    // 30 pixels a line on a short side of 600: digits of about 19.
+    EXPECT_NEAR(kept, 19.0f, 1.5f);
+    EXPECT_NEAR(Painted(label("[0, 0, 5]", R"(, "minLineHeight": 54)")).Height(),
+                Painted(label("[0, 0, 5]", "")).Height(), 0.5f)
+        << "a near label keeps its size in the world";
+
+    // Its point just inside the right edge (7.7 m off the middle at 10 m): the label's right end
+    // would be cut. Past the edge, gone.
+    const auto& edge = Painted(label("[7.5, 0, 10]", R"(, "keepOnScreen": true)")).overlay;
+    ASSERT_FALSE(edge.vertices().empty());
+    for (const auto& vertex : edge.vertices()) {
+        EXPECT_LE(vertex.position.x, 800.0f);
+    }
+    EXPECT_GT(BoundsRight(Painted(label("[7.5, 0, 10]", "")).overlay), 800.0f)
+        << "as authored, it is cut";
+    EXPECT_TRUE(
+        Painted(label("[12, 0, 10]", R"(, "keepOnScreen": true)")).overlay.vertices().empty());
 }
 
 // A panel shown over the game covers the labels in the world, as it covers the world.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -44,9 +46,10 @@ struct PoppingHUD {
         popOuts.Begin();
         for (const auto& drawn : fixture.runtime().ui().DrawOrder()) {
             const std::size_t first = overlay.vertices().size();
-            engine::ui::UIPainter::Paint(static_cast<const engine::ui::Image&>(*drawn.graphic),
-                                         overlay, nullptr);
-            popOuts.Drew(*drawn.graphic, overlay, first);
+            popOuts.DrawUnder(0, overlay);
+            const auto& image = static_cast<const engine::ui::Image&>(*drawn.graphic);
+            engine::ui::UIPainter::Paint(image, overlay, nullptr);
+            popOuts.Drew(image, image.sprite().empty(), overlay, first);
         }
         popOuts.End(overlay, dt);
         return overlay.vertices();
@@ -93,6 +96,60 @@ TEST(PopOuts, AHiddenPanelsPictureShrinksAndFadesOverItsTimeThenIsGone) {
     hud.popOuts.Forget(hud.Panel());
     hud.Panel().SetActive(false);
     EXPECT_EQ(hud.Paint().size(), 6u) << "forgotten: hidden at once";
+}
+
+// The HUD's panel pops out while a canvas above holds one plain image: a small badge, an opaque
+// screen over everything, or a translucent one. What it showed goes out under the canvas above,
+// unless that canvas hid all of it (nothing of it was seen, so nothing of it goes out).
+TEST(PopOuts, APanelGoesOutUnderTheCanvasesAboveAndNotAtAllWhenCoveredWhole) {
+    struct Case {
+        const char* what;
+        const char* cover;  // the upper image's size and colour
+        bool popsOut;
+    };
+    const Case cases[] = {
+        {"a badge beside it", R"("sizeDelta": [50, 50], "anchoredPosition": [300, 0]}, {"type":
+            "Image", "color": [1, 1, 1, 1])",
+         true},
+        {"an opaque screen", R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image", "color": [0, 0, 0, 1])",
+         false},
+        {"a see-through screen", R"("anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0,
+            0]}, {"type": "Image", "color": [0, 0, 0, 0.5])",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json scene = nlohmann::json::parse(SCENE);
+        scene["objects"].push_back(nlohmann::json::parse(
+            std::string(R"({"name": "Top", "components": [{"type": "Canvas", "referenceResolution":
+            [800, 600], "sortingOrder": 5}], "children": [{"name": "Cover", "components": [
+            {"type": "RectTransform", )") +
+            c.cover + "}]}]}"));
+        testing_support::RuntimeFixture fixture{engine::EngineRegistry()};
+        ScreenOverlay overlay;
+        fixture.input().SetScreenSize({800, 600});
+        fixture.world().Provide<ScreenOverlay>(&overlay);
+        fixture.Load(scene.dump());
+        engine::SceneObject& panel = fixture.Object("HUD/Panel");
+        fixture.runtime().ui().PopOutOnHide(panel, 0.2f, 0.5f);
+        fixture.Frames(1);
+        ASSERT_EQ(overlay.vertices().size(), 24u) << "panel, icon, the image beside, the cover";
+
+        panel.SetActive(false);
+        overlay.Clear();
+        fixture.Frames(1);
+        const auto& v = overlay.vertices();
+        if (!c.popsOut) {
+            EXPECT_EQ(v.size(), 12u) << "the image beside and the cover only";
+            continue;
+        }
+        ASSERT_EQ(v.size(), 24u);
+        // The image beside, the panel's picture going out, then the cover above it.
+        EXPECT_FLOAT_EQ(v[6].color.r, 1.0f);
+        EXPECT_FLOAT_EQ(v[6].color.g, 0.5f);
+        EXPECT_EQ(v[23].color, fixture.Get<engine::ui::Image>("Top/Cover").color());
+    }
 }
 
 }  // namespace
