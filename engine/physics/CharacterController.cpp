@@ -76,8 +76,9 @@ bool CharacterController::SimpleMove(const glm::vec3& velocity) {
     const float minGroundNormal = std::cos(glm::radians(slopeLimit));
     glm::vec3 at = start;
 
-    // Out of anything that moved into the capsule since the last move.
-    for (int i = 0; i < MAX_PUSHES; ++i) {
+    // Out of anything that moved into the capsule since the last move (nothing did while no
+    // solid collider changed, the capsule included).
+    for (int i = 0; world->solidVersion() != settledVersion_ && i < MAX_PUSHES; ++i) {
         const glm::vec3 push = world->Penetration(*this, at);
         if (glm::length(push) < MIN_MOVE) {
             break;
@@ -88,17 +89,24 @@ bool CharacterController::SimpleMove(const glm::vec3& velocity) {
     verticalSpeed_ += world->gravity().y * dt;
     const float fall = std::max(-verticalSpeed_ * dt, 0.0f);
     const glm::vec3 across = glm::vec3(velocity.x, 0.0f, velocity.z) * dt;
-    // Walking on ground, first lifted by the step height so that low steps pass beneath. That try
-    // stands unless it came down on something higher than a step, such as the edge of a ledge it
-    // would hang on: then it walks unlifted.
+    // Walking on ground, straight across first. When something low enough to step onto (or
+    // ground to walk up) stands in the way, a try lifted by the step height lets low steps pass
+    // beneath; that try stands unless it came down on something higher than a step, such as the
+    // edge of a ledge it would hang on: then the walk straight across stands.
     Landing landing;
-    bool lifted = false;
     if (grounded_ && stepOffset > 0.0f && glm::length(across) > MIN_MOVE) {
-        landing = Walk(at, across, stepOffset, fall, minGroundNormal);
-        lifted = landing.grounded ||
-                 (landing.onSomething && landing.contactHeight <= bottom + stepOffset + skinWidth);
-    }
-    if (!lifted) {
+        Obstacle obstacle{bottom + stepOffset + skinWidth};
+        const glm::vec3 ahead = Slide(at, across, minGroundNormal, true, &obstacle);
+        bool lifted = false;
+        if (obstacle.steppable) {
+            landing = Walk(at, across, stepOffset, fall, minGroundNormal);
+            lifted = landing.grounded || (landing.onSomething &&
+                                          landing.contactHeight <= bottom + stepOffset + skinWidth);
+        }
+        if (!lifted) {
+            landing = Land(ahead, fall, minGroundNormal);
+        }
+    } else {
         landing = Walk(at, across, 0.0f, fall, minGroundNormal);
     }
     grounded_ = landing.grounded;
@@ -109,6 +117,7 @@ bool CharacterController::SimpleMove(const glm::vec3& velocity) {
 
     transform().SetPosition(transform().position() + (at - start));
     world->Refresh(*this);
+    settledVersion_ = world->solidVersion();
     return grounded_;
 }
 
@@ -123,12 +132,18 @@ CharacterController::Landing CharacterController::Walk(glm::vec3 at, const glm::
         at += UP * lift;
     }
     at = Slide(at, across, minGroundNormal, true);
+    // Down: back over the lift and as far as the fall goes.
+    return Land(at, lift + fall, minGroundNormal);
+}
 
-    // Down: back over the lift and as far as the fall goes, probing a skin further for ground.
+CharacterController::Landing CharacterController::Land(glm::vec3 at, float drop,
+                                                       float minGroundNormal) const {
+    PhysicsWorld& world = *physics();
+    // A skin further than the drop, probing for ground; ground nearer than the skin (the capsule
+    // was put down on it) lifts it back to a skin above.
     Landing landing;
-    const float drop = lift + fall;
     if (auto ground = world.Sweep(*this, at, at - UP * (drop + skinWidth))) {
-        const float fallen = std::clamp(ground->distance - skinWidth, 0.0f, drop);
+        const float fallen = std::clamp(ground->distance - skinWidth, -skinWidth, drop);
         at -= UP * fallen;
         landing.onSomething = true;
         landing.contactHeight = ground->point.y;
@@ -145,7 +160,7 @@ CharacterController::Landing CharacterController::Walk(glm::vec3 at, const glm::
 }
 
 glm::vec3 CharacterController::Slide(glm::vec3 at, const glm::vec3& motion, float minGroundNormal,
-                                     bool wallsUpright) const {
+                                     bool wallsUpright, Obstacle* obstacle) const {
     PhysicsWorld& world = *physics();
     glm::vec3 remaining = motion;
     for (int i = 0; i < MAX_SLIDES; ++i) {
@@ -157,6 +172,10 @@ glm::vec3 CharacterController::Slide(glm::vec3 at, const glm::vec3& motion, floa
         if (!hit) {
             at += remaining;
             break;
+        }
+        if (obstacle != nullptr && (hit->normal.y >= minGroundNormal ||
+                                    hit->collider->bounds().max.y <= obstacle->stepTop)) {
+            obstacle->steppable = true;
         }
         const glm::vec3 direction = remaining / length;
         // Walking, walkable ground turns the motion up the slope while a wall (or an edge too

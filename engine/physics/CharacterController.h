@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -46,13 +48,24 @@ private:
     // ceiling), `across` with sliding, then down by the lift and `fall`.
     Landing Walk(glm::vec3 at, const glm::vec3& across, float lift, float fall,
                  float minGroundNormal) const;
+    // The end of a try: the capsule's centre from `at` down by at most `drop`, onto what is below.
+    Landing Land(glm::vec3 at, float drop, float minGroundNormal) const;
+    // What stood in the way of a slide: whether anything was walkable ground or had its top no
+    // higher than `stepTop`, so that stepping up might pass it.
+    struct Obstacle {
+        float stepTop;
+        bool steppable = false;
+    };
     // Moves the capsule's centre from `at` by `motion`, sliding along what blocks it; with
-    // `wallsUpright` surfaces too steep to stand on are treated as upright walls.
-    glm::vec3 Slide(glm::vec3 at, const glm::vec3& motion, float minGroundNormal,
-                    bool wallsUpright) const;
+    // `wallsUpright` surfaces too steep to stand on are treated as upright walls. Notes in
+    // `*obstacle` what it met.
+    glm::vec3 Slide(glm::vec3 at, const glm::vec3& motion, float minGroundNormal, bool wallsUpright,
+                    Obstacle* obstacle = nullptr) const;
 
     float verticalSpeed_ = 0.0f;
     bool grounded_ = false;
+    // The physics world's solid version when the last move ended: the capsule stood clear then.
+    std::uint64_t settledVersion_ = 0;
 };
 
 }  // namespace engine

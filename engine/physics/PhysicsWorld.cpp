@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
@@ -85,10 +86,38 @@ bool SphereOverlapsBox(const btCollisionObject& sphere, const btCollisionObject&
     return inside || local.distance2(nearest) < radius * radius;
 }
 
+// Whether an axis of a turned shape stands straight up (to within rounding).
+bool Upright(const btVector3& axis) {
+    return btFabs(axis.x()) + btFabs(axis.z()) < btScalar(1e-6) && axis.y() > 0;
+}
+
+// A capsule standing upright against a box turned only about the vertical (a walker against the
+// world's zones): the distance from the capsule's straight part to the box, in the box's frame,
+// is in closed form. Empty for other placements.
+std::optional<bool> UprightCapsuleOverlapsBox(const btCollisionObject& capsule,
+                                              const btCollisionObject& box) {
+    const auto* shape = static_cast<const btCapsuleShape*>(capsule.getCollisionShape());
+    const btTransform& boxPlace = box.getWorldTransform();
+    if (!Upright(capsule.getWorldTransform().getBasis().getColumn(shape->getUpAxis())) ||
+        !Upright(boxPlace.getBasis().getColumn(1))) {
+        return std::nullopt;
+    }
+    const btVector3 half =
+        static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 local = boxPlace.invXform(capsule.getWorldTransform().getOrigin());
+    const btScalar dx = std::max(btFabs(local.x()) - half.x(), btScalar(0));
+    const btScalar dy =
+        std::max(btFabs(local.y()) - shape->getHalfHeight() - half.y(), btScalar(0));
+    const btScalar dz = std::max(btFabs(local.z()) - half.z(), btScalar(0));
+    const btScalar radius = shape->getRadius();
+    return dx * dx + dy * dy + dz * dz < radius * radius;
+}
+
 // Whether two convex shapes share volume (shapes that only touch may count either way). Balls
-// against balls and boxes, the stones' case, are answered directly; the rest by GJK on the shapes'
-// cores, which needs neither the penetration depth nor the contact points that collision response
-// would: the cores overlap, or lie closer than the margins that round them.
+// against balls and boxes, the stones' case, and upright capsules against upright boxes, the
+// walker's, are answered directly; the rest by GJK on the shapes' cores, which needs neither the
+// penetration depth nor the contact points that collision response would: the cores overlap, or lie
+// closer than the margins that round them.
 bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
     const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
     const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
@@ -103,6 +132,15 @@ bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
         }
     } else if (typeB == SPHERE_SHAPE_PROXYTYPE && typeA == BOX_SHAPE_PROXYTYPE) {
         return SphereOverlapsBox(b, a);
+    }
+    if (typeA == CAPSULE_SHAPE_PROXYTYPE && typeB == BOX_SHAPE_PROXYTYPE) {
+        if (const auto overlap = UprightCapsuleOverlapsBox(a, b)) {
+            return *overlap;
+        }
+    } else if (typeB == CAPSULE_SHAPE_PROXYTYPE && typeA == BOX_SHAPE_PROXYTYPE) {
+        if (const auto overlap = UprightCapsuleOverlapsBox(b, a)) {
+            return *overlap;
+        }
     }
     btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
     if (guess.fuzzyZero()) {
@@ -131,6 +169,18 @@ bool Blocks(const btCollisionObject* self, const btBroadphaseProxy* selfProxy,
     return object != self && !IsTrigger(object) && MasksMeet(selfProxy, proxy);
 }
 
+// Whether the proxy's shape, where it stands, lies wholly apart from the box [low, high] along some
+// axis, so that nothing inside the box can touch it. The broadphase grows every box by a contact
+// margin as wide as a mover's skin, and would otherwise hand each query the ground it stands on.
+bool Apart(const btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    btVector3 min;
+    btVector3 max;
+    object->getCollisionShape()->getAabb(object->getWorldTransform(), min, max);
+    return max.x() < low.x() || max.y() < low.y() || max.z() < low.z() || min.x() > high.x() ||
+           min.y() > high.y() || min.z() > high.z();
+}
+
 class SolidRayCallback : public btCollisionWorld::ClosestRayResultCallback {
 public:
     SolidRayCallback(const btVector3& from, const btVector3& to, std::int32_t layerMask)
@@ -145,13 +195,133 @@ private:
     std::int32_t layerMask_;
 };
 
+// Where an upright capsule going straight down from `from` by `drop` first meets a box that stands
+// upright (turned only about the vertical): its lower cap comes down on the top face, on the rim
+// of it, or never, when the capsule passes beside the box. False when the capsule is already
+// lower than the top where it overlaps the box's footprint: the general sweep answers that.
+bool DownOntoUprightBox(const btCapsuleShape& capsule, const btVector3& lowerEnd, btScalar drop,
+                        const btCollisionObject& box, const btVector3& half, btScalar& fraction,
+                        btVector3& point, btVector3& normal) {
+    const btTransform& placed = box.getWorldTransform();
+    const btScalar radius = capsule.getRadius();
+    const btVector3 local = placed.invXform(lowerEnd);
+    // The nearest point of the top face to the capsule's axis, and how far across that is.
+    const btVector3 rim(btClamped(local.x(), -half.x(), half.x()), half.y(),
+                        btClamped(local.z(), -half.z(), half.z()));
+    const btScalar across2 = (local.x() - rim.x()) * (local.x() - rim.x()) +
+                             (local.z() - rim.z()) * (local.z() - rim.z());
+    if (across2 >= radius * radius) {
+        fraction = 2;
+        return true;
+    }
+    // The lower end comes down to where the cap meets the rim point.
+    const btScalar fallen = (local.y() - half.y()) - btSqrt(radius * radius - across2);
+    if (fallen < 0) {
+        return false;
+    }
+    const btVector3 end(local.x(), local.y() - fallen, local.z());
+    fraction = fallen / drop;
+    point = placed(rim);
+    normal = placed.getBasis() * ((end - rim) / radius);
+    return true;
+}
+
+// Where an upright capsule going straight down from `from` by `drop` first meets a box, in closed
+// form, exact where the general sweep's iterations stop near the surface: any box standing
+// upright, and a tilted one when the capsule comes down on its top face (its own +y side, facing
+// up). False when the closed form does not answer: on a tilted box the capsule's lowest point
+// would come down off the face, or is already through its plane. A `fraction` above 1 means no
+// contact within the drop.
+bool DownOntoTop(const btCapsuleShape& capsule, const btVector3& from, btScalar drop,
+                 const btCollisionObject& box, btScalar& fraction, btVector3& point,
+                 btVector3& normal) {
+    const btTransform& placed = box.getWorldTransform();
+    const btVector3 up = placed.getBasis().getColumn(1);
+    const btVector3 half =
+        static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+    // The capsule's nearest point to a face turned up is on its lower cap, below the lower end.
+    const btVector3 lowerEnd = from - btVector3(0, capsule.getHalfHeight(), 0);
+    if (Upright(up)) {
+        return DownOntoUprightBox(capsule, lowerEnd, drop, box, half, fraction, point, normal);
+    }
+    if (up.y() < btScalar(0.1)) {
+        return false;
+    }
+    const btScalar gap =
+        (lowerEnd - (placed.getOrigin() + up * half.y())).dot(up) - capsule.getRadius();
+    if (gap < 0) {
+        return false;
+    }
+    const btScalar fallen = gap / up.y();
+    const btVector3 contact = lowerEnd - btVector3(0, fallen, 0) - up * capsule.getRadius();
+    const btVector3 local = placed.invXform(contact);
+    if (btFabs(local.x()) > half.x() || btFabs(local.z()) > half.z()) {
+        return false;
+    }
+    fraction = fallen / drop;
+    point = contact;
+    normal = up;
+    return true;
+}
+
 class SolidSweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    SolidSweepCallback(const btCollisionObject* self, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), self_(self), direction_(to - from) {}
+    // `low` and `high` bound the mover's shape over the whole way; `capsuleDown` is the mover's
+    // shape when it is an upright capsule going straight down.
+    SolidSweepCallback(const btCollisionObject* self, const btVector3& from, const btVector3& to,
+                       const btVector3& low, const btVector3& high,
+                       const btCapsuleShape* capsuleDown)
+        : ClosestConvexResultCallback(from, to),
+          self_(self),
+          direction_(to - from),
+          low_(low),
+          high_(high),
+          capsuleDown_(capsuleDown) {}
 
+    // Boxes met on their top face going down are answered here, the rest by Bullet's sweep.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Blocks(self_, self_->getBroadphaseHandle(), proxy);
+        if (!Blocks(self_, self_->getBroadphaseHandle(), proxy) || Apart(proxy, low_, high_)) {
+            return false;
+        }
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (capsuleDown_ == nullptr ||
+            object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) {
+            return true;
+        }
+        btScalar fraction = 0;
+        btVector3 point;
+        btVector3 normal;
+        if (!DownOntoTop(*capsuleDown_, m_convexFromWorld, -direction_.y(), *object, fraction,
+                         point, normal)) {
+            return true;
+        }
+        if (fraction <= btScalar(1) && fraction < topFraction_) {
+            topFraction_ = fraction;
+            topPoint_ = point;
+            topNormal_ = normal;
+            topObject_ = object;
+        }
+        return false;
+    }
+
+    // The nearer of Bullet's hit and the nearest top face met; false when neither was.
+    bool Nearest(btScalar& fraction, btVector3& point, btVector3& normal,
+                 const btCollisionObject*& object) const {
+        if (hasHit() && m_closestHitFraction <= topFraction_) {
+            fraction = m_closestHitFraction;
+            point = m_hitPointWorld;
+            normal = m_hitNormalWorld;
+            object = m_hitCollisionObject;
+            return true;
+        }
+        if (topObject_ == nullptr) {
+            return false;
+        }
+        fraction = topFraction_;
+        point = topPoint_;
+        normal = topNormal_;
+        object = topObject_;
+        return true;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
@@ -170,14 +340,24 @@ public:
 private:
     const btCollisionObject* self_;
     btVector3 direction_;
+    btVector3 low_;
+    btVector3 high_;
+    const btCapsuleShape* capsuleDown_;
+    // The nearest top face met (Bullet asks needsCollision through a const callback).
+    mutable btScalar topFraction_ = 2;
+    mutable btVector3 topPoint_{0, 0, 0};
+    mutable btVector3 topNormal_{0, 1, 0};
+    mutable const btCollisionObject* topObject_ = nullptr;
 };
 
 class PenetrationCallback : public btCollisionWorld::ContactResultCallback {
 public:
-    explicit PenetrationCallback(const btCollisionObject* self) : self_(self) {}
+    explicit PenetrationCallback(const btCollisionObject* self) : self_(self) {
+        self->getCollisionShape()->getAabb(self->getWorldTransform(), low_, high_);
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Blocks(self_, self_->getBroadphaseHandle(), proxy);
+        return Blocks(self_, self_->getBroadphaseHandle(), proxy) && !Apart(proxy, low_, high_);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
@@ -196,6 +376,8 @@ public:
 
 private:
     const btCollisionObject* self_;
+    btVector3 low_;
+    btVector3 high_;
     btScalar deepest_ = 0;
     btVector3 push_{0, 0, 0};
 };
@@ -304,6 +486,9 @@ void PhysicsWorld::Add(Collider& collider) {
     bullet_->world.addCollisionObject(collider.body_.get(), collider.filterGroup(),
                                       collider.filterMask());
     collider.registered_ = true;
+    if (!collider.trigger()) {
+        ++solidVersion_;
+    }
     collider.index_ = colliders_.size();
     colliders_.push_back(&collider);
 }
@@ -316,6 +501,10 @@ void PhysicsWorld::Rejoin(Collider& collider) {
 }
 
 void PhysicsWorld::MarkDirty(Collider& collider) {
+    // Counted now too: a mover in this frame's updates reads its own new place before the step.
+    if (!collider.trigger()) {
+        ++solidVersion_;
+    }
     if (!collider.dirty_) {
         collider.dirty_ = true;
         dirty_.push_back(&collider);
@@ -368,6 +557,9 @@ void PhysicsWorld::Apply(Collider& collider) {
         case Collider::Sync::Refiltered:
             Rejoin(collider);
             break;
+    }
+    if (!collider.trigger()) {
+        ++solidVersion_;
     }
     changed_.push_back(&collider);
 }
@@ -450,13 +642,31 @@ std::optional<RaycastHit> PhysicsWorld::Sweep(const Collider& mover, const glm::
     const btMatrix3x3& basis = self->getWorldTransform().getBasis();
     const btTransform start(basis, physics::ToBullet(from));
     const btTransform end(basis, physics::ToBullet(to));
-    SolidSweepCallback callback(self, start.getOrigin(), end.getOrigin());
+    btVector3 low;
+    btVector3 high;
+    mover.shape_->getAabb(start, low, high);
+    btVector3 endLow;
+    btVector3 endHigh;
+    mover.shape_->getAabb(end, endLow, endHigh);
+    low.setMin(endLow);
+    high.setMax(endHigh);
+    const bool straightDown = from.x == to.x && from.z == to.z && to.y < from.y;
+    const btCapsuleShape* capsule = mover.shape_->getShapeType() == CAPSULE_SHAPE_PROXYTYPE
+                                        ? static_cast<const btCapsuleShape*>(mover.shape_.get())
+                                        : nullptr;
+    const bool capsuleDown = straightDown && capsule != nullptr && capsule->getUpAxis() == 1 &&
+                             basis == btMatrix3x3::getIdentity();
+    SolidSweepCallback callback(self, start.getOrigin(), end.getOrigin(), low, high,
+                                capsuleDown ? capsule : nullptr);
     bullet_->world.convexSweepTest(mover.shape_.get(), start, end, callback);
-    if (!callback.hasHit()) {
+    btScalar fraction = 0;
+    btVector3 point;
+    btVector3 normal;
+    const btCollisionObject* object = nullptr;
+    if (!callback.Nearest(fraction, point, normal, object)) {
         return std::nullopt;
     }
-    return MakeHit(callback.m_hitPointWorld, callback.m_hitNormalWorld,
-                   callback.m_closestHitFraction * length, callback.m_hitCollisionObject);
+    return MakeHit(point, normal, fraction * length, object);
 }
 
 glm::vec3 PhysicsWorld::Penetration(Collider& mover, const glm::vec3& center) {

@@ -54,6 +54,10 @@ public:
     glm::vec3 Penetration(Collider& mover, const glm::vec3& center);
     // Brings one collider up to date now, after its owner moved it.
     void Refresh(Collider& collider);
+    // Counts the changes of solid colliders (joining, moving, resizing, refiltering; each when
+    // announced and again when applied), from 1: a mover that stood clear of everything at one
+    // count still does at the same count.
+    std::uint64_t solidVersion() const { return solidVersion_; }
 
     // Called by colliders as they become active, inactive and are freed. An inactive collider
     // keeps its Bullet object, filtered out, until it is freed.
@@ -89,6 +93,7 @@ private:
     std::vector<std::pair<Collider*, Collider*>> candidates_;
     ContactTracker contacts_;
     std::uint32_t nextSerial_ = 1;
+    std::uint64_t solidVersion_ = 1;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
 };
 

@@ -25,6 +25,7 @@ Runtime::Runtime(const scene::Registry& registry)
     world_.AddSystem(FramePhase::Tweens, tweens_);
     world_.Provide<tween::TweenRunner>(&tweens_);
     world_.AddSystem(FramePhase::Tweens, particles_);
+    world_.Provide<ParticleStepper>(&particles_);
     world_.Provide<Runtime>(this);
 }
 

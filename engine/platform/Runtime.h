@@ -95,9 +95,10 @@ private:
     // Before the world, so that components leaving with the world may still read it.
     Input input_;
     DeveloperView developerView_;
+    // Before the world: systems leaving with the world take themselves off its list.
+    ParticleStepper particles_;
     World world_;
     tween::TweenRunner tweens_;
-    ParticleStepper particles_;
     ui::UISystem ui_{world_, input_};
     std::filesystem::path projectFile_;
     std::unique_ptr<scene::SceneDocument> project_;

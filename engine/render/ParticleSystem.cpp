@@ -10,6 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/ParticleStepper.h"
 #include "engine/render/ProceduralMeshes.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/Fields.h"
@@ -72,6 +74,24 @@ void ParticleSystem::Awake() {
     }
 }
 
+void ParticleSystem::OnEnable() {
+    if (playing_) {
+        WakeStepper();
+    }
+}
+
+void ParticleSystem::OnDisable() {
+    if (stepper_ != nullptr) {
+        stepper_->Drop(*this);
+    }
+}
+
+void ParticleSystem::WakeStepper() {
+    if (ParticleStepper* stepper = world().Find<ParticleStepper>()) {
+        stepper->Wake(*this);
+    }
+}
+
 void ParticleSystem::Play() {
     velocities_.resize(static_cast<std::size_t>(std::max(burstCount, 0)));
     origin_ = transform().position();
@@ -83,6 +103,9 @@ void ParticleSystem::Play() {
     age_ = 0.0f;
     playedFrame_ = time().frameCount();
     playing_ = true;
+    if (isActiveAndEnabled()) {
+        WakeStepper();
+    }
 }
 
 void ParticleSystem::Advance(float seconds) {

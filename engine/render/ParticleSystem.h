@@ -17,6 +17,7 @@ class FieldsOf;
 namespace engine {
 
 struct Mesh;
+class ParticleStepper;
 
 // A burst of particles thrown out of its object. Play() sends `burstCount` particles from the
 // object's world position at that moment, each at `startSpeed` in its own random direction inside
@@ -24,8 +25,8 @@ struct Mesh;
 // falling by `gravity` (world units per second squared, down world -y). Over `lifetime` seconds
 // of game time each particle's size goes linearly from `startSize` to `endSize` and its colour
 // from `startColor` to `endColor`; then the burst is over. Particles fly in world space: moving
-// the object after Play() leaves them be. The ParticleStepper advances active systems; the
-// renderer draws each playing one as instances of a unit `shape` in one call.
+// the object after Play() leaves them be. The ParticleStepper advances active systems while they
+// play; the renderer draws each playing one as instances of a unit `shape` in one call.
 class ParticleSystem : public Component {
 public:
     // One particle as drawn: its centre in world space, the edge of its unit shape and colour.
@@ -61,8 +62,9 @@ public:
     // The unit shape each particle shows, scaled by its size.
     const Mesh& mesh() const;
 
-    // Moves the burst on by `seconds` of game time; the ParticleStepper calls it every frame. A
-    // burst played during a frame first moves in the next, so it always shows once at age 0.
+    // Moves the burst on by `seconds` of game time; the ParticleStepper calls it every frame while
+    // the burst plays. A burst played during a frame first moves in the next, so it always shows
+    // once at age 0.
     void Advance(float seconds);
 
     static void Describe(scene::FieldsOf<ParticleSystem>& f);
@@ -70,13 +72,22 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend class ParticleStepper;
+
+    // On the stepper's list while playing and active.
+    void WakeStepper();
+
     std::vector<glm::vec3> velocities_;
     glm::vec3 origin_{0.0f};
     float age_ = 0.0f;
     int playedFrame_ = -1;
     bool playing_ = false;
+    // The stepper whose list holds this system, null while off every list.
+    ParticleStepper* stepper_ = nullptr;
 };
 
 }  // namespace engine

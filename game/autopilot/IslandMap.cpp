@@ -171,17 +171,25 @@ void IslandMap::RefreshGrids() {
     const auto* body = miner_.GetComponent<engine::CharacterController>();
     const float radius = body != nullptr ? body->radius * CLEARANCE : 0.4f;
     // Obstacles: what stands on the ground and stops a walker, but the miner and loose stones.
-    std::vector<engine::Bounds> obstacles;
+    survey_.clear();
     for (engine::Collider* c : scene_.Active<engine::Collider>()) {
         const engine::Bounds b = c->bounds();
         if (!c->trigger() && b.max.y > 0.1f && b.min.y < 2.0f && !Below(c->gameObject(), miner_) &&
             !Loose(c->gameObject())) {
-            obstacles.push_back(b);
+            survey_.push_back(b);
         }
     }
+    const auto same = [](const engine::Bounds& a, const engine::Bounds& b) {
+        return a.min == b.min && a.max == b.max;
+    };
+    if (!grids_.empty() &&
+        std::equal(survey_.begin(), survey_.end(), obstacles_.begin(), obstacles_.end(), same)) {
+        return;
+    }
+    obstacles_.swap(survey_);
     grids_.clear();
     for (const engine::Bounds& island : islands_) {
-        grids_.emplace_back(island, obstacles, radius);
+        grids_.emplace_back(island, obstacles_, radius);
     }
 }
 

@@ -49,7 +49,8 @@ private:
     bool Clear(const Bridge& bridge) const;
     // The bridge that first reaches each island from `start`; whether `goal` is reached.
     bool Search(int start, int goal, std::vector<int>& via) const;
-    // The islands' walk grids, built afresh when the colliders of the scene have changed.
+    // The islands' walk grids, built afresh when the obstacles among the scene's colliders have
+    // changed (not when only stones and triggers come and go).
     void RefreshGrids();
     // Appends the way over island `island` from `from` to `to`; false when there is none.
     bool Across(int island, const glm::vec3& from, const glm::vec3& to,
@@ -64,4 +65,7 @@ private:
     std::vector<bool> open_;
     std::vector<WalkGrid> grids_;
     std::uint64_t gridsBuiltFrom_ = 0;
+    // The obstacles the grids were built round, and the next survey's (kept for its capacity).
+    std::vector<engine::Bounds> obstacles_;
+    std::vector<engine::Bounds> survey_;
 };

@@ -11,7 +11,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/platform/EngineTypes.h"
+#include "engine/render/ParticleStepper.h"
 #include "engine/scene/SceneLoadError.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -221,6 +223,39 @@ INSTANTIATE_TEST_SUITE_P(
         Freeze{"TimeScaleZero", [](RuntimeFixture& f) { f.world().time().SetTimeScale(0.0f); }},
         Freeze{"ObjectInactive", [](RuntimeFixture& f) { f.Object("Burst").SetActive(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The stepper holds a system only while it plays and is active: one switched off mid-burst comes
+// back on at the age it left, one destroyed mid-burst leaves no trace, and ended bursts leave.
+TEST(ParticleStepper, StepsOnlyThePlayingSystems) {
+    RuntimeFixture fixture(engine::EngineRegistry());
+    fixture.Load(R"({"objects": [
+        {"name": "Short", "components": [{"type": "ParticleSystem", "lifetime": 0.5,
+                                          "playOnAwake": true}]},
+        {"name": "Gone", "components": [{"type": "ParticleSystem", "playOnAwake": true}]},
+        {"name": "Idle", "components": [{"type": "ParticleSystem", "lifetime": 1}]}]})");
+    auto& stepper = *fixture.world().Find<engine::ParticleStepper>();
+    auto& idle = fixture.Get<ParticleSystem>("Idle");
+    EXPECT_EQ(stepper.playingCount(), 2u);
+
+    fixture.world().scene().Destroy(fixture.Object("Gone"));
+    fixture.Frames(4, EXACT_STEP);
+    EXPECT_FALSE(fixture.Get<ParticleSystem>("Short").isPlaying());
+    EXPECT_EQ(stepper.playingCount(), 0u);
+
+    idle.Play();
+    fixture.Frames(3, EXACT_STEP);
+    fixture.Object("Idle").SetActive(false);
+    EXPECT_EQ(stepper.playingCount(), 0u);
+    fixture.Frames(4, EXACT_STEP);
+    fixture.Object("Idle").SetActive(true);
+    EXPECT_EQ(stepper.playingCount(), 1u);
+    fixture.Frames(4, EXACT_STEP);
+    EXPECT_FLOAT_EQ(idle.age(), 0.875f);
+    EXPECT_TRUE(idle.isPlaying());
+    fixture.Frames(1, EXACT_STEP);
+    EXPECT_FALSE(idle.isPlaying());
+    EXPECT_EQ(stepper.playingCount(), 0u);
+}
 
 TEST(ParticleSystem, BadFieldsAreReportedWithTheirPaths) {
     RuntimeFixture fixture(engine::EngineRegistry());
