@@ -10,6 +10,7 @@
 #include "game/persistence/KeyCase.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/player/MinerResume.h"
+#include "game/progression/GameFigures.h"
 #include "game/ui/FirstMoveHint.h"
 #include "game/ui/FirstPlayGuide.h"
 
@@ -32,8 +33,9 @@ std::optional<StoreValue> SavedKeyDefault(std::string_view key) {
             return value;
         }
     }
-    // The first-move hint, the first-play guide and the miner's place keep their own keys beside
-    // the progress; a place never saved is the start, at the first island's middle.
+    // The first-move hint, the first-play guide, the miner's place and the game's figures keep
+    // their own keys beside the progress; a place never saved is the start, at the first island's
+    // middle, and figures never saved count from 0.
     if (LowerCaseKey(key) == LowerCaseKey(FirstMoveHint::HINT_DONE)) {
         return StoreValue::Bool(false);
     }
@@ -41,7 +43,10 @@ std::optional<StoreValue> SavedKeyDefault(std::string_view key) {
         return StoreValue::Int(0);
     }
     if (LowerCaseKey(key) == LowerCaseKey(MinerResume::MINER_X) ||
-        LowerCaseKey(key) == LowerCaseKey(MinerResume::MINER_Z)) {
+        LowerCaseKey(key) == LowerCaseKey(MinerResume::MINER_Z) ||
+        LowerCaseKey(key) == LowerCaseKey(GameFigures::TIME_PLAYED) ||
+        LowerCaseKey(key) == LowerCaseKey(GameFigures::STONES_MINED) ||
+        LowerCaseKey(key) == LowerCaseKey(GameFigures::COINS_EARNED)) {
         return StoreValue::Int(0);
     }
     return std::nullopt;
@@ -69,7 +74,10 @@ const std::vector<std::string_view>& SavedKeyNames() {
                                                         FirstMoveHint::HINT_DONE,
                                                         FirstPlayGuide::GUIDE_DONE,
                                                         MinerResume::MINER_X,
-                                                        MinerResume::MINER_Z};
+                                                        MinerResume::MINER_Z,
+                                                        GameFigures::TIME_PLAYED,
+                                                        GameFigures::STONES_MINED,
+                                                        GameFigures::COINS_EARNED};
     return names;
 }
 

@@ -29,6 +29,7 @@ public:
     bool KeyWentDown(Key key) const { return keysDown_.test(Index(key)); }
     bool KeyWentUp(Key key) const { return keysUp_.test(Index(key)); }
     bool AnyKeyHeld() const { return keysHeld_.any(); }
+    bool AnyKeyWentDown() const { return keysDown_.any(); }
 
     // The size of the drawable in pixels; (0, 0) without a window.
     glm::vec2 screenSize() const { return screenSize_; }

@@ -277,6 +277,11 @@ BotTask Autopilot::Trade() {
     }
     if (view_->CarriesNeeded()) {
         co_await Deliver();
+        // The last delivery won: the win panel is over everything, and the next turn sees to it
+        // before anything is pressed beneath it.
+        if (view_->Shown(WIN_PANEL)) {
+            co_return true;
+        }
     }
     if (view_->Carried() > 0) {
         co_await Sell();

@@ -55,6 +55,7 @@ void ExpandManager::OnRemainingCostIsZero() {
     Open();
     audioManager->PlayAudio(AudioType::Gate);
     hapticsManager->Pulse(HapticType::Gate);
+    OnGateOpened.Raise(expandType);
 }
 
 void ExpandManager::RefreshRemainingCostTxt() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/StateReporter.h"
 #include "game/frame/Enums.h"
 #include "game/persistence/SaveLoadUser.h"
@@ -27,13 +28,18 @@ class SaveLoadManager;
 // among the open bridges, and it never closes again.
 class ExpandManager : public engine::Component, public SaveLoadUser, public engine::StateReporter {
 public:
+    // The gate was paid off in play and has opened (never for a gate found paid at start-up).
+    // A handler may watch the bridge it opens; the gate is already counted among the open ones.
+    engine::Event<ExpandType> OnGateOpened{"ExpandManager", "OnGateOpened"};
+
     // RemainingCost -= value, and the label shows it.
     void ReduceRemainingCost(int value);
     bool IsRemainingCostZero() const;
     int GetRemainingCost() const;
     // Which gate this is: the key its price is saved under.
     ExpandType Type() const { return expandType; }
-    // The payment found the price at 0: the gate opens, the bridge counts, the fanfare plays.
+    // The payment found the price at 0: the gate opens, the bridge counts, the fanfare plays and
+    // OnGateOpened is raised.
     void OnRemainingCostIsZero();
     // The label shows the price, or is switched off at 0 (its text left as it was).
     void RefreshRemainingCostTxt();

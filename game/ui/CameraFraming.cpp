@@ -6,6 +6,7 @@
 #include <glm/mat2x2.hpp>
 #include <glm/trigonometric.hpp>
 #include <limits>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/tuning/IslandsSO.h"
+#include "game/trade/ExpandManager.h"
 #include "game/ui/FramedPlace.h"
 #include "game/util/ObjectFollower.h"
 
@@ -153,6 +155,49 @@ CameraFraming::View CameraFraming::FitPoints(std::span<const glm::vec3> points,
     return fitting;
 }
 
+void FramedGate::Describe(engine::scene::FieldsOf<FramedGate>& f) {
+    f.Field("gate", &FramedGate::gate).Field("bridge", &FramedGate::bridge);
+}
+
+void CameraFraming::OnEnable() {
+    for (const FramedGate& g : gates) {
+        g.gate->OnGateOpened.Add<&CameraFraming::ExpandManager_OnGateOpened>(this);
+    }
+}
+
+void CameraFraming::OnDisable() {
+    for (const FramedGate& g : gates) {
+        g.gate->OnGateOpened.Remove<&CameraFraming::ExpandManager_OnGateOpened>(this);
+    }
+    momentLeft_ = 0.0f;
+}
+
+void CameraFraming::ExpandManager_OnGateOpened(ExpandType type) {
+    // Without a screen, or before the first view, there is no camera work to show it with.
+    if (!placed_) {
+        return;
+    }
+    for (const FramedGate& g : gates) {
+        if (g.gate->Type() != type) {
+            continue;
+        }
+        momentView_.lookAt = g.bridge->position();
+        momentView_.lookAt.y = 0.0f;
+        momentView_.distance = islandViews_[static_cast<std::size_t>(lastIsland_)].distance;
+        momentLeft_ = momentSeconds;
+        momentMiner_ = follower->followingTransform->position();
+        momentMiner_.y = 0.0f;
+    }
+}
+
+bool CameraFraming::TookOver(const engine::Input& input, glm::vec3 miner) const {
+    // A quarter metre: more than a nudge from the gate's area closing under the miner.
+    constexpr float MOVED = 0.25f;
+    const glm::vec3 moved = miner - momentMiner_;
+    return input.pointerWentDown() || input.AnyKeyWentDown() ||
+           glm::length(glm::vec2(moved.x, moved.z)) > MOVED;
+}
+
 void CameraFraming::Start() {
     baseFieldOfView_ = camera->fieldOfView;
     baseOffset_ = follower->offset;
@@ -189,6 +234,16 @@ void CameraFraming::Update() {
     } else {
         target.lookAt = miner;
         target.distance = islandViews_[static_cast<std::size_t>(lastIsland_)].distance;
+    }
+    if (momentLeft_ > 0.0f) {
+        if (TookOver(*input, miner)) {
+            // The player is in control again: the glide back ends at once.
+            momentLeft_ = 0.0f;
+            shown_ = target;
+        } else {
+            momentLeft_ -= time().deltaTime();
+            target = momentView_;
+        }
     }
     if (!placed_) {
         shown_ = target;
@@ -294,7 +349,9 @@ void CameraFraming::Describe(engine::scene::FieldsOf<CameraFraming>& f) {
         .Field("hud", &CameraFraming::hud)
         .Field("joystick", &CameraFraming::joystick)
         .Field("margin", &CameraFraming::margin)
-        .Field("glideSeconds", &CameraFraming::glideSeconds);
+        .Field("glideSeconds", &CameraFraming::glideSeconds)
+        .Field("gates", &CameraFraming::gates)
+        .Field("momentSeconds", &CameraFraming::momentSeconds);
 }
 
 void CameraFraming::CheckSceneData(engine::scene::DataCheck& check) const {
@@ -317,5 +374,17 @@ void CameraFraming::CheckSceneData(engine::scene::DataCheck& check) const {
     }
     if (!(glideSeconds > 0.0f)) {
         check.Error("glideSeconds", "expected seconds above 0");
+    }
+    for (std::size_t i = 0; i < gates.size(); ++i) {
+        const std::string at = "gates[" + std::to_string(i) + "]";
+        if (gates[i].gate == nullptr) {
+            check.Error(at + ".gate", "expected the path of the gate's ExpandManager");
+        }
+        if (gates[i].bridge == nullptr) {
+            check.Error(at + ".bridge", "expected the path of the bridge the gate opens");
+        }
+    }
+    if (!(momentSeconds >= 0.0f)) {
+        check.Error("momentSeconds", "expected seconds, 0 or more");
     }
 }

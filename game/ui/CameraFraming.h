@@ -10,9 +10,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
+#include "game/frame/Enums.h"
 
 namespace engine {
 class Camera;
+class Input;
 class Transform;
 }  // namespace engine
 namespace engine::ui {
@@ -24,8 +26,16 @@ template <class T>
 class FieldsOf;
 }
 
+class ExpandManager;
 class IslandsSO;
 class ObjectFollower;
+
+// A gate and the bridge it opens, as the camera shows them.
+struct FramedGate {
+    ExpandManager* gate = nullptr;
+    engine::Transform* bridge = nullptr;
+    static void Describe(engine::scene::FieldsOf<FramedGate>& f);
+};
 
 // Frames the island the miner stands on so that every place to use there shows where the HUD and
 // the resting joystick leave the screen free, on a screen of any shape. `islandsSO` holds the
@@ -35,8 +45,12 @@ class ObjectFollower;
 // the miner at the last island's distance; between the two it glides. Its vertical field of view
 // widens for a narrow screen first (up to `maxFieldOfView`), as far as `horizontalExtent` metres
 // across need. The views are worked out when the screen's size or the marked places change, not
-// every frame. Without islands the follower keeps the miner in view, pulled back as far as the
-// width needs; without a screen (the headless runner) the camera stays as authored.
+// every frame. When one of `gates` is paid off in play, the camera glides to its bridge, stays
+// there until `momentSeconds` of game time have passed since the gate opened, and glides back;
+// the world goes on meanwhile, and a touch, a key or the miner moving ends the moment at once,
+// the camera back on the miner's island. Without islands the follower keeps the miner in view,
+// pulled back as far as the width needs; without a screen (the headless runner) the camera stays
+// as authored.
 class CameraFraming : public engine::Component {
 public:
     // How to frame: the vertical field of view in degrees and the factor on the follow distance.
@@ -63,13 +77,20 @@ public:
                           float fieldOfView, glm::vec2 screen, engine::ui::Rect free, float nearest,
                           float furthest);
 
+    // Whether the camera is showing a bridge just opened.
+    bool InMoment() const { return momentLeft_ > 0.0f; }
+    void ExpandManager_OnGateOpened(ExpandType type);
+
     static void Describe(engine::scene::FieldsOf<CameraFraming>& f);
     // The camera and the follower must be named, the extent above 0, the widest field of view
-    // between 0 and 180 degrees (a camera's own wider field is kept), the radius not negative.
+    // between 0 and 180 degrees (a camera's own wider field is kept), the radius not negative,
+    // every gate with its bridge, the moment's seconds not negative.
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -79,6 +100,8 @@ private:
     // The island the ground point `at` is on, the current one first; -1 for none.
     int IslandAt(glm::vec3 at) const;
     void PlaceCamera(const View& view);
+    // Whether the player took over during a moment: a press, a key or the miner moving.
+    bool TookOver(const engine::Input& input, glm::vec3 miner) const;
 
     engine::Camera* camera = nullptr;
     ObjectFollower* follower = nullptr;
@@ -94,6 +117,9 @@ private:
     float margin = 16.0f;
     // Seconds of game time in which a glide to a new view covers about two thirds of its way.
     float glideSeconds = 0.35f;
+    std::vector<FramedGate> gates;
+    // Seconds of game time from a gate's opening until the camera glides back from its bridge.
+    float momentSeconds = 1.3f;
 
     // As authored, read at start.
     float baseFieldOfView_ = 60.0f;
@@ -110,4 +136,9 @@ private:
     int island_ = -1;
     int lastIsland_ = 0;
     std::vector<glm::vec3> scratch_;
+    // The bridge shown while a moment lasts, the game seconds it has left and where the miner
+    // stood when it began.
+    View momentView_;
+    float momentLeft_ = 0.0f;
+    glm::vec3 momentMiner_{0.0f};
 };

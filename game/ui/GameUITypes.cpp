@@ -18,6 +18,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UISettingsManager.h"
 #include "game/ui/UIUpgradeManager.h"
+#include "game/ui/WinFigures.h"
 #include "game/ui/WorldPin.h"
 
 void RegisterGameUITypes(engine::scene::Registry& r) {
@@ -42,4 +43,5 @@ void RegisterGameUITypes(engine::scene::Registry& r) {
     r.Component<PanelPop>("PanelPop");
     r.Component<FlyingIcons>("FlyingIcons");
     r.Component<WorldPin>("WorldPin");
+    r.Component<WinFigures>("WinFigures");
 }

@@ -61,10 +61,11 @@ TEST(Exchange, SellsStoneByStoneAPauseApartThenSavesAndStops) {
     const auto told = sale.Told();
     ASSERT_EQ(told.size(), 9u) << ::testing::PrintToString(told);
     EXPECT_EQ(told[0], R"(sound {"type":"Exchange","action":"play"})");
-    // Each stone's save carries the coins it brought.
+    // Each stone's save carries the coins it brought, and the coins earned so far before it.
     EXPECT_EQ(told[1], R"(save {"keys":["jsp","coin"]})");
-    EXPECT_EQ(told[5], R"(save {"keys":["lap","coin"]})");
-    EXPECT_EQ(told[7], R"(save {"keys":[]})") << "the balance saved at the end, already on disk";
+    EXPECT_EQ(told[5], R"(save {"keys":["lap","coin","coinsearned"]})");
+    EXPECT_EQ(told[7], R"(save {"keys":["coinsearned"]})")
+        << "the balance saved at the end, already on disk, with the last stone's coins earned";
     EXPECT_EQ(told[8], R"(sound {"type":"Exchange","action":"stop"})");
     EXPECT_EQ(sale.SavedCoins(), 11);
 }

@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/persistence/PreferenceStore.h"
 #include "game/ui/FramedPlace.h"
 #include "tests/game/mining/MainSceneWorld.h"
 
@@ -118,6 +119,56 @@ TEST(CameraFramingInTheDefaultWorld, ShowsEveryPlaceOfTheMinersIslandWhereTheScr
                 EXPECT_GT(glm::length(glm::vec2(shown) - stick), stickRadius) << place->Path();
             }
         }
+    }
+}
+
+// The first gate paid off in play, on a phone's screen: the camera glides to the bridge it opens
+// and back on its own within about two seconds, or comes back at once when the player touches the
+// screen. Either way it ends where the island's view rests.
+TEST(CameraFramingInTheDefaultWorld, GlidesToTheOpenedBridgeAndBackAndATouchEndsItAtOnce) {
+    const struct {
+        const char* name;
+        bool touch;
+    } cases[] = {{"left alone", false}, {"touched", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreferenceStore& store = PreferenceStore::Instance();
+        store.SetInt("COIN", 100);
+        store.SetInt("BridgeOneRem", 1);
+        store.Save();
+        MainSceneWorld world;
+        world.input().SetScreenSize({540, 1170});
+        world.Frames(1);
+        auto& framing = world.Get<CameraFraming>("Main Camera");
+        const engine::Transform& camera = world.Object("Main Camera").transform();
+        // Onto the gate's pay area: one coin pays it, and one pause later it opens.
+        world.Object("Miner").transform().SetPosition({7.35f, 0.05f, 0.0f});
+        int frames = 0;
+        while (!framing.InMoment() && frames++ < 120) {
+            world.Frames(1);
+        }
+        ASSERT_TRUE(framing.InMoment()) << "the gate opened and the moment began";
+        world.Seconds(0.5);
+        const glm::vec3 towards = camera.position();
+        if (c.touch) {
+            world.input().PressPointer({270, 600});
+            world.Frames(1);
+            EXPECT_FALSE(framing.InMoment());
+            world.input().ReleasePointer({270, 600});
+        } else {
+            world.Seconds(0.6);
+            EXPECT_TRUE(framing.InMoment()) << "still on the bridge 1.1 s after the opening";
+            world.Seconds(0.3);
+            EXPECT_FALSE(framing.InMoment()) << "1.4 s after the opening, gliding back";
+            world.Seconds(0.8);
+        }
+        const glm::vec3 back = camera.position();
+        world.Seconds(3.0);
+        const glm::vec3 rest = camera.position();
+        EXPECT_GT(towards.x - rest.x, 2.0f) << "the bridge lies east of the island's middle";
+        // Touched: back at once; left alone: most of the way back 2.2 s after the opening.
+        const float away = glm::length(towards - rest);
+        EXPECT_LT(glm::length(back - rest), c.touch ? 0.01f : 0.15f * away) << "back on the island";
     }
 }
 

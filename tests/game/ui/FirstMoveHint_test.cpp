@@ -104,8 +104,8 @@ TEST_P(FirstMoveHintWays, ShowsUntilTheMinerFirstMovesThenNeverAgain) {
     EXPECT_LT(frames, 30) << "gone within half a second of walking";
     const glm::vec3 moved = Miner() - start;
     EXPECT_GE(glm::length(glm::vec2(moved.x, moved.z)), 0.5f);
-    EXPECT_THAT(Saves(), ::testing::Contains(R"(save {"keys":["hintdone"]})"))
-        << "saved on its own, touching no other key";
+    EXPECT_THAT(Saves(), ::testing::Contains(R"(save {"keys":["timeplayed","hintdone"]})"))
+        << "saved on its own, touching no other key but the seconds played staged meanwhile";
 
     Start();
     EXPECT_FALSE(Shown()) << "the next start remembers it";

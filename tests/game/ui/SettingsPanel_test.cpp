@@ -68,8 +68,11 @@ TEST_F(SettingsPanel, SwitchesTakeEffectAtOnceAndSurviveARestartOnceClosed) {
     EXPECT_THAT(first, Not(HasSubstr(R"("frame":61,"t":1.016667,"kind":"sound")")));
     EXPECT_THAT(first, HasSubstr(R"("event":"OnAnalogSettingsChanged","args":[false])"));
     EXPECT_THAT(first, HasSubstr(R"("kind":"panel","type":"settings","shown":false})"));
-    EXPECT_THAT(first,
-                HasSubstr(R"("kind":"save","keys":["sound","joystick","music","vibration"]})"));
+    // The seconds played, staged as they pass, ride along.
+    EXPECT_THAT(
+        first,
+        HasSubstr(
+            R"("kind":"save","keys":["timeplayed","sound","joystick","music","vibration"]})"));
 
     // The next start loads them; turning sound back on is heard at once.
     const std::string second = Run(1.2);
