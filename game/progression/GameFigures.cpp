@@ -25,13 +25,14 @@ void GameFigures::Describe(engine::scene::FieldsOf<GameFigures>& f) {
 }
 
 void GameFigures::Start() {
-    PreferenceStore& store = PreferenceStore::Instance();
+    PreferenceStore& store = *store_;
     seconds_ = Read(store, TIME_PLAYED);
     stones_ = Read(store, STONES_MINED);
     coins_ = Read(store, COINS_EARNED);
 }
 
 void GameFigures::OnEnable() {
+    store_ = &PreferenceStore::Instance();
     using G = GameFigures;
     backpackManager->OnStoneAddedToBackpack.Add<&G::BackpackManager_OnStoneAddedToBackpack>(this);
     economyManager->OnCoinSource.Add<&G::EconomyManager_OnCoinSource>(this);
@@ -50,7 +51,7 @@ int GameFigures::GatesOpened() const {
 
 void GameFigures::BackpackManager_OnStoneAddedToBackpack(StoneType) {
     stones_ = SavedValueBounds::Add(stones_, 1);
-    PreferenceStore::Instance().SetInt(STONES_MINED, stones_);
+    store_->SetInt(STONES_MINED, stones_);
 }
 
 void GameFigures::EconomyManager_OnCoinSource(int value) {
@@ -58,7 +59,7 @@ void GameFigures::EconomyManager_OnCoinSource(int value) {
         return;
     }
     coins_ = SavedValueBounds::Add(coins_, value);
-    PreferenceStore::Instance().SetInt(COINS_EARNED, coins_);
+    store_->SetInt(COINS_EARNED, coins_);
 }
 
 void GameFigures::Update() {
@@ -69,5 +70,5 @@ void GameFigures::Update() {
     const auto whole = static_cast<std::int32_t>(part_);
     part_ -= whole;
     seconds_ = SavedValueBounds::Add(seconds_, whole);
-    PreferenceStore::Instance().SetInt(TIME_PLAYED, seconds_);
+    store_->SetInt(TIME_PLAYED, seconds_);
 }

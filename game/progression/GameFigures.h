@@ -14,6 +14,7 @@ class FieldsOf;
 class BackpackManager;
 class BridgesDSSO;
 class EconomyManager;
+class PreferenceStore;
 
 // The figures of the whole game so far, kept across runs: the seconds played (game time, so a
 // frozen world does not count), the stones mined (each stone taken into the backpack) and the
@@ -49,6 +50,8 @@ private:
     BackpackManager* backpackManager = nullptr;  // received
     EconomyManager* economyManager = nullptr;    // received
     BridgesDSSO* bridgesDSSO = nullptr;          // received
+    // Taken once: finding the store copies the data directory's path, which allocates.
+    PreferenceStore* store_ = nullptr;
 
     std::int32_t seconds_ = 0;
     std::int32_t stones_ = 0;
