@@ -15,7 +15,9 @@ using engine::audio::SynthBuffer;
 
 namespace {
 
-constexpr double TWO_PI = 2.0 * std::numbers::pi;
+// A whole turn in radians.
+constexpr double TAU = 2.0 * std::numbers::pi;
+
 constexpr double BEAT = 60.0 / 96.0;  // seconds
 constexpr int BEATS_A_BAR = 4;
 constexpr int BARS = 4;
@@ -29,8 +31,8 @@ double Frequency(int midiNote) {
 class Phasor {
 public:
     explicit Phasor(double frequency)
-        : turnCos_(std::cos(TWO_PI * frequency / SoundClip::SAMPLE_RATE)),
-          turnSin_(std::sin(TWO_PI * frequency / SoundClip::SAMPLE_RATE)) {}
+        : turnCos_(std::cos(TAU * frequency / SoundClip::SAMPLE_RATE)),
+          turnSin_(std::sin(TAU * frequency / SoundClip::SAMPLE_RATE)) {}
     double Next() {
         const double out = sin_;
         const double c = cos_ * turnCos_ - sin_ * turnSin_;
@@ -79,8 +81,7 @@ private:
 
 // A round, plucked bass note with a little second harmonic.
 float Bass(double frequency, double t) {
-    const double s =
-        std::sin(TWO_PI * frequency * t) + 0.25 * std::sin(TWO_PI * 2.0 * frequency * t);
+    const double s = std::sin(TAU * frequency * t) + 0.25 * std::sin(TAU * 2.0 * frequency * t);
     return static_cast<float>(Envelope::Strike(t, 0.012, 0.4) * s);
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 using game_testing::MainSceneWorld;
 
-constexpr const char* PANEL = "Win Screen/Win Panel";
+constexpr const char* WIN_PANEL = "Win Screen/Win Panel";
 const glm::vec3 EXCHANGE{0.0f, 0.05f, 6.2f};
 const glm::vec3 JEWELER{-2.6f, 0.05f, -5.5f};
 const glm::vec3 AWAY{-2.0f, 0.05f, 1.5f};
@@ -77,10 +77,10 @@ protected:
     const GameFigures& Figures() { return world_->Get<GameFigures>("Game"); }
     std::string Shown(const char* figure) {
         return world_
-            ->Get<engine::ui::Text>(std::string(PANEL) + "/Card/Figures/" + figure + "/Value")
+            ->Get<engine::ui::Text>(std::string(WIN_PANEL) + "/Card/Figures/" + figure + "/Value")
             .text();
     }
-    bool PanelOpen() { return world_->Object(PANEL).activeInHierarchy(); }
+    bool PanelOpen() { return world_->Object(WIN_PANEL).activeInHierarchy(); }
 
     std::unique_ptr<MainSceneWorld> world_;
     int frames_ = 0;
@@ -114,7 +114,7 @@ TEST_F(WinScreen, ShowsTheGamesFiguresAndKeepPlayingGoesOn) {
     EXPECT_EQ(Shown("Time"), WinFigures::Clock(played));
 
     // Keep playing closes the panel and hands the stick back: the miner walks, the clock runs.
-    const auto& button = world_->Get<engine::ui::Button>(std::string(PANEL) + "/Close");
+    const auto& button = world_->Get<engine::ui::Button>(std::string(WIN_PANEL) + "/Close");
     world_->runtime().ui().PressAt(button);
     Seconds(0.1);
     EXPECT_FALSE(PanelOpen());
