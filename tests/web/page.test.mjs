@@ -152,6 +152,10 @@ async function reload(page) {
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.game === 'playing', null,
                              { timeout: 120000 });
+  // The cover fades out over the first frames: pictures taken before it is gone are veiled.
+  await page.waitForFunction(
+    () => getComputedStyle(document.getElementById('cover')).opacity === '0', null,
+    { timeout: 10000 });
 }
 
 function state(page) {
@@ -211,7 +215,11 @@ async function drag(page, cdp, from, to, ms, holdMs) {
 // How many colours a screenshot of the page's upper part (above the page's own buttons) shows,
 // on a coarse grid: one for a blank canvas, dozens for the game.
 async function coloursShown(page) {
+  // The canvas's own colours: the page's full-screen button over it is left out of the picture.
+  const button = await page.$('#fullscreen');
+  await button.evaluate((b) => { b.style.visibility = 'hidden'; });
   const png = (await page.screenshot({ clip: { x: 0, y: 0, width: 390, height: 600 } })).toString('base64');
+  await button.evaluate((b) => { b.style.visibility = ''; });
   return page.evaluate(async (data) => {
     const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
