@@ -15,6 +15,7 @@
 #include "engine/platform/WindowSession.h"
 #include "engine/render/PngFile.h"
 #include "tests/engine/render/OffscreenGl.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ protected:
         } catch (const std::exception& e) {
             GTEST_SKIP() << "no GL context can be created here: " << e.what();
         }
-        dir = fs::path(GEM_BINARY_DIR) / "window_runner_test";
-        fs::create_directories(dir);
+        // ctest runs this fixture's tests side by side: each has a folder of its own.
+        dir = temp.Path();
         options.size = {64, 48};
         options.mute = true;
         scene = dir / "scene.json";
@@ -51,6 +52,7 @@ protected:
     }
     int Run() { return engine::WindowRunner(engine::EngineRegistry()).Run(options, out, err); }
 
+    testing_support::TempDir temp;
     fs::path dir;
     fs::path scene;
     engine::WindowOptions options;
