@@ -380,9 +380,13 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
     await page.evaluate(() => window.loseContext.restoreContext());
     await framesPass(page, 10);
     const back = await state(page);
-    for (const key of ['coins', 'level', 'backpack', 'store', 'gates']) {
+    for (const key of ['coins', 'level', 'backpack', 'gates']) {
       assert.deepEqual(back[key], lost[key], key);
     }
+    // The seconds played go on with the frames since the context came back.
+    const untimed = (store) => ({ ...store,
+                                  entries: store.entries.filter((e) => e.key !== 'timeplayed') });
+    assert.deepEqual(untimed(back.store), untimed(lost.store), 'store');
     assert.deepEqual(back.miner.position, lost.miner.position);
     const colours = await coloursShown(page);
     assert.ok(colours > 30, `the canvas shows ${colours} colours`);
