@@ -71,7 +71,9 @@ const Template* SceneDocument::FindTemplate(std::string_view name) const {
 std::unique_ptr<SceneDocument> SceneDocument::Load(const std::filesystem::path& file,
                                                    const Registry& registry, World& world,
                                                    const SceneDocument* parent) {
-    return FromText(ReadSceneFile(file), file.string(), registry, world, parent);
+    auto doc = FromText(ReadSceneFile(file), file.string(), registry, world, parent);
+    doc->sources_.insert(doc->sources_.begin(), file);
+    return doc;
 }
 
 std::optional<std::filesystem::path> SceneDocument::ProjectOf(const std::filesystem::path& file) {

@@ -86,6 +86,9 @@ public:
     ~SceneDocument();
 
     const std::string& file() const { return file_; }
+    // Every file read to build this document, its own first (empty when built from text): what a
+    // change on disk must be watched in.
+    const std::vector<std::filesystem::path>& sources() const { return sources_; }
     const std::string& name() const { return name_; }
     const std::vector<SceneObject*>& roots() const { return roots_; }
     const std::vector<ScopeMark>& scopes() const { return scopes_; }
@@ -113,6 +116,7 @@ private:
                   const SceneDocument* parent);
 
     std::string file_;
+    std::vector<std::filesystem::path> sources_;
     std::string name_;
     const Registry& registry_;
     World& world_;
