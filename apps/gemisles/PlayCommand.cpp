@@ -85,6 +85,13 @@ void AddPlayCommand(CLI::App& app, int& status) {
                                     "Show a recording: its scene, seed, progress, size and input")
                        ->type_name("FILE")
                        ->check(ExistingFileOf("a recording"));
+    auto* watch = play->add_flag("--watch", options->watch,
+                                 "Reload the scene and project whenever one of their files "
+                                 "changes, keeping the progress and the miner's place; an edit "
+                                 "that does not load shows its errors over the game, which plays "
+                                 "on (also while another window has the focus)");
+    watch->excludes(record);
+    replay->excludes(watch);
     replay->excludes(sceneOption);
     replay->excludes(widthOption);
     replay->excludes(heightOption);

@@ -5,9 +5,8 @@
 
 #include "apps/gemisles/Commands.h"
 #include "engine/core/Log.h"
-#include "engine/di/CompositionError.h"
 #include "engine/platform/Runtime.h"
-#include "engine/scene/SceneLoadError.h"
+#include "engine/platform/SceneCheckErrors.h"
 #include "game/composition/GameTypes.h"
 
 namespace gemisles {
@@ -33,15 +32,9 @@ void AddSceneCommand(CLI::App& app, int& status) {
                 for (const std::string& warning : runtime.warnings()) {
                     std::cout << warning << '\n';
                 }
-            } catch (const engine::scene::SceneLoadError& e) {
-                errors = e.errors();
-            } catch (const engine::di::CompositionError& e) {
-                for (const auto& p : e.problems()) {
-                    errors.push_back(file + ": composition: " + p);
-                }
-            } catch (const std::exception& e) {
-                // Whatever else stops one file, the files after it are still checked.
-                errors.push_back(file + ": " + e.what());
+            } catch (...) {
+                // Whatever stops one file, the files after it are still checked.
+                errors = engine::SceneCheckErrors(file, std::current_exception());
             }
             if (errors.empty()) {
                 std::cout << file << ": ok\n";

@@ -44,8 +44,14 @@ void AddSimCommand(CLI::App& app, int& status) {
                     "Write the trace as JSON Lines to FILE, or - for stdout")
         ->type_name("FILE|-");
     sim->add_flag("--state", options->state, "Print a JSON summary of the final state");
-    sim->add_option("--record", options->record, "Record the run for gemisles replay to FILE")
-        ->type_name("FILE");
+    auto* record =
+        sim->add_option("--record", options->record, "Record the run for gemisles replay to FILE")
+            ->type_name("FILE");
+    sim->add_flag("--watch", options->watch,
+                  "Run at the pace of the wall clock and reload the scene and project whenever one "
+                  "of their files changes, keeping the progress and the miner's place; an edit "
+                  "that does not load is reported and the run goes on")
+        ->excludes(record);
     auto invariants = std::make_shared<bool>(false);
     sim->add_flag("--invariants", *invariants,
                   "Check the game's books after every frame; the first broken one fails the run");

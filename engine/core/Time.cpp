@@ -10,4 +10,10 @@ void Time::BeginFrame(double unscaledSeconds) {
     ++frameCount_;
 }
 
+void Time::ContinueFrom(const Time& earlier) {
+    time_ = earlier.time_;
+    realtime_ = earlier.realtime_;
+    frameCount_ = earlier.frameCount_;
+}
+
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
 
     // Called by the world at the start of every frame.
     void BeginFrame(double unscaledSeconds);
+    // Takes up the clocks and the frame count of `earlier`, before anything has started: a world
+    // rebuilt in the middle of a game goes on from the time the game had reached.
+    void ContinueFrom(const Time& earlier);
 
 private:
     float deltaTime_ = 0.0f;

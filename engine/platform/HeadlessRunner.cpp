@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/Runtime.h"
+#include "engine/platform/SceneReload.h"
 #include "engine/platform/SimScript.h"
 #include "engine/platform/TraceFile.h"
 #include "engine/scene/SceneLoadError.h"
@@ -72,6 +74,32 @@ bool DriversPlayOn(const std::vector<FrameDriver*>& drivers, Runtime& runtime) {
     return playOn;
 }
 
+// What a reload asks of the run: the drivers and the trace let go of the world that goes and
+// take up the one that replaces it.
+class RunReloadHost : public SceneReload::Host {
+public:
+    RunReloadHost(const std::vector<FrameDriver*>& drivers, std::unique_ptr<TraceFile>& trace,
+                  std::FILE* traceOut)
+        : drivers_(drivers), trace_(trace), traceOut_(traceOut) {}
+
+    void Leaving(Runtime& running) override {
+        for (FrameDriver* driver : drivers_) {
+            driver->End(running);
+        }
+        trace_.reset();
+    }
+    void Swapped(Runtime& running) override {
+        if (traceOut_ != nullptr) {
+            trace_ = std::make_unique<TraceFile>(traceOut_, running.world().time());
+        }
+    }
+
+private:
+    const std::vector<FrameDriver*>& drivers_;
+    std::unique_ptr<TraceFile>& trace_;
+    std::FILE* traceOut_;
+};
+
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(const scene::Registry& registry) : registry_(registry) {}
@@ -126,20 +154,22 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         }
     }
 
-    Runtime runtime(registry_);
-    runtime.input().SetScreenSize(glm::vec2(options.screen));
+    auto running = std::make_unique<Runtime>(registry_);
+    running->input().SetScreenSize(glm::vec2(options.screen));
     // Before the runtime goes, every driver lets go of the world, whichever way the run ends.
     struct EndDrivers {
         const std::vector<FrameDriver*>& drivers;
-        Runtime& runtime;
+        std::unique_ptr<Runtime>& running;
         ~EndDrivers() {
             for (FrameDriver* driver : drivers) {
-                driver->End(runtime);
+                driver->End(*running);
             }
         }
-    } endDrivers{options.drivers, runtime};
+    } endDrivers{options.drivers, running};
     std::unique_ptr<TraceFile> trace;
     std::optional<ReplayRecorder> recorder;
+    RunReloadHost reloadHost(options.drivers, trace, traceOut);
+    std::optional<SceneReload> reload;
     try {
         if (script) {
             const auto problems = script->CheckPressesIn(registry_, options.scene);
@@ -152,7 +182,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         }
         Random::InitState(options.seed);
         if (traceOut != nullptr) {
-            trace = std::make_unique<TraceFile>(traceOut, runtime.world().time());
+            trace = std::make_unique<TraceFile>(traceOut, running->world().time());
         }
         if (options.record) {
             try {
@@ -162,14 +192,30 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
                 return 1;
             }
         }
-        runtime.LoadScene(options.scene);
-        for (const std::string& warning : runtime.warnings()) {
+        running->LoadScene(options.scene);
+        for (const std::string& warning : running->warnings()) {
             err << warning << '\n';
         }
         for (FrameDriver* driver : options.drivers) {
-            driver->Begin(runtime);
+            driver->Begin(*running);
+        }
+        const auto begun = SceneReload::Clock::now();
+        if (options.watch) {
+            reload.emplace(registry_, options.scene, reloadHost, err);
+            reload->Watch(*running, begun);
         }
         for (int frame = 1; frame <= *frames; ++frame) {
+            if (reload) {
+                std::this_thread::sleep_until(
+                    begun + std::chrono::duration_cast<SceneReload::Clock::duration>(
+                                std::chrono::duration<double>(options.dt * (frame - 1))));
+                if (reload->Poll(running, SceneReload::Clock::now())) {
+                    for (FrameDriver* driver : options.drivers) {
+                        driver->Begin(*running);
+                    }
+                }
+            }
+            Runtime& runtime = *running;
             // The frame's pointer and key edges start afresh, as the window's do.
             runtime.input().BeginFrame();
             if (script) {
@@ -189,7 +235,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
                 driver->AfterStep(runtime);
             }
         }
-        if (recorder && !recorder->Finish(runtime)) {
+        if (recorder && !recorder->Finish(*running)) {
             err << "cannot write the recording to " << options.record->string() << '\n';
             return 1;
         }
@@ -202,10 +248,11 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         err << options.scene.string() << ": " << e.what() << '\n';
         return 1;
     } catch (const std::exception& e) {
-        err << "error in frame " << runtime.world().time().frameCount() << ": " << e.what() << '\n';
+        err << "error in frame " << running->world().time().frameCount() << ": " << e.what()
+            << '\n';
         // Ended, so that the error can be replayed.
         if (recorder) {
-            recorder->Finish(runtime);
+            recorder->Finish(*running);
         }
         return 1;
     }
@@ -216,7 +263,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         return 1;
     }
     if (options.state) {
-        out << State(runtime).dump(2) << '\n';
+        out << State(*running).dump(2) << '\n';
     }
     return 0;
 }

@@ -45,6 +45,10 @@ struct HeadlessOptions {
     // Where to record the run for `gemisles replay`, and what the recording needs of the game.
     std::optional<std::filesystem::path> record;
     RecordingSetup recording;
+    // Reload the scene whenever a file it was read from changes on disk, keeping the game, as
+    // the window's watch does (SceneReload); the frames then keep to the wall clock, a step of dt
+    // each dt of real time, so that the run can be watched as it plays.
+    bool watch = false;
     // Who else plays or watches each frame (not owned), after the script's inputs are applied.
     std::vector<FrameDriver*> drivers;
 };

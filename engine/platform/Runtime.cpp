@@ -54,6 +54,16 @@ std::vector<std::string> Runtime::warnings() const {
     return lines;
 }
 
+std::vector<std::filesystem::path> Runtime::sources() const {
+    std::vector<std::filesystem::path> files;
+    for (const scene::SceneDocument* doc : {project_.get(), scene_.get()}) {
+        if (doc != nullptr) {
+            files.insert(files.end(), doc->sources().begin(), doc->sources().end());
+        }
+    }
+    return files;
+}
+
 void Runtime::UnloadScene() {
     world_.Provide<scene::Composition>(nullptr);
     tweens_.KillAllExceptKept();
@@ -152,8 +162,21 @@ void Runtime::Compose(std::unique_ptr<scene::SceneDocument> document) {
     world_.Provide<scene::Composition>(sceneComposition_.get());
 }
 
+void Runtime::TakeOverFrom(Runtime& earlier) {
+    UseSoundOutput(std::move(earlier.soundOutput_));
+    UseHaptics(std::move(earlier.haptics_));
+    world_.time().ContinueFrom(earlier.world_.time());
+    input_.SetScreenSize(earlier.input_.screenSize());
+    ui_.SetSafeAreaInsets(earlier.ui_.safeAreaInsets());
+    developerView_ = earlier.developerView_;
+}
+
 void Runtime::Start(std::unique_ptr<scene::SceneDocument> document) {
     Compose(std::move(document));
+    StartChecked();
+}
+
+void Runtime::StartChecked() {
     Scene::SetActive(&world_.scene());
     world_.scene().GoLive();
     if (projectComposition_ != nullptr && !projectInitialized_) {

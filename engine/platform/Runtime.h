@@ -74,10 +74,20 @@ public:
     // Loads and composes `file` (and its project) without starting anything: what a designer's
     // check needs. Throws as LoadScene does.
     void CheckScene(const std::filesystem::path& file);
+    // Starts the scene CheckScene composed, as LoadScene would have: how a reload swaps in a
+    // world only once its data has loaded.
+    void StartChecked();
+    // Takes over what the game had reached in `earlier`, whose world this one replaces, before
+    // this one starts: its sound output and vibration (which `earlier`'s world still plays into,
+    // so it must go before this runtime), its game and real time and frame count, the screen's
+    // size and safe area and what developers see.
+    void TakeOverFrom(Runtime& earlier);
 
     void Step(double unscaledSeconds) { world_.Step(unscaledSeconds); }
 
     scene::SceneDocument* sceneDocument() { return scene_.get(); }
+    // Every file the project and the current scene were read from, the project's first.
+    std::vector<std::filesystem::path> sources() const;
     // The warnings of the project and the current scene, project first.
     std::vector<std::string> warnings() const;
     scene::Composition* sceneComposition() { return sceneComposition_.get(); }

@@ -24,6 +24,7 @@ public:
 
     bool quit() const { return quit_; }
     bool paused() const { return !focused_ || minimised_; }
+    bool minimised() const { return minimised_; }
     // Whether the drawable may have changed size since the last call (true the first time).
     bool TakeResized();
     // Whether to show the last frame again now (`now` in seconds of real time, from any start):

@@ -41,6 +41,11 @@ struct WindowOptions {
     // against the recorded hashes.
     std::optional<std::filesystem::path> replay;
     RecordingSetup recording;
+    // Reload the scene whenever a file it was read from changes on disk, keeping the game
+    // (SceneReload); a change that does not load shows its errors over the game, which plays on.
+    // The game then also plays on while another window has the focus (not while minimised), so
+    // that an edit shows while the editor is in front.
+    bool watch = false;
     // The fraction of the window's pixels the world's 3D is drawn at (MIN_RENDER_SCALE..1). Left
     // empty, the game chooses it from the measured frame time (RenderScaleChooser); a screenshot
     // is then drawn at 1, so that it does not depend on the machine's speed.

@@ -83,7 +83,7 @@ WindowSession::WindowSession(const scene::Registry& registry, const WindowOption
     runtime_ = std::make_unique<Runtime>(registry);
     runtime_->developerView().frameRateShown = options.showFrameRate;
     runtime_->world().Provide<ScreenOverlay>(&overlay_);
-    ProvideRendererServices();
+    ProvideRendererServices(*runtime_);
     ChooseSoundOutput(*runtime_, options.mute || options.screenshot.has_value(), err_);
 #ifdef __EMSCRIPTEN__
     runtime_->UseHaptics(std::make_unique<web::WebHaptics>());
@@ -96,9 +96,30 @@ WindowSession::WindowSession(const scene::Registry& registry, const WindowOption
 
 WindowSession::~WindowSession() = default;
 
-void WindowSession::ProvideRendererServices() {
-    runtime_->world().Provide<FontAtlas>(&renderer_->font());
-    runtime_->world().Provide<SpriteAtlas>(&renderer_->sprites());
+void WindowSession::ProvideRendererServices(Runtime& runtime) {
+    runtime.world().Provide<FontAtlas>(&renderer_->font());
+    runtime.world().Provide<SpriteAtlas>(&renderer_->sprites());
+}
+
+void WindowSession::Prepare(Runtime& fresh) {
+    fresh.world().Provide<ScreenOverlay>(&overlay_);
+    ProvideRendererServices(fresh);
+}
+
+void WindowSession::Swapped(Runtime& running) {
+    sdlInput_.emplace(running.input());
+    SurfaceResized();
+}
+
+void WindowSession::PollReload() {
+    if (!reload_) {
+        return;
+    }
+    reload_->Poll(runtime_, Clock::now());
+    if (reload_->errors() != errorPanel_.lines()) {
+        errorPanel_.Show("The scene did not load; the last good world plays on until it does:",
+                         reload_->errors());
+    }
 }
 
 // Feeds the frame's work (stepping, drawing, presenting) to the chooser, which holds the frame
@@ -165,7 +186,7 @@ void WindowSession::RecreateRenderer() {
     renderer_.reset();
     renderer_ = std::make_unique<SceneRenderer>(window_.profile());
     renderer_->SetRenderScale(scale);
-    ProvideRendererServices();
+    ProvideRendererServices(*runtime_);
 }
 
 std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& registry,
@@ -231,6 +252,10 @@ std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& regist
     if (s.replay_) {
         s.checker_.emplace(options.recording.unhashedState);
     }
+    if (options.watch && !s.replay_) {
+        s.reload_.emplace(registry, scene, static_cast<SceneReload::Host&>(s), err);
+        s.reload_->Watch(*s.runtime_, Clock::now());
+    }
     s.SetRenderScale(options.renderScale.value_or(MAX_RENDER_SCALE));
     s.chooseScale_ = !options.renderScale.has_value() && !s.screenshot_;
     s.opened_ = s.last_ = Clock::now();
@@ -267,6 +292,7 @@ WindowSession::Tick WindowSession::Frame() {
         if ((frames_ >= 0 && frame_ >= frames_) || (replay_ && !replayStep_)) {
             return Tick::Exit(Finish(0));
         }
+        PollReload();
         Input& input = runtime_->input();
         input.BeginFrame();
         SDL_Event event;
@@ -284,12 +310,14 @@ WindowSession::Tick WindowSession::Frame() {
         if (window_.HoldSurfaceScale() || resized) {
             SurfaceResized();
         }
+        // A watched game plays on behind the editor that changes its files.
+        const bool still = reload_ ? activity_.minimised() : activity_.paused();
         // The sound stands still with the game, the music's loop too.
-        if (activity_.paused() != soundHeld_) {
-            soundHeld_ = activity_.paused();
+        if (still != soundHeld_) {
+            soundHeld_ = still;
             runtime_->soundOutput().Hold(soundHeld_);
         }
-        if (activity_.paused() && !screenshot_) {
+        if (still && !screenshot_) {
             // The player may close the game from here without quitting it: what it saved goes
             // to the disk now.
             DataDirectory::FlushWrites();
@@ -338,6 +366,7 @@ WindowSession::Tick WindowSession::Frame() {
             replayStep_ = replay_->Next();
         }
         const glm::ivec2 drawable = window_.drawableSize();
+        errorPanel_.Draw(overlay_, renderer_->font(), drawable);
         renderer_->Render(runtime_->world(), drawable, &overlay_);
         if (screenshot_ && frame_ == frames_) {
             PngFile::Write(*options_.screenshot, SceneRenderer::ReadPixels(drawable));

@@ -11,12 +11,14 @@
 #include "engine/platform/ReplayReader.h"
 #include "engine/platform/ReplayRecorder.h"
 #include "engine/platform/Runtime.h"
+#include "engine/platform/SceneReload.h"
 #include "engine/platform/ScratchDataDirectory.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/SimScript.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowActivity.h"
 #include "engine/platform/WindowRunner.h"
+#include "engine/render/ErrorPanel.h"
 #include "engine/render/RenderScaleChooser.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/ScreenOverlay.h"
@@ -28,7 +30,7 @@ namespace engine {
 // A game in a window, one frame at a time: the window loop's state and its body. The desktop's
 // loop (WindowRunner) calls Frame and waits between calls; a browser calls Frame from its own
 // animation frames and never waits.
-class WindowSession {
+class WindowSession : private SceneReload::Host {
 public:
     using Clock = std::chrono::steady_clock;
 
@@ -52,7 +54,7 @@ public:
     static std::unique_ptr<WindowSession> Open(const scene::Registry& registry,
                                                const WindowOptions& options, std::ostream& out,
                                                std::ostream& err, int& status);
-    ~WindowSession();
+    ~WindowSession() override;
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
 
@@ -80,8 +82,14 @@ private:
     // Ends the recording and checks the replay, whatever ends the game, so that a failing game
     // can be replayed; returns the exit status.
     int Finish(int status);
-    // Offers the renderer's font and sprite atlases to the world.
-    void ProvideRendererServices();
+    // Offers the renderer's font and sprite atlases to the world of `runtime`.
+    void ProvideRendererServices(Runtime& runtime);
+    // What a reload's fresh world needs of the window: its overlay and the renderer's atlases;
+    // then the window's input goes to the fresh world.
+    void Prepare(Runtime& fresh) override;
+    void Swapped(Runtime& running) override;
+    // Reloads the scene if its files changed, and shows or hides the errors of the last try.
+    void PollReload();
     // Feeds the chooser one frame's work against the frame's budget, `target` seconds.
     void ChooseRenderScale(double target, Clock::duration work);
     // Draws at `scale` from the next frame: the window's surface at that size where the system
@@ -109,6 +117,8 @@ private:
     std::optional<ReplayRecorder> recorder_;
     std::optional<ReplayChecker> checker_;
     std::optional<SimScript> script_;
+    std::optional<SceneReload> reload_;
+    ErrorPanel errorPanel_;
     std::optional<std::string> differs_;
     // Made at the first frame, when the scene has set its target frame rate.
     std::optional<RenderScaleChooser> chooser_;

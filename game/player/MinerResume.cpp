@@ -37,6 +37,12 @@ void MinerResume::Update() {
     last_ = at;
 }
 
+void MinerResume::OnDestroy() {
+    if (store_ != nullptr) {
+        Stage(transform().position());
+    }
+}
+
 void MinerResume::Stage(glm::vec3 at) {
     staged_ = at;
     store_->SetInt(MINER_X, static_cast<std::int32_t>(std::lround(at.x * 100.0f)));

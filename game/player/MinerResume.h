@@ -33,6 +33,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // Stages the place the miner stands on as its world goes, so that a world rebuilt in the
+    // same process (a reload of the scene) puts it back exactly there.
+    void OnDestroy() override;
 
 private:
     void Stage(glm::vec3 at);

@@ -1,0 +1,45 @@
+#include "engine/platform/SceneWatch.h"
+
+#include <utility>
+
+namespace engine {
+
+void SceneWatch::Watch(std::vector<std::filesystem::path> files, Clock::time_point now) {
+    files_ = std::move(files);
+    taken_.assign(files_.size(), Stamp{});
+    lastLook_.assign(files_.size(), Stamp{});
+    look_.assign(files_.size(), Stamp{});
+    Look(taken_);
+    lastLook_ = taken_;
+    nextLook_ = now + POLL_INTERVAL;
+}
+
+bool SceneWatch::Changed(Clock::time_point now) {
+    if (now < nextLook_) {
+        return false;
+    }
+    nextLook_ = now + POLL_INTERVAL;
+    Look(look_);
+    const bool settled = look_ == lastLook_;
+    std::swap(look_, lastLook_);
+    if (!settled || lastLook_ == taken_) {
+        return false;
+    }
+    taken_ = lastLook_;
+    return true;
+}
+
+void SceneWatch::Look(std::vector<Stamp>& into) const {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        std::error_code error;
+        Stamp stamp;
+        stamp.written = std::filesystem::last_write_time(files_[i], error);
+        if (!error) {
+            stamp.size = std::filesystem::file_size(files_[i], error);
+        }
+        stamp.exists = !error;
+        into[i] = error ? Stamp{} : stamp;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+// Notices when one of a few files changes on disk, cheaply enough to be asked every frame: it
+// looks at the files' modification times and sizes at most once every POLL_INTERVAL of the
+// caller's clock, and allocates nothing once it is watching. A change is reported once the files
+// have stood still for one look, so that a file an editor is still writing is not taken
+// half-written; a file that goes missing counts as changed too.
+class SceneWatch {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration POLL_INTERVAL = std::chrono::milliseconds(250);
+
+    // Watches `files` as they stand now (a missing one as missing); what was watched before is
+    // forgotten.
+    void Watch(std::vector<std::filesystem::path> files, Clock::time_point now);
+    // Whether the files have changed since they were last taken as they stand (by Watch or by the
+    // last true answer) and stood still since the look before: true once per change.
+    bool Changed(Clock::time_point now);
+
+    const std::vector<std::filesystem::path>& files() const { return files_; }
+
+private:
+    struct Stamp {
+        std::filesystem::file_time_type written{};
+        std::uintmax_t size = 0;
+        bool exists = false;
+        bool operator==(const Stamp&) const = default;
+    };
+    void Look(std::vector<Stamp>& into) const;
+
+    std::vector<std::filesystem::path> files_;
+    // As the files stood when last taken, at the last look, and at this look.
+    std::vector<Stamp> taken_;
+    std::vector<Stamp> lastLook_;
+    std::vector<Stamp> look_;
+    Clock::time_point nextLook_{};
+};
+
+}  // namespace engine
