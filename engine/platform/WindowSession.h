@@ -73,6 +73,8 @@ public:
     void FixRenderScale(float scale);
 
     Runtime& runtime() { return *runtime_; }
+    // Whether the errors of a reload that failed show over the game (options.watch).
+    bool showsReloadErrors() const { return errorPanel_.shown(); }
     // Frames stepped so far.
     int frames() const { return frame_; }
 

@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
-// About thirty lines fill the screen's shorter side, between a size small print still reads at and
-// one that keeps a path or two on a line of a wide window.
-constexpr float LINES_PER_SIDE = 30.0f;
+// About two dozen lines fill the screen's shorter side, between a size small print still reads at
+// and one that keeps a path or two on a line of a wide window.
+constexpr float LINES_PER_SIDE = 24.0f;
 constexpr float SMALLEST = 14.0f;
 constexpr float LARGEST = 30.0f;
 // Lines a little apart, so that wrapped ones still read as one.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/DataDirectory.h"
@@ -135,6 +136,44 @@ TEST_F(WindowRunnerTest, LosingFocusWaitsForTheWritesUnderWay) {
     EXPECT_TRUE(session->Frame().paused);
     EXPECT_EQ(flushes, 1);
     engine::DataDirectory::OnFlushWrites(nullptr);
+}
+
+// A watched game: an edit that does not load shows over the game, which plays on (behind the
+// editor too), and the fix rebuilds the world and takes the errors away.
+TEST_F(WindowRunnerTest, AWatchedSceneShowsABrokenEditOverTheGameAndReloadsTheFix) {
+    options.scene = scene;
+    options.watch = true;
+    int status = -1;
+    auto session = engine::WindowSession::Open(engine::EngineRegistry(), options, out, err, status);
+    ASSERT_TRUE(session) << err.str();
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    lost.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_PushEvent(&lost);
+    EXPECT_FALSE(session->Frame().paused) << "a watched game plays on behind the editor";
+    const engine::Runtime* first = &session->runtime();
+    // Frames until `done`, for at most a few seconds of the wall clock.
+    const auto frameUntil = [&session](const auto& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            ASSERT_FALSE(session->Frame().exit);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    std::ofstream(scene) << R"({"objects": [{"name": "Rock", "components": [{"type": "Nope"}]}]})";
+    frameUntil([&] { return session->showsReloadErrors(); });
+    EXPECT_TRUE(session->showsReloadErrors());
+    EXPECT_EQ(&session->runtime(), first) << "the last good world plays on";
+    EXPECT_NE(err.str().find("Nope"), std::string::npos) << err.str();
+    const int frames = session->frames();
+
+    std::ofstream(scene) << SCENE;
+    frameUntil([&] { return !session->showsReloadErrors(); });
+    EXPECT_FALSE(session->showsReloadErrors());
+    EXPECT_NE(&session->runtime(), first);
+    EXPECT_GT(session->frames(), frames);
+    EXPECT_NE(session->runtime().world().scene().Find("Rock"), nullptr);
 }
 
 }  // namespace
