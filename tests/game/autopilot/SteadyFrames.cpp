@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "engine/platform/SceneWatch.h"
 #include "game/autopilot/Autopilot.h"
 #include "tests/game/autopilot/HeapCount.h"
 #include "tests/game/mining/MainSceneWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -60,6 +64,36 @@ TEST(SteadyFrames, TheBotsGameAllocatesNothingOnceEveryKindOfFrameHasRun) {
     }
     EXPECT_TRUE(allocating.empty())
         << allocating.size() << " of " << counted << " steady frames allocated:" << list.str();
+}
+
+// A watched game asks its watch every frame, which looks at the files every quarter second: the
+// looks allocate nothing, a file that goes missing and comes back included.
+TEST(SteadyFrames, WatchingTheScenesFilesAllocatesNothing) {
+    testing_support::TempDir dir;
+    std::vector<std::filesystem::path> files;
+    for (const char* name : {"main.json", "islands.json", "project.json"}) {
+        files.push_back(dir.Path() / name);
+        std::ofstream(files.back()) << "{}";
+    }
+    const std::filesystem::path aside = dir.Path() / "aside";
+    engine::SceneWatch watch;
+    auto now = engine::SceneWatch::Clock::time_point{};
+    watch.Watch(files, now);
+    const long before = heap_count::Allocations();
+    bool changed = false;
+    for (int look = 0; look < 40; ++look) {
+        now += engine::SceneWatch::POLL_INTERVAL;
+        if (look == 10) {
+            std::filesystem::rename(files[1], aside);
+        } else if (look == 20) {
+            std::filesystem::rename(aside, files[1]);
+        }
+        heap_count::PrintStacks(true);
+        changed = watch.Changed(now) || changed;
+        heap_count::PrintStacks(false);
+    }
+    EXPECT_TRUE(changed) << "the file that went missing was noticed";
+    EXPECT_EQ(heap_count::Allocations(), before);
 }
 
 }  // namespace
