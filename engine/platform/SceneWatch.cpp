@@ -20,12 +20,23 @@ bool SceneWatch::Changed(Clock::time_point now) {
     }
     nextLook_ = now + POLL_INTERVAL;
     Look(look_);
-    const bool settled = look_ == lastLook_;
+    const bool settled = StoodStill();
     std::swap(look_, lastLook_);
     if (!settled || lastLook_ == taken_) {
         return false;
     }
     taken_ = lastLook_;
+    return true;
+}
+
+bool SceneWatch::StoodStill() const {
+    const auto settledBefore = std::filesystem::file_time_type::clock::now() - SETTLED;
+    for (std::size_t i = 0; i < look_.size(); ++i) {
+        const Stamp& stamp = look_[i];
+        if (!(stamp == lastLook_[i]) && stamp.exists && stamp.written > settledBefore) {
+            return false;
+        }
+    }
     return true;
 }
 

@@ -69,12 +69,14 @@ protected:
         reload.Watch(*running, now);
     }
 
-    void Write(const std::string& name, const std::string& text) {
+    // Writes `name` as though just now (still being written, as far as a look can tell), or, when
+    // `settled`, a while ago.
+    void Write(const std::string& name, const std::string& text, bool settled = false) {
         std::ofstream(dir.Path() / name) << text;
-        // Each write a size or a time of its own, as an editor's saves are apart.
-        std::filesystem::last_write_time(
-            dir.Path() / name,
-            std::filesystem::file_time_type::clock::now() + std::chrono::seconds(++writes));
+        // Each write a time of its own, as an editor's saves are apart.
+        const auto at = std::filesystem::file_time_type::clock::now() +
+                        std::chrono::seconds(settled ? -1000 + ++writes : ++writes);
+        std::filesystem::last_write_time(dir.Path() / name, at);
     }
     // `looks` of the watch a poll interval apart, each followed by a frame; whether one swapped.
     bool Looks(int looks) {
@@ -137,6 +139,10 @@ TEST_F(SceneReloadTest, AnEditOfTheSceneOrItsProjectRebuildsTheWorldOnceTheFileS
     EXPECT_TRUE(Looks(1));
     EXPECT_EQ(Limit(), 7);
     EXPECT_TRUE(reload.errors().empty());
+
+    Write("scene.json", Scene(8), true);
+    EXPECT_TRUE(Looks(1)) << "a file written a while before the look is taken at once";
+    EXPECT_EQ(Limit(), 8);
 }
 
 TEST_F(SceneReloadTest, ABrokenEditShowsItsErrorsOnceAndTheLastGoodWorldPlaysOnUntilTheFix) {

@@ -37,7 +37,7 @@ public:
             std::ofstream(scene_) << scene.dump(1);
         }
         if (begun == 1) {
-            x += 0.07f;
+            x += 0.2f;
             runtime.world().scene().Find("Miner")->transform().SetPosition({x, 0.05f, 2.0f});
         }
         return true;
