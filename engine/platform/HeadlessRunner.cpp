@@ -192,6 +192,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
                 return 1;
             }
         }
+        const auto readSince = SceneReload::FileClockNow();
         running->LoadScene(options.scene);
         for (const std::string& warning : running->warnings()) {
             err << warning << '\n';
@@ -202,7 +203,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
         const auto begun = SceneReload::Clock::now();
         if (options.watch) {
             reload.emplace(registry_, options.scene, reloadHost, err);
-            reload->Watch(*running, begun);
+            reload->Watch(*running, begun, readSince);
         }
         for (int frame = 1; frame <= *frames; ++frame) {
             if (reload) {

@@ -13,15 +13,20 @@ SceneReload::SceneReload(const scene::Registry& registry, std::filesystem::path 
                          std::ostream& err)
     : registry_(registry), scene_(std::move(scene)), host_(host), err_(err) {}
 
-void SceneReload::Watch(const Runtime& running, Clock::time_point now) {
-    watch_.Watch(running.sources(), now);
+void SceneReload::Watch(const Runtime& running, Clock::time_point now,
+                        std::filesystem::file_time_type readSince) {
+    watch_.Watch(running.sources(), now, readSince);
 }
 
 bool SceneReload::Poll(std::unique_ptr<Runtime>& running, Clock::time_point now) {
-    if (!watch_.Changed(now) || !Reload(running)) {
+    if (!watch_.Changed(now)) {
         return false;
     }
-    Watch(*running, now);
+    const auto readSince = FileClockNow();
+    if (!Reload(running)) {
+        return false;
+    }
+    Watch(*running, now, readSince);
     return true;
 }
 

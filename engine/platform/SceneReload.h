@@ -45,8 +45,14 @@ public:
     SceneReload(const scene::Registry& registry, std::filesystem::path scene, Host& host,
                 std::ostream& err);
 
-    // Watches the files `running`'s world was read from, as they stand at `now`.
-    void Watch(const Runtime& running, Clock::time_point now);
+    // Watches the files `running`'s world was read from (from `readSince` on), as they stand at
+    // `now`: a file written since it was read is reloaded.
+    void Watch(const Runtime& running, Clock::time_point now,
+               std::filesystem::file_time_type readSince);
+    // The file system's clock now: what the loop notes before it loads the scene, for Watch.
+    static std::filesystem::file_time_type FileClockNow() {
+        return std::filesystem::file_time_type::clock::now();
+    }
     // Called every frame before the step, with the wall clock: when the watched files have changed,
     // reloads. True when a fresh runtime took `running`'s place (and has started); a start that
     // throws is a game error, left to the caller.

@@ -4,13 +4,21 @@
 
 namespace engine {
 
-void SceneWatch::Watch(std::vector<std::filesystem::path> files, Clock::time_point now) {
+void SceneWatch::Watch(std::vector<std::filesystem::path> files, Clock::time_point now,
+                       std::filesystem::file_time_type readSince) {
     files_ = std::move(files);
     taken_.assign(files_.size(), Stamp{});
     lastLook_.assign(files_.size(), Stamp{});
     look_.assign(files_.size(), Stamp{});
-    Look(taken_);
-    lastLook_ = taken_;
+    Look(lastLook_);
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (!lastLook_[i].exists || lastLook_[i].written < readSince) {
+            taken_[i] = lastLook_[i];
+        } else {
+            // Unlike any stamp a file has: the next look that finds it standing still reports it.
+            taken_[i].size = static_cast<std::uintmax_t>(-1);
+        }
+    }
     nextLook_ = now + POLL_INTERVAL;
 }
 

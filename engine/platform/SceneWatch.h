@@ -20,9 +20,11 @@ public:
     static constexpr Clock::duration POLL_INTERVAL = std::chrono::milliseconds(250);
     static constexpr std::chrono::milliseconds SETTLED{100};
 
-    // Watches `files` as they stand now (a missing one as missing); what was watched before is
-    // forgotten.
-    void Watch(std::vector<std::filesystem::path> files, Clock::time_point now);
+    // Watches `files` as they stand now (a missing one as missing), which were read from
+    // `readSince` on: a file written since then may have changed after it was read, and is taken
+    // as changed. What was watched before is forgotten.
+    void Watch(std::vector<std::filesystem::path> files, Clock::time_point now,
+               std::filesystem::file_time_type readSince);
     // Whether the files have changed since they were last taken as they stand (by Watch or by the
     // last true answer) and stood still since: true once per change.
     bool Changed(Clock::time_point now);

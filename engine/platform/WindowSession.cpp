@@ -225,6 +225,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& regist
         }
     }
     std::unique_ptr<WindowSession> session;
+    const auto readSince = SceneReload::FileClockNow();
     try {
         session.reset(new WindowSession(registry, options, std::move(replay), out, err));
         session->runtime_->LoadScene(scene);
@@ -254,7 +255,7 @@ std::unique_ptr<WindowSession> WindowSession::Open(const scene::Registry& regist
     }
     if (options.watch && !s.replay_) {
         s.reload_.emplace(registry, scene, static_cast<SceneReload::Host&>(s), err);
-        s.reload_->Watch(*s.runtime_, Clock::now());
+        s.reload_->Watch(*s.runtime_, Clock::now(), readSince);
     }
     s.SetRenderScale(options.renderScale.value_or(MAX_RENDER_SCALE));
     s.chooseScale_ = !options.renderScale.has_value() && !s.screenshot_;

@@ -24,7 +24,9 @@
 #define GEM_TEST_ASAN 1
 #endif
 #ifdef GEM_TEST_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of the bytes its allocator hands out (the compiler's runtime has it;
+// its header does not come with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -65,17 +67,18 @@ protected:
     SceneReloadTest() {
         Write("project.json", Project(2));
         Write("scene.json", Scene(3));
+        const auto readSince = engine::SceneReload::FileClockNow();
         running->LoadScene(dir.Path() / "scene.json");
-        reload.Watch(*running, now);
+        reload.Watch(*running, now, readSince);
     }
 
     // Writes `name` as though just now (still being written, as far as a look can tell), or, when
     // `settled`, a while ago.
     void Write(const std::string& name, const std::string& text, bool settled = false) {
         std::ofstream(dir.Path() / name) << text;
-        // Each write a time of its own, as an editor's saves are apart.
-        const auto at = std::filesystem::file_time_type::clock::now() +
-                        std::chrono::seconds(settled ? -1000 + ++writes : ++writes);
+        // (Set to the clock's nanosecond, which the file system's own stamps are coarser than.)
+        const auto at = engine::SceneReload::FileClockNow() -
+                        (settled ? std::chrono::seconds(1) : std::chrono::seconds(0));
         std::filesystem::last_write_time(dir.Path() / name, at);
     }
     // `looks` of the watch a poll interval apart, each followed by a frame; whether one swapped.
@@ -104,7 +107,6 @@ protected:
     engine::SceneReload reload{testing_support::TestRegistry(), dir.Path() / "scene.json", *this,
                                err};
     Clock::time_point now{};
-    int writes = 0;
     int prepared = 0;
     engine::Runtime* left = nullptr;
     engine::Runtime* swappedTo = nullptr;
@@ -143,6 +145,16 @@ TEST_F(SceneReloadTest, AnEditOfTheSceneOrItsProjectRebuildsTheWorldOnceTheFileS
     Write("scene.json", Scene(8), true);
     EXPECT_TRUE(Looks(1)) << "a file written a while before the look is taken at once";
     EXPECT_EQ(Limit(), 8);
+}
+
+TEST_F(SceneReloadTest, AnEditMadeWhileTheWorldWasLoadingIsNotMissed) {
+    const auto readSince = engine::SceneReload::FileClockNow();
+    running->LoadScene(dir.Path() / "scene.json");
+    Write("scene.json", Scene(4));
+    reload.Watch(*running, now, readSince);
+    EXPECT_TRUE(Looks(2));
+    EXPECT_EQ(Limit(), 4);
+    EXPECT_FALSE(Looks(4)) << "and taken once";
 }
 
 TEST_F(SceneReloadTest, ABrokenEditShowsItsErrorsOnceAndTheLastGoodWorldPlaysOnUntilTheFix) {

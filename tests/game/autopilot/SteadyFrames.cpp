@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/platform/SceneWatch.h"
+#include "engine/platform/SceneReload.h"
 #include "game/autopilot/Autopilot.h"
 #include "tests/game/autopilot/HeapCount.h"
 #include "tests/game/mining/MainSceneWorld.h"
@@ -78,7 +78,7 @@ TEST(SteadyFrames, WatchingTheScenesFilesAllocatesNothing) {
     const std::filesystem::path aside = dir.Path() / "aside";
     engine::SceneWatch watch;
     auto now = engine::SceneWatch::Clock::time_point{};
-    watch.Watch(files, now);
+    watch.Watch(files, now, engine::SceneReload::FileClockNow());
     const long before = heap_count::Allocations();
     bool changed = false;
     for (int look = 0; look < 40; ++look) {
