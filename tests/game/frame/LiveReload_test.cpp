@@ -14,7 +14,7 @@
 #include "engine/platform/Runtime.h"
 #include "game/composition/GameTypes.h"
 #include "game/persistence/PreferenceStore.h"
-#include "game/persistence/SaveLoadManager.h"
+#include "game/persistence/SavedKeys.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -29,7 +29,7 @@ public:
     void Begin(engine::Runtime&) override { ++begun; }
     bool BeforeStep(engine::Runtime& runtime) override {
         if (runtime.world().time().frameCount() == 1) {
-            PreferenceStore::Instance().SetInt(SaveLoadManager::COIN, 345);
+            PreferenceStore::Instance().SetInt(SavedKeys::COIN, 345);
             std::ifstream in(scene_);
             nlohmann::json scene = nlohmann::json::parse(in);
             in.close();
