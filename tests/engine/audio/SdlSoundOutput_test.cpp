@@ -104,8 +104,10 @@ TEST(SdlSoundOutput, APlayWaitingForItsSamplesStartsWithTheNextStart) {
     engine::audio::SdlSoundOutput output;
     std::promise<void> go;
     const std::shared_future<void> gone = go.get_future().share();
+    // (Made at the latest after a while, so that a play that waits for it fails the checks
+    // instead of hanging.)
     const SoundClip slow("slow", [gone] {
-        gone.wait();
+        gone.wait_for(std::chrono::seconds(3));
         return std::vector<float>(SoundClip::SAMPLE_RATE / 10, 0.5f);
     });
     const SoundClip tone("tone", std::vector<float>(SoundClip::SAMPLE_RATE / 10, 0.5f));
@@ -138,7 +140,7 @@ TEST(SdlSoundOutput, APlayThatWaitedWhileHeldStartsHeld) {
     std::promise<void> go;
     const std::shared_future<void> gone = go.get_future().share();
     const SoundClip slow("slow", [gone] {
-        gone.wait();
+        gone.wait_for(std::chrono::seconds(3));
         return std::vector<float>(SoundClip::SAMPLE_RATE / 10, 0.5f);
     });
     SoundSource source;

@@ -183,14 +183,15 @@ TEST(RenderScaleChooser, PacedFramesStepDownWhenOverAndTryTheWayBackUp) {
         for (std::size_t i = 2; i < played.changes.size(); ++i) {
             EXPECT_FLOAT_EQ(played.changes[i], i % 2 == 0 ? 0.875f : 0.75f) << i;
         }
-        // The waits at 0.75 before each try: each at least twice the one before.
+        // The waits at 0.75 before each try after the first failure: 6 s, 12 s, 24 s (give or
+        // take the frames the smoothing takes to see the fall).
         std::vector<float> waits;
         for (std::size_t i = 3; i + 1 < played.changes.size(); i += 2) {
             waits.push_back(played.times[i + 1] - played.times[i]);
         }
-        ASSERT_GE(waits.size(), 2u);
-        for (std::size_t i = 1; i < waits.size(); ++i) {
-            EXPECT_GE(waits[i], 2.0f * waits[i - 1] - 0.05f) << i;
+        ASSERT_EQ(waits.size(), 3u);
+        for (std::size_t i = 0; i < waits.size(); ++i) {
+            EXPECT_NEAR(waits[i], 6.0f * static_cast<float>(1 << i), 0.5f) << i;
         }
     }
 }
