@@ -14,6 +14,7 @@ void AddPlayCommand(CLI::App& app, int& status);
 void AddSimCommand(CLI::App& app, int& status);
 void AddReplayCommand(CLI::App& app, int& status);
 void AddBotCommand(CLI::App& app, int& status);
+void AddBalanceCommand(CLI::App& app, int& status);
 void AddSceneCommand(CLI::App& app, int& status);
 void AddStoreCommand(CLI::App& app, int& status);
 void AddSoundsCommand(CLI::App& app, int& status);
