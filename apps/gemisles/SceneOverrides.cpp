@@ -69,7 +69,7 @@ int CheckOverrides(const std::filesystem::path& scene,
     }
     const std::vector<std::string> plain = LoadProblems(scene, nullptr);
     for (const std::string& line : plain.empty() ? problems : plain) {
-        err << (plain.empty() ? "--set " : "") << line << '\n';
+        err << (plain.empty() ? "--set: " : "") << line << '\n';
     }
     return plain.empty() ? 2 : 1;
 }

@@ -99,8 +99,7 @@ Json Row(const SweepCell& cell, bool toWin) {
     row["topLevel"] = {{"level", top > 0 ? Json(top) : Json()},
                        {"games", topTimes.size()},
                        {"medianSeconds", Median(topTimes)}};
-    row["withinBand"] =
-        banded && judged > 0 ? Json(static_cast<double>(within) / judged) : Json();
+    row["withinBand"] = banded && judged > 0 ? Json(static_cast<double>(within) / judged) : Json();
     row["stuck"] = stuck;
     row["failed"] = failed;
     return row;

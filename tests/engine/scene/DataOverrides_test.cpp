@@ -83,7 +83,9 @@ struct BadOverride {
     std::string problem;
 };
 
-void PrintTo(const BadOverride& bad, std::ostream* os) { *os << bad.set.front(); }
+void PrintTo(const BadOverride& bad, std::ostream* os) {
+    *os << bad.set.front();
+}
 
 class DataOverrideProblems : public ::testing::TestWithParam<BadOverride> {};
 
@@ -113,9 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadOverride{{"objects.Twin.position=[1,1,1]"},
                     "test.json: $.objects: two elements have the name \"Twin\"; name the one "
                     "meant by its index"},
-        BadOverride{{"records.a.cuont=2"},
-                    "test.json: $.records.a.cuont: unknown field \"cuont\" of TestSettings "
-                    "(fields: count, speed, enabled, label, flavor, offset, list, nested, other)"}));
+        BadOverride{
+            {"records.a.cuont=2"},
+            "test.json: $.records.a.cuont: unknown field \"cuont\" of TestSettings "
+            "(fields: count, speed, enabled, label, flavor, offset, list, nested, other)"}));
 
 // The written form is refused before any file is read; values split at the commas between
 // them, never inside an array, an object or a string.

@@ -19,7 +19,7 @@ Json Report(Json win, double idle, std::vector<double> levels, std::string resul
         milestones.push_back(
             {{"t", levels[i]}, {"kind", "level"}, {"what", "level " + std::to_string(i + 2)}});
     }
-    Json r = {{"result", result}, {"winSeconds", win},     {"milestones", milestones},
+    Json r = {{"result", result}, {"winSeconds", win},  {"milestones", milestones},
               {"band", BAND},     {"freshStart", true}, {"longestIdle", {{"seconds", idle}}}};
     if (win.is_number()) {
         r["withinBand"] = win.get<double>() >= 600 && win.get<double>() <= 1500 && idle <= 180;
@@ -95,8 +95,7 @@ TEST(BalanceSweep, GamesStoppedAtATimeAndCellsWithoutAWin) {
     const std::string csv = BalanceSweepCsv(table);
     EXPECT_EQ(csv.substr(0, csv.find('\n')).rfind("records.a.list,records.b.ease,games,", 0), 0u)
         << csv;
-    EXPECT_NE(csv.find("\n\"[0,10]\",\"In,Out\",1,0,,,,30.0,30.0,2,1,10.0,,,\n"), csv.npos)
-        << csv;
+    EXPECT_NE(csv.find("\n\"[0,10]\",\"In,Out\",1,0,,,,30.0,30.0,2,1,10.0,,,\n"), csv.npos) << csv;
 
     // The chart draws a bar for the cell with wins and says so of the one without.
     const auto svg = game_testing::XmlDocument::Read(SweepChartSvg(table));
