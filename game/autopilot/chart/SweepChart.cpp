@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <set>
 
 #include "game/autopilot/chart/ChartScale.h"
 #include "game/autopilot/chart/SvgText.h"
@@ -14,7 +15,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr double WIDTH = 1200.0;
-constexpr double TOP = 96.0;  // the first row, below the title and the legend
+constexpr double TOP = 108.0;  // the first row, below the title and the legend
 constexpr double ROW = 52.0;
 constexpr double AXIS = 40.0;
 constexpr double LABEL_LEFT = 24.0;
@@ -29,6 +30,7 @@ constexpr const char* GRID = "#ebe6de";
 constexpr const char* BAR_FILL = "#e3a008";
 constexpr const char* WINDOW = "#5fbf72";
 constexpr const char* STUCK = "#b8443a";
+constexpr const char* LEVEL = "#8b63c9";
 
 // A number of the table, or `otherwise` when it is missing or not a number.
 double Number(const Json& value, double otherwise) {
@@ -41,12 +43,17 @@ std::string Clock(double seconds) {
     return fmt::format("{}:{:02}", total / 60, total % 60);
 }
 
-// "records.rockJSP.XPGain=4  records.jewelryBase.jspReq=220", or "as in the scene".
+// The last step of a path: the field's name.
+std::string FieldOf(const std::string& path) {
+    return path.substr(path.rfind('.') + 1);
+}
+
+// "XPGain=4  jspReq=220" (the full paths are in the legend), or "as in the scene".
 std::string SettingsText(const Json& settings) {
     std::string text;
     if (settings.is_object()) {
         for (const auto& [path, value] : settings.items()) {
-            text += (text.empty() ? "" : "  ") + path + "=" +
+            text += (text.empty() ? "" : "  ") + FieldOf(path) + "=" +
                     (value.is_string() ? value.get<std::string>() : value.dump());
         }
     }
@@ -129,9 +136,27 @@ private:
         Add(R"(<text class="title" x="{}" y="30" font-size="18" font-weight="bold" fill="{}">{}</text>)"
             "\n",
             LABEL_LEFT, INK, SvgEscape(title));
-        Add(R"(<text class="legend" x="{}" y="52" font-size="12" fill="{}">bar: time to win, 10th to 90th percentile  \u00b7  tick: median  \u00b7  green: the band's win window</text>)"
+        Add(R"(<text class="legend" x="{}" y="52" font-size="12" fill="{}">{}</text>)"
             "\n",
-            LABEL_LEFT, MUTED);
+            LABEL_LEFT, MUTED,
+            "bar: time to win, 10th to 90th percentile  \u00b7  tick: median  \u00b7  "
+            "diamond: median time the top level is reached  \u00b7  green: the band's win window");
+        std::string paths;
+        std::set<std::string> seen;
+        for (const Json& cell : cells_) {
+            if (cell.is_object() && cell.contains("settings") && cell["settings"].is_object()) {
+                for (const auto& [path, value] : cell["settings"].items()) {
+                    if (seen.insert(path).second) {
+                        paths += (paths.empty() ? "settings: " : ", ") + path;
+                    }
+                }
+            }
+        }
+        if (!paths.empty()) {
+            Add(R"(<text class="paths" x="{}" y="70" font-size="12" fill="{}">{}</text>)"
+                "\n",
+                LABEL_LEFT, MUTED, SvgEscape(SvgShorten(paths, 160)));
+        }
     }
 
     void Grid() {
@@ -176,6 +201,13 @@ private:
                 "\n",
                 from, mid - BAR / 2.0, std::max(to - from, 2.0), BAR, BAR_FILL, at,
                 mid - BAR / 2.0 - 3.0, at, mid + BAR / 2.0 + 3.0, INK);
+            const Json top = cell.value("topLevel", Json());
+            if (top.is_object() && top.value("medianSeconds", Json()).is_number()) {
+                const double x = X(Number(top["medianSeconds"], 0.0));
+                Add(R"(<path class="top-level" d="M {0:.1f} {1:.1f} l 6 6 l -6 6 l -6 -6 z" fill="{2}"/>)"
+                    "\n",
+                    x, mid - 6.0, LEVEL);
+            }
         } else {
             Add(R"(<text x="{}" y="{:.1f}" font-size="12" fill="{}">no game won</text>)"
                 "\n",

@@ -101,8 +101,10 @@ TEST(BalanceSweep, GamesStoppedAtATimeAndCellsWithoutAWin) {
     const auto svg = game_testing::XmlDocument::Read(SweepChartSvg(table));
     ASSERT_TRUE(svg.problem.empty()) << svg.problem;
     EXPECT_EQ(svg.WithClass("spread").size(), 1u);
+    EXPECT_EQ(svg.WithClass("top-level").size(), 1u);
     EXPECT_EQ(svg.WithClass("settings").size(), 2u);
-    EXPECT_EQ(svg.WithClass("settings")[0]->text, "records.a.list=[0,10]  records.b.ease=In,Out");
+    EXPECT_EQ(svg.WithClass("settings")[0]->text, "list=[0,10]  ease=In,Out");
+    EXPECT_EQ(svg.WithClass("paths")[0]->text, "settings: records.a.list, records.b.ease");
 }
 
 }  // namespace
