@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-// Each subcommand of the gemisles binary registers itself here; every one but help takes
-// --data-dir.
+// Each subcommand of the gemisles binary registers itself here; every one but help and balance
+// (whose games each get a fresh directory of their own) takes --data-dir.
 namespace gemisles {
 
 // Adds --data-dir DIR to a subcommand; the directory overrides the save location for the process.

@@ -42,7 +42,6 @@ CLI::Option* AddSetOption(CLI::App& command, std::vector<std::string>& sets, boo
                             : "Set the value at PATH of the scene or project for this run "
                               "(records.jewelryBase.jspReq=220); repeatable")
         ->type_name(needs)
-        ->take_last()
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->check(CLI::Validator(
             [choices](std::string& text) {
