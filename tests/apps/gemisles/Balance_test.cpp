@@ -97,7 +97,7 @@ TEST_F(Balance, BadArgumentsAreRefusedBeforeAnyGameStarts) {
         {"balance --jobs 0", "--jobs needs a whole number from 1 to 1024, not '0'"},
         {"balance --set records.jewelryBase.jspReq", "--set needs PATH=V1,V2,..., not"},
         {"balance --set records.jewelryBas.jspReq=200",
-         "--set records.jewelryBas.jspReq matches nothing: "},
+         "--set: records.jewelryBas.jspReq matches nothing: "},
         {"balance --set records.jewelryBase.jspReq=200,many",
          "$.records.jewelryBase.jspReq: records.jewelryBase.jspReq is set to the string "
          "\"many\" in place of the number"},
