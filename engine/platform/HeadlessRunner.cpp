@@ -19,6 +19,7 @@
 #include "engine/platform/SceneReload.h"
 #include "engine/platform/SimScript.h"
 #include "engine/platform/TraceFile.h"
+#include "engine/scene/DataOverrides.h"
 #include "engine/scene/SceneLoadError.h"
 
 namespace engine {
@@ -192,6 +193,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
                 return 1;
             }
         }
+        running->world().Provide<scene::DataOverrides>(options.overrides);
         const auto readSince = SceneReload::FileClockNow();
         running->LoadScene(options.scene);
         for (const std::string& warning : running->warnings()) {

@@ -12,8 +12,9 @@
 #include "engine/platform/ReplayFile.h"
 
 namespace engine::scene {
+class DataOverrides;
 class Registry;
-}
+}  // namespace engine::scene
 
 namespace engine {
 
@@ -49,6 +50,8 @@ struct HeadlessOptions {
     // the window's watch does (SceneReload); the frames then keep to the wall clock, a step of dt
     // each dt of real time, so that the run can be watched as it plays.
     bool watch = false;
+    // Values set in place of what the scene and project files hold (not owned; none when null).
+    scene::DataOverrides* overrides = nullptr;
     // Who else plays or watches each frame (not owned), after the script's inputs are applied.
     std::vector<FrameDriver*> drivers;
 };

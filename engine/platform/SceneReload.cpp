@@ -6,6 +6,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Runtime.h"
 #include "engine/platform/SceneCheckErrors.h"
+#include "engine/scene/DataOverrides.h"
 
 namespace engine {
 
@@ -33,6 +34,10 @@ bool SceneReload::Poll(std::unique_ptr<Runtime>& running, Clock::time_point now)
 bool SceneReload::Reload(std::unique_ptr<Runtime>& running) {
     auto fresh = std::make_unique<Runtime>(registry_);
     host_.Prepare(*fresh);
+    // Values set for the run are set again in what the files hold now.
+    if (auto* overrides = running->world().Find<scene::DataOverrides>()) {
+        fresh->world().Provide<scene::DataOverrides>(overrides);
+    }
     try {
         fresh->CheckScene(scene_);
     } catch (...) {

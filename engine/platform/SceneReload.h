@@ -19,7 +19,8 @@ class Runtime;
 // Plays a scene anew whenever a file its world was built from changes on disk, and the game goes
 // on: the files every document of the running world was read from (the project's and the scene's,
 // with whatever they include) are watched, and a change loads and composes the scene into a fresh
-// runtime while the running one plays on. Only when that succeeds does the running world go
+// runtime while the running one plays on, with the values the run sets over the files' (the
+// running world's DataOverrides) set again. Only when that succeeds does the running world go
 // (what it saved flushed to the disk first; the saved progress stays in the process's store, where
 // the fresh world reads it as a relaunch would) and the fresh one take its place, with its sound,
 // vibration, screen and clocks, and start. When it fails, the errors (as the scene check gives

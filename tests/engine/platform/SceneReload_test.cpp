@@ -11,6 +11,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Runtime.h"
+#include "engine/scene/DataOverrides.h"
 #include "engine/scene/SceneDocument.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestTypes.h"
@@ -155,6 +156,21 @@ TEST_F(SceneReloadTest, AnEditMadeWhileTheWorldWasLoadingIsNotMissed) {
     EXPECT_TRUE(Looks(2));
     EXPECT_EQ(Limit(), 4);
     EXPECT_FALSE(Looks(4)) << "and taken once";
+}
+
+TEST_F(SceneReloadTest, ValuesSetForTheRunAreSetAgainInTheRebuiltWorld) {
+    engine::scene::DataOverrides overrides(
+        {engine::scene::DataOverride::Parse("records.local.count=5")});
+    running->world().Provide<engine::scene::DataOverrides>(&overrides);
+    running->LoadScene(dir.Path() / "scene.json");
+    const auto local = [this] {
+        return static_cast<TestSettings*>(running->sceneDocument()->FindRecord("local"))->count;
+    };
+    ASSERT_EQ(local(), 5);
+    Write("scene.json", Scene(4));
+    ASSERT_TRUE(Looks(2));
+    EXPECT_EQ(Limit(), 4);
+    EXPECT_EQ(local(), 5);
 }
 
 TEST_F(SceneReloadTest, ABrokenEditShowsItsErrorsOnceAndTheLastGoodWorldPlaysOnUntilTheFix) {
