@@ -6,12 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/persistence/StoreValue.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 class ExpandDSSO;
 class JewelryBaseSettingsSO;
