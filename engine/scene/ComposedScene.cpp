@@ -139,22 +139,18 @@ private:
             return "is an absolute path (included files are named relative to the file that "
                    "includes them)";
         }
-        if (std::any_of(relative.begin(), relative.end(),
-                        [](const fs::path& part) { return part == ".."; })) {
-            return "leaves the scene's folder (\"..\" is not allowed in included paths)";
-        }
         const fs::path path = (folder / relative).lexically_normal();
         std::error_code ec;
+        const fs::path canonical = fs::weakly_canonical(path, ec);
+        if (ec || !Inside(canonical, root_)) {
+            return "leads outside the scene's folder";
+        }
         const fs::file_status status = fs::status(path, ec);
         if (!fs::exists(status)) {
             return "does not exist (looked for " + Shortened(path.string(), 200) + ")";
         }
         if (fs::is_directory(status)) {
             return "is a folder, not a scene file";
-        }
-        const fs::path canonical = fs::canonical(path, ec);
-        if (ec || !Inside(canonical, root_)) {
-            return "leads outside the scene's folder";
         }
         if (auto cycle = std::find(open_.begin(), open_.end(), canonical); cycle != open_.end()) {
             return "is already being read: the files include each other in a cycle";
