@@ -208,6 +208,7 @@ std::string ReadSceneFile(const fs::path& file) {
 ComposedScene Compose(std::string_view text, const std::string& label, const fs::path& folder,
                       const std::optional<fs::path>& file) {
     ComposedScene out;
+    out.label = label;
     std::error_code ec;
     fs::path root = fs::weakly_canonical(folder.empty() ? fs::path(".") : folder, ec);
     Composer composer(out, root);
@@ -223,6 +224,22 @@ ComposedScene Compose(std::string_view text, const std::string& label, const fs:
 }
 
 }  // namespace
+
+ComposedScene::Origin ComposedScene::OriginOf(std::string_view member,
+                                              const std::string& key) const {
+    const auto& origins = member == "records" ? records : templates;
+    if (auto it = origins.find(key); it != origins.end()) {
+        return it->second;
+    }
+    return {label, "$." + std::string(member) + "." + Shortened(key)};
+}
+
+ComposedScene::Origin ComposedScene::OriginOf(std::size_t object) const {
+    if (object < objects.size()) {
+        return objects[object];
+    }
+    return {label, "$.objects[" + std::to_string(object) + "]"};
+}
 
 ComposedScene ComposedScene::FromFile(const fs::path& file) {
     return Compose(ReadSceneFile(file), file.string(), file.parent_path(), file);

@@ -21,6 +21,8 @@ struct ComposedScene {
         std::string path;
     };
 
+    // The scene's own file as messages name it.
+    std::string label;
     // The scene's `name` and `project` (from its own file), `records`, `templates`, `objects`.
     nlohmann::json json;
     // Every file read, the scene's own first (when it was read from a file).
@@ -28,6 +30,11 @@ struct ComposedScene {
     std::map<std::string, Origin, std::less<>> records;
     std::map<std::string, Origin, std::less<>> templates;
     std::vector<Origin> objects;
+
+    // Where a record, template (`member` "records" or "templates") or root object was written; a
+    // part added to `json` after composing counts as the scene's own file's.
+    Origin OriginOf(std::string_view member, const std::string& key) const;
+    Origin OriginOf(std::size_t object) const;
 
     // Reads `file` and, through its "include" lists, every file it names. Throws SceneLoadError
     // with every error found, each naming the file and the JSON path.

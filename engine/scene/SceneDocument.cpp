@@ -110,13 +110,25 @@ std::unique_ptr<SceneDocument> SceneDocument::FromComposed(ComposedScene scene, 
     }
 
     // Templates first (records and objects name them), then records, then objects.
+    // The composed parts have the right shapes unless something changed them since.
+    for (const auto& [member, shape] : {std::pair{"templates", "an object {\"name\": object}"},
+                                        std::pair{"records", "an object {\"id\": record}"},
+                                        std::pair{"objects", "an array of objects"}}) {
+        auto it = j.find(member);
+        if (it != j.end() &&
+            !(std::string_view(member) == "objects" ? it->is_array() : it->is_object())) {
+            auto g = ctx.Member(member);
+            ctx.Error(std::string("expected ") + shape + ", got " + DescribeJson(*it));
+            throw SceneLoadError(errors);
+        }
+    }
     if (auto it = j.find("templates"); it != j.end()) {
         for (auto t = it->begin(); t != it->end(); ++t) {
             auto tpl = std::make_unique<Template>();
             tpl->document_ = doc.get();
             tpl->name_ = t.key();
             tpl->json_ = t.value();
-            tpl->origin_ = scene.templates.at(t.key());
+            tpl->origin_ = scene.OriginOf("templates", t.key());
             if (auto abstract = tpl->json_.find("abstract");
                 tpl->json_.is_object() && abstract != tpl->json_.end()) {
                 auto at = ctx.At(tpl->origin_.file, tpl->origin_.path + ".abstract");
@@ -129,7 +141,7 @@ std::unique_ptr<SceneDocument> SceneDocument::FromComposed(ComposedScene scene, 
     std::vector<std::pair<const Json*, Record*>> recordData;
     if (auto it = j.find("records"); it != j.end()) {
         for (auto r = it->begin(); r != it->end(); ++r) {
-            const ComposedScene::Origin& origin = scene.records.at(r.key());
+            const ComposedScene::Origin origin = scene.OriginOf("records", r.key());
             auto gr = ctx.At(origin.file, origin.path);
             const Json& rj = r.value();
             if (!rj.is_object() || !rj.contains("type") || !rj["type"].is_string()) {
@@ -149,7 +161,7 @@ std::unique_ptr<SceneDocument> SceneDocument::FromComposed(ComposedScene scene, 
             doc->records_.push_back(std::move(record));
         }
         for (auto& [rj, record] : recordData) {
-            const ComposedScene::Origin& origin = scene.records.at(record->id());
+            const ComposedScene::Origin origin = scene.OriginOf("records", record->id());
             auto gr = ctx.At(origin.file, origin.path);
             const TypeInfo* info = registry.Find(std::type_index(typeid(*record)));
             ReadFields(*rj, record, info->fields, info->name, ctx, {"type"});
@@ -159,7 +171,8 @@ std::unique_ptr<SceneDocument> SceneDocument::FromComposed(ComposedScene scene, 
     DocumentBuilder builder(*doc, ctx, &doc->scopes_);
     if (auto it = j.find("objects"); it != j.end()) {
         for (std::size_t i = 0; i < it->size(); ++i) {
-            auto at = ctx.At(scene.objects[i].file, scene.objects[i].path);
+            const ComposedScene::Origin origin = scene.OriginOf(i);
+            auto at = ctx.At(origin.file, origin.path);
             if (SceneObject* root = builder.BuildEntry((*it)[i], nullptr, world.scene())) {
                 doc->roots_.push_back(root);
             }
@@ -191,7 +204,7 @@ std::unique_ptr<SceneDocument> SceneDocument::FromComposed(ComposedScene scene, 
     }
 
     for (const auto& [rj, record] : recordData) {
-        const ComposedScene::Origin& origin = scene.records.at(record->id());
+        const ComposedScene::Origin origin = scene.OriginOf("records", record->id());
         DataCheck check(origin.file + ": " + origin.path, errors, doc->warnings_);
         record->CheckSceneData(check);
     }
