@@ -28,7 +28,8 @@ bool Inside(const fs::path& path, const fs::path& root) {
 // Merges the files of one scene into a ComposedScene.
 class Composer {
 public:
-    Composer(ComposedScene& out, fs::path root) : out_(out), root_(std::move(root)) {
+    Composer(ComposedScene& out, fs::path root, std::size_t entrySize)
+        : out_(out), root_(std::move(root)), total_(entrySize) {
         out_.json = Json::object();
     }
 
@@ -211,7 +212,7 @@ ComposedScene Compose(std::string_view text, const std::string& label, const fs:
     out.label = label;
     std::error_code ec;
     fs::path root = fs::weakly_canonical(folder.empty() ? fs::path(".") : folder, ec);
-    Composer composer(out, root);
+    Composer composer(out, root, text.size());
     if (file) {
         out.sources.push_back(*file);
         composer.Open(fs::weakly_canonical(*file, ec));

@@ -84,7 +84,8 @@ public:
     static std::unique_ptr<SceneDocument> Load(const std::filesystem::path& file,
                                                const Registry& registry, World& world,
                                                const SceneDocument* parent = nullptr);
-    // The same from text; `label` stands for the file name in messages.
+    // The same from text; `label` stands for the file name in messages, and its folder is where
+    // the files the text includes are looked for.
     static std::unique_ptr<SceneDocument> FromText(std::string_view text, std::string label,
                                                    const Registry& registry, World& world,
                                                    const SceneDocument* parent = nullptr);
