@@ -1,6 +1,7 @@
 #include "engine/scene/ComposedScene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -48,7 +49,7 @@ public:
                 errors_.push_back(
                     file + ": $." + Shortened(it.key()) +
                     ": unknown member of an included scene file (members: " + List(INCLUDED_KEYS) +
-                    "; the scene's own file names " + "\"name\" and \"project\")");
+                    "; the scene's own file names \"name\" and \"project\")");
             }
         }
         if (entry) {
