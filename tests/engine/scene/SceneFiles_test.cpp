@@ -28,13 +28,18 @@ using testing_support::Linker;
 using testing_support::TempDir;
 using testing_support::TestRegistry;
 
-// A scene's files, by path inside its folder; "main.json" is the scene's own.
+// A scene's files, by path inside its folder; "main.json" is the scene's own. A text "link:PATH"
+// makes the file a symbolic link to PATH.
 using Files = std::map<std::string, std::string>;
 
 void Write(const fs::path& folder, const Files& files) {
     for (const auto& [name, text] : files) {
         fs::create_directories((folder / name).parent_path());
-        std::ofstream(folder / name) << text;
+        if (text.rfind("link:", 0) == 0) {
+            fs::create_symlink(text.substr(5), folder / name);
+        } else {
+            std::ofstream(folder / name) << text;
+        }
     }
 }
 
@@ -94,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFiles{"escape by ..",
                  {{"main.json", R"({"include": ["sub/../../x.json"]})"}},
                  {"DIR/main.json: $.include[0]: \"sub/../../x.json\" leads outside the scene's "
+                  "folder"}},
+        BadFiles{"link out of the folder",
+                 {{"main.json", R"({"include": ["sub/out.json"]})"},
+                  {"sub/out.json", "link:/etc/passwd"}},
+                 {"DIR/main.json: $.include[0]: \"sub/out.json\" leads outside the scene's "
                   "folder"}},
         BadFiles{"absolute path",
                  {{"main.json", R"({"include": ["/etc/hosts"]})"}},
