@@ -9,6 +9,7 @@
 #include "engine/di/Installer.h"
 #include "engine/scene/ComposedScene.h"
 #include "engine/scene/DataCheck.h"
+#include "engine/scene/DataOverrides.h"
 #include "engine/scene/DocumentBuilder.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/KeyLists.h"
@@ -97,7 +98,12 @@ std::unique_ptr<SceneDocument> SceneDocument::FromComposed(ComposedScene scene, 
     std::unique_ptr<SceneDocument> doc(new SceneDocument(label, registry, world, parent));
     doc->sources_ = std::move(scene.sources);
     std::vector<std::string> errors;
-    const Json& j = scene.json;
+    // The whole scene, every file composed, is in place here: values set from outside go in
+    // before anything reads it.
+    Json& j = scene.json;
+    if (DataOverrides* overrides = world.Find<DataOverrides>()) {
+        overrides->Apply(j, label);
+    }
     ReadContext ctx(*doc, label, errors, doc->warnings_);
     doc->name_ = std::filesystem::path(label).stem().string();
     if (auto it = j.find("name"); it != j.end()) {
