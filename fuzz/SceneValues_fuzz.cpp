@@ -1,5 +1,6 @@
-// The game's own records and components with extreme values: the shipped scene with a few of its
-// numbers, flags and lists replaced (zero, negative, the int limits, 10^6, 1e308, wrong types),
+// The game's own records and components with extreme values: the shipped scene (its files composed
+// into one document) with a few of its numbers, flags and lists replaced (zero, negative, the int
+// limits, 10^6, 1e308, wrong types),
 // loaded through the real scene check and, when it passes, played headless for a second with the
 // stick held. A scene the check passes must neither crash, hang, allocate without bound nor throw
 // in play; one it refuses must be refused with an error, never by anything else.
@@ -29,6 +30,7 @@
 #include "engine/di/CompositionError.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Runtime.h"
+#include "engine/scene/ComposedScene.h"
 #include "engine/scene/SceneLoadError.h"
 #include "game/composition/GameTypes.h"
 #include "game/persistence/PreferenceStore.h"
@@ -103,8 +105,7 @@ void Collect(const Json& node, const Json::json_pointer& at, bool inside, World&
 World& Shipped() {
     static World world = [] {
         World w;
-        std::ifstream in(GEM_ASSETS_DIR "/scenes/main.json");
-        w.scene = Json::parse(in);
+        w.scene = engine::scene::ComposedScene::FromFile(GEM_ASSETS_DIR "/scenes/main.json").json;
         for (const char* member : {"records", "templates", "objects"}) {
             Collect(w.scene[member], Json::json_pointer("/" + std::string(member)), false, w);
         }

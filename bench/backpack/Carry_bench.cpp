@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Runtime.h"
+#include "engine/scene/ComposedScene.h"
 #include "game/backpack/BackpackManager.h"
 #include "game/backpack/BackpackRockManager.h"
 #include "game/backpack/PlayerStoneCollectingManager.h"
@@ -29,8 +29,8 @@ std::string CarryWorld(int shown, float pullSpeed) {
     store.SetInt("QRZ", (shown - shown * 2 / 5) / 2);
     store.SetInt("LAP", shown - shown * 2 / 5 - (shown - shown * 2 / 5) / 2);
     store.Save();
-    std::ifstream in(GEM_ASSETS_DIR "/scenes/main.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
+    nlohmann::json scene =
+        engine::scene::ComposedScene::FromFile(GEM_ASSETS_DIR "/scenes/main.json").json;
     scene["records"]["backpackSettings"]["StartingCapacity"] = 100000;
     for (auto& o : scene["objects"]) {
         if (o["name"] == "Miner") {

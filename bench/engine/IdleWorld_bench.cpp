@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Runtime.h"
+#include "engine/scene/ComposedScene.h"
 #include "game/composition/GameTypes.h"
 
 // How the frame of a world where nothing happens grows with the world: the miner standing still
@@ -20,8 +20,8 @@ namespace {
 enum class Extra { None, EightTimesTheRocks, FourHundredOutOfView };
 
 std::string IdleWorld(Extra extra) {
-    std::ifstream in(GEM_ASSETS_DIR "/scenes/main.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
+    nlohmann::json scene =
+        engine::scene::ComposedScene::FromFile(GEM_ASSETS_DIR "/scenes/main.json").json;
     int shipped = 0;
     for (const auto& o : scene["objects"]) {
         if (o["name"].get<std::string>().rfind("Rocks", 0) == 0) {

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Runtime.h"
+#include "engine/scene/ComposedScene.h"
 #include "game/backpack/Pool.h"
 #include "game/composition/GameTypes.h"
 #include "game/mining/MineStoneLootSpawner.h"
@@ -21,8 +21,8 @@ namespace {
 // The default world with `rocks` rocks in all: the five of the first island and more of the first
 // kind in rows beyond it.
 std::string MiningWorld(int rocks) {
-    std::ifstream in(GEM_ASSETS_DIR "/scenes/main.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
+    nlohmann::json scene =
+        engine::scene::ComposedScene::FromFile(GEM_ASSETS_DIR "/scenes/main.json").json;
     for (auto& o : scene["objects"]) {
         if (o["name"] == "Rocks") {
             for (int i = static_cast<int>(o["children"].size()); i < rocks; ++i) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Runtime.h"
+#include "engine/scene/ComposedScene.h"
 #include "engine/tween/TweenRunner.h"
 #include "game/composition/GameTypes.h"
 #include "game/persistence/PreferenceStore.h"
@@ -39,8 +39,8 @@ struct OpenedWorldProgress {
 // decorations of every island `copies` times over (the copies side by side out at sea, moving
 // all the same).
 std::string LivingWorld(int copies) {
-    std::ifstream in(GEM_ASSETS_DIR "/scenes/main.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
+    nlohmann::json scene =
+        engine::scene::ComposedScene::FromFile(GEM_ASSETS_DIR "/scenes/main.json").json;
     auto& loot = scene["records"]["lootSpawnSettings"];
     loot["LongAxeRespawnTime"] = 0;
     loot["GoldAxeLootRespawnTime_Seconnds"] = 0;

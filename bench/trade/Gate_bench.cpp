@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Runtime.h"
+#include "engine/scene/ComposedScene.h"
 #include "game/composition/GameTypes.h"
 #include "game/persistence/PreferenceStore.h"
 #include "game/trade/ExpandCollisionManager.h"
@@ -36,8 +36,8 @@ struct BenchProgress {
 
 // The shipped three-island world, the miner starting where `patch` puts it.
 std::string World(const std::function<void(nlohmann::json&)>& patch) {
-    std::ifstream in(GEM_ASSETS_DIR "/scenes/main.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
+    nlohmann::json scene =
+        engine::scene::ComposedScene::FromFile(GEM_ASSETS_DIR "/scenes/main.json").json;
     patch(scene);
     return scene.dump();
 }

@@ -150,7 +150,7 @@ void Composition::CheckTemplates(std::vector<std::string>& problems) {
             scopeOfObject_.erase(mark.object);
         }
         for (const std::string& p : found) {
-            problems.push_back(document_.file() + ": $.templates." + name + ": " + p);
+            problems.push_back(tpl->origin().file + ": " + tpl->origin().path + ": " + p);
         }
     }
 }

@@ -14,7 +14,7 @@ namespace engine::scene {
 // is a member's name; a step into an array is an element's index (0, 1, ...) or the element whose
 // "name" is the step, else the one whose "type" is (objects and children by name, components by
 // type): `objects.Miner.components.PlayerMovementManager.deadZone`,
-// `templates.rockJSP.components.MineManager.hitCooldown`.
+// `templates.rock.components.MineManager.hitCooldown`.
 struct DataOverride {
     std::string path;  // as written
     std::vector<std::string> steps;

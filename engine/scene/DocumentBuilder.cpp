@@ -1,5 +1,7 @@
 #include "engine/scene/DocumentBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/DataCheck.h"
@@ -18,11 +20,24 @@ constexpr std::string_view INSTANCE_KEYS[] = {"template", "name",     "tag",    
                                               "scope",    "keep",     "overrides", "children"};
 constexpr std::string_view PROPERTY_KEYS[] = {"name",     "tag",      "layer", "active",
                                               "position", "rotation", "scale"};
+constexpr std::string_view DERIVED_KEYS[] = {
+    "base",  "name",  "tag",  "layer",      "active",   "position",      "rotation",
+    "scale", "scope", "keep", "components", "children", "addComponents", "addChildren"};
+constexpr std::string_view CHILD_OVERRIDE_KEYS[] = {
+    "name",  "tag",   "layer",      "active",   "position",      "rotation",
+    "scale", "scope", "components", "children", "addComponents", "addChildren"};
+
+// "", "second ", "third " ... for the n-th (from 0) component of one type on an object.
+std::string Ordinal(std::size_t n) {
+    constexpr std::string_view NAMES[] = {"", "second ", "third ", "fourth ", "fifth "};
+    return n < std::size(NAMES) ? std::string(NAMES[n])
+                                : "component " + std::to_string(n + 1) + " of type ";
+}
 
 }  // namespace
 
-void DocumentBuilder::ReadObjectProperties(const Json& j, SceneObject& object) {
-    if (auto it = j.find("name"); it != j.end()) {
+void DocumentBuilder::ReadObjectProperties(const Json& j, SceneObject& object, bool readName) {
+    if (auto it = j.find("name"); readName && it != j.end()) {
         auto g = ctx_.Member("name");
         std::string name;
         ReadValue(*it, name, ctx_);
@@ -76,7 +91,7 @@ void DocumentBuilder::ReadObjectProperties(const Json& j, SceneObject& object) {
     }
 }
 
-void DocumentBuilder::ReadScope(const Json& j, SceneObject& object) {
+void DocumentBuilder::ReadScope(const Json& j, SceneObject& object, bool replace) {
     auto it = j.find("scope");
     if (it == j.end()) {
         return;
@@ -109,17 +124,24 @@ void DocumentBuilder::ReadScope(const Json& j, SceneObject& object) {
                    DescribeJson(*it));
         return;
     }
-    if (scopes_ != nullptr) {
+    if (scopes_ == nullptr) {
+        return;
+    }
+    auto existing = std::find_if(scopes_->begin(), scopes_->end(),
+                                 [&](const ScopeMark& m) { return m.object == &object; });
+    if (replace && existing != scopes_->end()) {
+        *existing = std::move(mark);
+    } else {
         scopes_->push_back(std::move(mark));
     }
 }
 
-void DocumentBuilder::ReadComponents(const Json& j, SceneObject& object) {
-    auto it = j.find("components");
+void DocumentBuilder::ReadComponents(const Json& j, SceneObject& object, const char* key) {
+    auto it = j.find(key);
     if (it == j.end()) {
         return;
     }
-    auto g = ctx_.Member("components");
+    auto g = ctx_.Member(key);
     if (!it->is_array()) {
         ctx_.Error("expected an array of components, got " + DescribeJson(*it));
         return;
@@ -148,16 +170,17 @@ void DocumentBuilder::ReadComponents(const Json& j, SceneObject& object) {
             ref.SetEnabled(enabled);
         }
         ReadFields(c, &ref, info->fields, info->name, ctx_, {"type", "enabled"});
-        componentPaths_.push_back(ctx_.file() + ": " + ctx_.Where());
+        componentPaths_[&ref] = ctx_.file() + ": " + ctx_.Where();
     }
 }
 
-void DocumentBuilder::ReadChildren(const Json& j, SceneObject& object, Scene& scene) {
-    auto it = j.find("children");
+void DocumentBuilder::ReadChildren(const Json& j, SceneObject& object, Scene& scene,
+                                   const char* key) {
+    auto it = j.find(key);
     if (it == j.end()) {
         return;
     }
-    auto g = ctx_.Member("children");
+    auto g = ctx_.Member(key);
     if (!it->is_array()) {
         ctx_.Error("expected an array of objects, got " + DescribeJson(*it));
         return;
@@ -212,7 +235,7 @@ SceneObject* DocumentBuilder::BuildPlain(const Json& j, Transform* parent, Scene
             object.KeepAcrossLoads();
         }
     }
-    ReadScope(j, object);
+    ReadScope(j, object, false);
     ReadComponents(j, object);
     ReadChildren(j, object, scene);
     if (isTreeRoot) {
@@ -246,7 +269,7 @@ SceneObject* DocumentBuilder::BuildInstance(const Json& j, Transform* parent, Sc
     if (auto keep = j.find("keep"); keep != j.end() && keep->is_boolean() && keep->get<bool>()) {
         root->KeepAcrossLoads();
     }
-    ReadScope(j, *root);
+    ReadScope(j, *root, false);
     if (auto ov = j.find("overrides"); ov != j.end()) {
         auto g = ctx_.Member("overrides");
         ApplyOverrides(*ov, *root);
@@ -262,20 +285,174 @@ SceneObject* DocumentBuilder::BuildTemplate(const Template& t, Transform* parent
         return nullptr;
     }
     ++templateDepth_;
-    const std::vector<std::string> saved = ctx_.SavePath();
+    building_.push_back(&t);
     SceneObject* outerRoot = ctx_.relativeRoot();
-    ctx_.SetBasePath("$.templates." + t.name());
+    auto at = ctx_.At(t.origin_.file, t.origin_.path);
     ctx_.SetRelativeRoot(nullptr);
     SceneObject* root = nullptr;
-    if (t.json_.contains("template")) {
+    if (!t.json_.is_object()) {
+        ctx_.Error("expected an object entry, got " + DescribeJson(t.json_));
+    } else if (t.json_.contains("base")) {
+        root = BuildDerived(t.json_, parent, scene);
+    } else if (t.json_.contains("template")) {
         root = BuildInstance(t.json_, parent, scene);
     } else {
         root = BuildPlain(t.json_, parent, scene, true);
     }
     ctx_.SetRelativeRoot(outerRoot);
-    ctx_.RestorePath(saved);
+    building_.pop_back();
     --templateDepth_;
     return root;
+}
+
+SceneObject* DocumentBuilder::BuildDerived(const Json& j, Transform* parent, Scene& scene) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!OneOf(it.key(), DERIVED_KEYS)) {
+            auto g = ctx_.Member(it.key());
+            ctx_.Error("unknown member of a template with a base (members: " + List(DERIVED_KEYS) +
+                       ")");
+        }
+    }
+    const Template* base = nullptr;
+    {
+        auto g = ctx_.Member("base");
+        const Json& named = j["base"];
+        if (!named.is_string()) {
+            ctx_.Error("expected the name of the template to derive from, got " +
+                       DescribeJson(named));
+            return nullptr;
+        }
+        base = doc_.FindTemplate(named.get<std::string>());
+        if (base == nullptr) {
+            ctx_.Error("no template named \"" + Shortened(named.get<std::string>()) +
+                       "\" to derive from");
+            return nullptr;
+        }
+        if (std::find(building_.begin(), building_.end(), base) != building_.end()) {
+            std::string chain;
+            for (auto it = std::find(building_.begin(), building_.end(), base);
+                 it != building_.end(); ++it) {
+                chain += (*it)->name() + " -> ";
+            }
+            ctx_.Error("templates derive from each other in a cycle (" + chain + base->name() +
+                       ")");
+            return nullptr;
+        }
+    }
+    SceneObject* root = BuildTemplate(*base, parent, scene);
+    if (root == nullptr) {
+        return nullptr;
+    }
+    ctx_.SetRelativeRoot(root);
+    if (auto keep = j.find("keep"); keep != j.end()) {
+        auto g = ctx_.Member("keep");
+        bool kept = false;
+        ReadValue(*keep, kept, ctx_);
+        if (kept) {
+            root->KeepAcrossLoads();
+        }
+    }
+    ApplyDerived(j, *root, scene, true);
+    return root;
+}
+
+void DocumentBuilder::ApplyDerived(const Json& j, SceneObject& object, Scene& scene, bool isRoot) {
+    if (!isRoot) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (!OneOf(it.key(), CHILD_OVERRIDE_KEYS)) {
+                auto g = ctx_.Member(it.key());
+                ctx_.Error("unknown member of a child's changes (members: " +
+                           List(CHILD_OVERRIDE_KEYS) + ")");
+            }
+        }
+    }
+    // A child's "name" says which child it changes.
+    ReadObjectProperties(j, object, isRoot);
+    ReadScope(j, object, true);
+    if (auto it = j.find("components"); it != j.end()) {
+        auto g = ctx_.Member("components");
+        OverrideComponents(*it, object);
+    }
+    ReadComponents(j, object, "addComponents");
+    if (auto it = j.find("children"); it != j.end()) {
+        auto g = ctx_.Member("children");
+        OverrideChildren(*it, object, scene);
+    }
+    ReadChildren(j, object, scene, "addChildren");
+}
+
+void DocumentBuilder::OverrideComponents(const Json& list, SceneObject& object) {
+    if (!list.is_array()) {
+        ctx_.Error("expected an array of changes to components, got " + DescribeJson(list));
+        return;
+    }
+    std::unordered_map<const TypeInfo*, std::size_t> met;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto gi = ctx_.Element(i);
+        const Json& c = list[i];
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+            ctx_.Error("expected a change {\"type\": the component's type, fields...}, got " +
+                       DescribeJson(c));
+            continue;
+        }
+        const TypeInfo* info = doc_.registry().Find(c["type"].get<std::string>());
+        Component* component = nullptr;
+        {
+            auto gt = ctx_.Member("type");
+            if (info == nullptr || !info->isComponent()) {
+                ctx_.Error("unknown component type " + Shortened(c["type"].dump()));
+                continue;
+            }
+            const std::size_t nth = met[info]++;
+            std::size_t seen = 0;
+            for (const auto& candidate : object.components()) {
+                const Component& ref = *candidate;
+                if (std::type_index(typeid(ref)) == info->type && seen++ == nth) {
+                    component = candidate.get();
+                    break;
+                }
+            }
+            if (component == nullptr) {
+                ctx_.Error("the base gives object \"" + object.name() + "\" no " + Ordinal(nth) +
+                           info->name + " to change (a new one goes in \"addComponents\")");
+                continue;
+            }
+        }
+        if (auto en = c.find("enabled"); en != c.end()) {
+            auto ge = ctx_.Member("enabled");
+            bool enabled = true;
+            ReadValue(*en, enabled, ctx_);
+            component->SetEnabled(enabled);
+        }
+        ReadFields(c, component, info->fields, info->name, ctx_, {"type", "enabled"});
+        componentPaths_[component] = ctx_.file() + ": " + ctx_.Where();
+    }
+}
+
+void DocumentBuilder::OverrideChildren(const Json& list, SceneObject& object, Scene& scene) {
+    if (!list.is_array()) {
+        ctx_.Error("expected an array of changes to children, got " + DescribeJson(list));
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto gi = ctx_.Element(i);
+        const Json& c = list[i];
+        if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) {
+            ctx_.Error("expected a change {\"name\": the child's name, ...}, got " +
+                       DescribeJson(c));
+            continue;
+        }
+        const std::string name = c["name"].get<std::string>();
+        Transform* found = name.empty() || name == "." ? nullptr : object.transform().Find(name);
+        if (found == nullptr) {
+            auto gn = ctx_.Member("name");
+            ctx_.Error("the base gives object \"" + object.name() + "\" no child at \"" +
+                       Shortened(name) + "\" (a new one goes in \"addChildren\")");
+            continue;
+        }
+        SceneObject* child = &found->gameObject();
+        ApplyDerived(c, *child, scene, false);
+    }
 }
 
 void DocumentBuilder::ApplyOverrides(const Json& j, SceneObject& root) {
@@ -329,15 +506,12 @@ void DocumentBuilder::ApplyOverrides(const Json& j, SceneObject& root) {
 }
 
 void DocumentBuilder::CheckComponents(SceneObject& root) {
-    // Roots are checked in the order they were built and components met in the order they were
-    // read, so the recorded JSON paths line up.
     ForEachDepthFirst({&root}, [&](SceneObject& object) {
         for (const auto& c : object.components()) {
-            const std::string prefix =
-                checked_ < componentPaths_.size() ? componentPaths_[checked_] : object.Path();
-            DataCheck check(prefix, ctx_.errors(), ctx_.warnings());
+            auto path = componentPaths_.find(c.get());
+            DataCheck check(path != componentPaths_.end() ? path->second : object.Path(),
+                            ctx_.errors(), ctx_.warnings());
             c->CheckSceneData(check);
-            ++checked_;
         }
     });
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/SceneDocument.h"
 
 namespace engine {
+class Component;
 class Scene;
 class SceneObject;
 class Transform;
@@ -33,17 +35,25 @@ public:
 private:
     SceneObject* BuildPlain(const Json& j, Transform* parent, Scene& scene, bool isTreeRoot);
     SceneObject* BuildInstance(const Json& j, Transform* parent, Scene& scene);
-    void ReadObjectProperties(const Json& j, SceneObject& object);
-    void ReadScope(const Json& j, SceneObject& object);
-    void ReadComponents(const Json& j, SceneObject& object);
-    void ReadChildren(const Json& j, SceneObject& object, Scene& scene);
+    void ReadObjectProperties(const Json& j, SceneObject& object, bool readName = true);
+    void ReadScope(const Json& j, SceneObject& object, bool replace);
+    void ReadComponents(const Json& j, SceneObject& object, const char* key = "components");
+    void ReadChildren(const Json& j, SceneObject& object, Scene& scene,
+                      const char* key = "children");
     void ApplyOverrides(const Json& j, SceneObject& root);
+    // A template that names a base: the base's tree, then this template's changes to it.
+    SceneObject* BuildDerived(const Json& j, Transform* parent, Scene& scene);
+    void ApplyDerived(const Json& j, SceneObject& object, Scene& scene, bool isRoot);
+    void OverrideComponents(const Json& list, SceneObject& object);
+    void OverrideChildren(const Json& list, SceneObject& object, Scene& scene);
 
     SceneDocument& doc_;
     ReadContext& ctx_;
     std::vector<ScopeMark>* scopes_;
-    std::vector<std::string> componentPaths_;
-    std::size_t checked_ = 0;
+    // Where each component was last given values, for the messages of its checks.
+    std::unordered_map<const Component*, std::string> componentPaths_;
+    // The templates being built, the outermost first.
+    std::vector<const Template*> building_;
     int templateDepth_ = 0;
     int objectDepth_ = 0;
 };

@@ -81,6 +81,10 @@ void Codec<const Template*>::Read(const Json& j, const Template*& out, ReadConte
     out = ctx.FindTemplate(j.get<std::string>());
     if (out == nullptr) {
         ctx.Error("no template named \"" + Shortened(j.get<std::string>()) + "\"");
+    } else if (out->abstract()) {
+        ctx.Error("template \"" + Shortened(out->name()) +
+                  "\" is abstract: it is only a base that templates derive from");
+        out = nullptr;
     }
 }
 

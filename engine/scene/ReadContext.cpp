@@ -31,6 +31,17 @@ ReadContext::PathGuard::~PathGuard() {
     ctx_.path_.pop_back();
 }
 
+ReadContext::LocationGuard::LocationGuard(ReadContext& ctx, std::string file, std::string path)
+    : ctx_(ctx), file_(std::move(ctx.file_)), path_(std::move(ctx.path_)) {
+    ctx_.file_ = std::move(file);
+    ctx_.path_ = {std::move(path)};
+}
+
+ReadContext::LocationGuard::~LocationGuard() {
+    ctx_.file_ = std::move(file_);
+    ctx_.path_ = std::move(path_);
+}
+
 Record* ReadContext::FindRecord(std::string_view id) const {
     return document_.FindRecord(id);
 }
@@ -46,7 +57,7 @@ const Template* ReadContext::FindTemplate(std::string_view name) const {
 void ReadContext::DeferObjectRef(std::string path,
                                  std::function<std::string(SceneObject&)> assign) {
     deferred_.push_back(
-        {ShortenedPath(Where()), std::move(path), relativeRoot_, std::move(assign)});
+        {file_ + ": " + ShortenedPath(Where()), std::move(path), relativeRoot_, std::move(assign)});
 }
 
 void ReadContext::ResolveDeferred() {
@@ -57,7 +68,7 @@ void ReadContext::ResolveDeferred() {
         const bool relative = d.path == "." || d.path.rfind("./", 0) == 0;
         if (relative) {
             if (d.relativeRoot == nullptr) {
-                errors_.push_back(file_ + ": " + d.where + ": \"" + Shortened(d.path) +
+                errors_.push_back(d.where + ": \"" + Shortened(d.path) +
                                   "\" is relative, but there is no tree to start from");
                 continue;
             }
@@ -67,12 +78,11 @@ void ReadContext::ResolveDeferred() {
             target = document_.world().scene().Find(d.path);
         }
         if (target == nullptr) {
-            errors_.push_back(file_ + ": " + d.where + ": no object at path \"" +
-                              Shortened(d.path) + "\"");
+            errors_.push_back(d.where + ": no object at path \"" + Shortened(d.path) + "\"");
             continue;
         }
         if (std::string problem = d.assign(*target); !problem.empty()) {
-            errors_.push_back(file_ + ": " + d.where + ": " + problem);
+            errors_.push_back(d.where + ": " + problem);
         }
     }
 }

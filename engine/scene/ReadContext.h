@@ -51,10 +51,23 @@ public:
     PathGuard Element(std::size_t index) {
         return PathGuard(*this, "[" + std::to_string(index) + "]");
     }
-    // Restarts the path, for reading a template's content at its own location.
-    void SetBasePath(std::string path) { path_ = {std::move(path)}; }
-    std::vector<std::string> SavePath() const { return path_; }
-    void RestorePath(std::vector<std::string> path) { path_ = std::move(path); }
+    // Moves to another file and JSON path (where a record, template or object was written) for
+    // the life of the returned guard.
+    class LocationGuard {
+    public:
+        LocationGuard(ReadContext& ctx, std::string file, std::string path);
+        ~LocationGuard();
+        LocationGuard(const LocationGuard&) = delete;
+        LocationGuard& operator=(const LocationGuard&) = delete;
+
+    private:
+        ReadContext& ctx_;
+        std::string file_;
+        std::vector<std::string> path_;
+    };
+    LocationGuard At(std::string file, std::string path) {
+        return LocationGuard(*this, std::move(file), std::move(path));
+    }
 
     Record* FindRecord(std::string_view id) const;
     // The types that the document's data can name.

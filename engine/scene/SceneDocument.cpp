@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/di/Installer.h"
+#include "engine/scene/ComposedScene.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/DataOverrides.h"
 #include "engine/scene/DocumentBuilder.h"
@@ -19,17 +20,6 @@
 
 namespace engine::scene {
 namespace {
-
-// Scene and project files beyond this size are refused rather than parsed.
-constexpr std::size_t SCENE_FILE_LIMIT = std::size_t{8} << 20;
-
-std::string ReadSceneFile(const std::filesystem::path& file) {
-    try {
-        return ReadRegularFile(file, SCENE_FILE_LIMIT, "scene file");
-    } catch (const FileReadError& e) {
-        throw SceneLoadError({e.what()});
-    }
-}
 
 // Whether a tree holds an installer or a component that receives references.
 bool TakesPartInComposition(SceneObject& root, const Registry& registry) {
@@ -72,13 +62,17 @@ const Template* SceneDocument::FindTemplate(std::string_view name) const {
 std::unique_ptr<SceneDocument> SceneDocument::Load(const std::filesystem::path& file,
                                                    const Registry& registry, World& world,
                                                    const SceneDocument* parent) {
-    auto doc = FromText(ReadSceneFile(file), file.string(), registry, world, parent);
-    doc->sources_.insert(doc->sources_.begin(), file);
-    return doc;
+    return FromComposed(ComposedScene::FromFile(file), file.string(), registry, world, parent);
 }
 
 std::optional<std::filesystem::path> SceneDocument::ProjectOf(const std::filesystem::path& file) {
-    const Json j = Json::parse(ReadSceneFile(file), nullptr, false);
+    std::string text;
+    try {
+        text = ReadRegularFile(file, SCENE_FILE_LIMIT, "scene file");
+    } catch (const FileReadError& e) {
+        throw SceneLoadError({e.what()});
+    }
+    const Json j = Json::parse(text, nullptr, false);
     if (!j.is_object() || !j.contains("project") || !j["project"].is_string()) {
         return std::nullopt;
     }
@@ -94,25 +88,23 @@ std::optional<std::filesystem::path> SceneDocument::ProjectOf(const std::filesys
 std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, std::string label,
                                                        const Registry& registry, World& world,
                                                        const SceneDocument* parent) {
+    ComposedScene scene = ComposedScene::FromText(text, label);
+    return FromComposed(std::move(scene), std::move(label), registry, world, parent);
+}
+
+std::unique_ptr<SceneDocument> SceneDocument::FromComposed(ComposedScene scene, std::string label,
+                                                           const Registry& registry, World& world,
+                                                           const SceneDocument* parent) {
     std::unique_ptr<SceneDocument> doc(new SceneDocument(label, registry, world, parent));
+    doc->sources_ = std::move(scene.sources);
     std::vector<std::string> errors;
-    Json j = ParseJson(text, label);
+    // The whole scene, every file composed, is in place here: values set from outside go in
+    // before anything reads it.
+    Json& j = scene.json;
     if (DataOverrides* overrides = world.Find<DataOverrides>()) {
         overrides->Apply(j, label);
     }
     ReadContext ctx(*doc, label, errors, doc->warnings_);
-    if (!j.is_object()) {
-        ctx.Error("expected an object with \"records\", \"templates\" and \"objects\", got " +
-                  DescribeJson(j));
-        throw SceneLoadError(errors);
-    }
-    constexpr std::string_view TOP_KEYS[] = {"name", "project", "records", "templates", "objects"};
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (!OneOf(it.key(), TOP_KEYS)) {
-            auto g = ctx.Member(it.key());
-            ctx.Error("unknown member of a scene file (members: " + List(TOP_KEYS) + ")");
-        }
-    }
     doc->name_ = std::filesystem::path(label).stem().string();
     if (auto it = j.find("name"); it != j.end()) {
         auto g = ctx.Member("name");
@@ -124,65 +116,71 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
     }
 
     // Templates first (records and objects name them), then records, then objects.
+    // The composed parts have the right shapes unless something changed them since.
+    for (const auto& [member, shape] : {std::pair{"templates", "an object {\"name\": object}"},
+                                        std::pair{"records", "an object {\"id\": record}"},
+                                        std::pair{"objects", "an array of objects"}}) {
+        auto it = j.find(member);
+        if (it != j.end() &&
+            !(std::string_view(member) == "objects" ? it->is_array() : it->is_object())) {
+            auto g = ctx.Member(member);
+            ctx.Error(std::string("expected ") + shape + ", got " + DescribeJson(*it));
+            throw SceneLoadError(errors);
+        }
+    }
     if (auto it = j.find("templates"); it != j.end()) {
-        auto g = ctx.Member("templates");
-        if (!it->is_object()) {
-            ctx.Error("expected an object {\"name\": object}, got " + DescribeJson(*it));
-        } else {
-            for (auto t = it->begin(); t != it->end(); ++t) {
-                auto tpl = std::make_unique<Template>();
-                tpl->document_ = doc.get();
-                tpl->name_ = t.key();
-                tpl->json_ = t.value();
-                doc->templates_[t.key()] = std::move(tpl);
+        for (auto t = it->begin(); t != it->end(); ++t) {
+            auto tpl = std::make_unique<Template>();
+            tpl->document_ = doc.get();
+            tpl->name_ = t.key();
+            tpl->json_ = t.value();
+            tpl->origin_ = scene.OriginOf("templates", t.key());
+            if (auto abstract = tpl->json_.find("abstract");
+                tpl->json_.is_object() && abstract != tpl->json_.end()) {
+                auto at = ctx.At(tpl->origin_.file, tpl->origin_.path + ".abstract");
+                ReadValue(*abstract, tpl->abstract_, ctx);
+                tpl->json_.erase("abstract");
             }
+            doc->templates_[t.key()] = std::move(tpl);
         }
     }
     std::vector<std::pair<const Json*, Record*>> recordData;
     if (auto it = j.find("records"); it != j.end()) {
-        auto g = ctx.Member("records");
-        if (!it->is_object()) {
-            ctx.Error("expected an object {\"id\": record}, got " + DescribeJson(*it));
-        } else {
-            for (auto r = it->begin(); r != it->end(); ++r) {
-                auto gr = ctx.Member(r.key());
-                const Json& rj = r.value();
-                if (!rj.is_object() || !rj.contains("type") || !rj["type"].is_string()) {
-                    ctx.Error("expected a record {\"type\": name, fields...}, got " +
-                              DescribeJson(rj));
-                    continue;
-                }
-                const TypeInfo* info = registry.Find(rj["type"].get<std::string>());
-                if (info == nullptr || !info->createRecord) {
-                    auto gt = ctx.Member("type");
-                    ctx.Error("unknown record type " + Shortened(rj["type"].dump()));
-                    continue;
-                }
-                auto record = info->createRecord();
-                record->SetId(r.key());
-                doc->recordsById_[r.key()] = record.get();
-                recordData.emplace_back(&rj, record.get());
-                doc->records_.push_back(std::move(record));
+        for (auto r = it->begin(); r != it->end(); ++r) {
+            const ComposedScene::Origin origin = scene.OriginOf("records", r.key());
+            auto gr = ctx.At(origin.file, origin.path);
+            const Json& rj = r.value();
+            if (!rj.is_object() || !rj.contains("type") || !rj["type"].is_string()) {
+                ctx.Error("expected a record {\"type\": name, fields...}, got " + DescribeJson(rj));
+                continue;
             }
-            for (auto& [rj, record] : recordData) {
-                auto gr = ctx.Member(record->id());
-                const TypeInfo* info = registry.Find(std::type_index(typeid(*record)));
-                ReadFields(*rj, record, info->fields, info->name, ctx, {"type"});
+            const TypeInfo* info = registry.Find(rj["type"].get<std::string>());
+            if (info == nullptr || !info->createRecord) {
+                auto gt = ctx.Member("type");
+                ctx.Error("unknown record type " + Shortened(rj["type"].dump()));
+                continue;
             }
+            auto record = info->createRecord();
+            record->SetId(r.key());
+            doc->recordsById_[r.key()] = record.get();
+            recordData.emplace_back(&rj, record.get());
+            doc->records_.push_back(std::move(record));
+        }
+        for (auto& [rj, record] : recordData) {
+            const ComposedScene::Origin origin = scene.OriginOf("records", record->id());
+            auto gr = ctx.At(origin.file, origin.path);
+            const TypeInfo* info = registry.Find(std::type_index(typeid(*record)));
+            ReadFields(*rj, record, info->fields, info->name, ctx, {"type"});
         }
     }
 
     DocumentBuilder builder(*doc, ctx, &doc->scopes_);
     if (auto it = j.find("objects"); it != j.end()) {
-        auto g = ctx.Member("objects");
-        if (!it->is_array()) {
-            ctx.Error("expected an array of objects, got " + DescribeJson(*it));
-        } else {
-            for (std::size_t i = 0; i < it->size(); ++i) {
-                auto gi = ctx.Element(i);
-                if (SceneObject* root = builder.BuildEntry((*it)[i], nullptr, world.scene())) {
-                    doc->roots_.push_back(root);
-                }
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const ComposedScene::Origin origin = scene.OriginOf(i);
+            auto at = ctx.At(origin.file, origin.path);
+            if (SceneObject* root = builder.BuildEntry((*it)[i], nullptr, world.scene())) {
+                doc->roots_.push_back(root);
             }
         }
     }
@@ -193,6 +191,9 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
     doc->prototypes_ = std::make_unique<World>();
     for (const auto& entry : doc->templates_) {
         const auto& tpl = entry.second;
+        if (tpl->abstract_) {
+            continue;
+        }
         DocumentBuilder compile(*doc, ctx, &tpl->scopes_);
         if (SceneObject* root = compile.BuildTemplate(*tpl, nullptr, doc->prototypes_->scene())) {
             ctx.ResolveDeferred();
@@ -209,7 +210,8 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
     }
 
     for (const auto& [rj, record] : recordData) {
-        DataCheck check(label + ": $.records." + record->id(), errors, doc->warnings_);
+        const ComposedScene::Origin origin = scene.OriginOf("records", record->id());
+        DataCheck check(origin.file + ": " + origin.path, errors, doc->warnings_);
         record->CheckSceneData(check);
     }
     for (SceneObject* root : doc->roots_) {

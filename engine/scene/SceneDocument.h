@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/ComposedScene.h"
 #include "engine/scene/Record.h"
 
 namespace engine {
@@ -47,6 +48,12 @@ public:
     // a reference cannot be delivered.
     SceneObject& Instantiate(Transform* parent = nullptr) const;
 
+    // Where the template was written (its file, and its path there).
+    const ComposedScene::Origin& origin() const { return origin_; }
+    // An abstract template is only a base that others derive from: it is not compiled on its
+    // own, and nothing copies it.
+    bool abstract() const { return abstract_; }
+
     // The compiled tree and the scopes it marks; null when the template did not build.
     const SceneObject* prototype() const { return prototype_; }
     const std::vector<ScopeMark>& scopes() const { return scopes_; }
@@ -57,6 +64,8 @@ private:
     SceneDocument* document_ = nullptr;
     std::string name_;
     nlohmann::json json_;
+    ComposedScene::Origin origin_;
+    bool abstract_ = false;
     SceneObject* prototype_ = nullptr;
     std::vector<ScopeMark> scopes_;
     // Whether a copy takes part in the composition: it marks scopes, holds installers or
@@ -75,10 +84,16 @@ public:
     static std::unique_ptr<SceneDocument> Load(const std::filesystem::path& file,
                                                const Registry& registry, World& world,
                                                const SceneDocument* parent = nullptr);
-    // The same from text; `label` stands for the file name in messages.
+    // The same from text; `label` stands for the file name in messages, and its folder is where
+    // the files the text includes are looked for.
     static std::unique_ptr<SceneDocument> FromText(std::string_view text, std::string label,
                                                    const Registry& registry, World& world,
                                                    const SceneDocument* parent = nullptr);
+    // The same from a scene already composed of its files, `label` naming it in messages: where
+    // whatever changes the composed data before it is read (a designer's value overrides) does it.
+    static std::unique_ptr<SceneDocument> FromComposed(ComposedScene scene, std::string label,
+                                                       const Registry& registry, World& world,
+                                                       const SceneDocument* parent = nullptr);
     // The project file a scene names, read without building anything (empty when none). Throws
     // SceneLoadError when the scene file cannot be read or the project it names is a folder.
     static std::optional<std::filesystem::path> ProjectOf(const std::filesystem::path& file);
@@ -86,8 +101,9 @@ public:
     ~SceneDocument();
 
     const std::string& file() const { return file_; }
-    // Every file read to build this document, its own first (empty when built from text): what a
-    // change on disk must be watched in.
+    // Every file read to build this document, its own first, then the files it includes in the
+    // order they were read (only those when built from text): what a change on disk must be
+    // watched in.
     const std::vector<std::filesystem::path>& sources() const { return sources_; }
     const std::string& name() const { return name_; }
     const std::vector<SceneObject*>& roots() const { return roots_; }

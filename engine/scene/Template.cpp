@@ -63,7 +63,7 @@ void CopyValues(const SceneObject& from, const std::vector<const TypeInfo*>& typ
 
 SceneObject& Template::Instantiate(Transform* parent) const {
     if (prototype_ == nullptr) {
-        throw SceneLoadError({document_->file() + ": $.templates." + name_ + " did not build"});
+        throw SceneLoadError({origin_.file + ": " + origin_.path + " did not build"});
     }
     World& world = document_->world();
     CopyMap map;

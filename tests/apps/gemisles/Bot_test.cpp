@@ -109,6 +109,8 @@ TEST_F(Bot, BadUntilScenesAndBandFilesAreRefusedByName) {
     const auto scenes = dir / "scenes";
     std::filesystem::create_directories(scenes);
     std::filesystem::copy_file(GEM_ASSETS_DIR "/scenes/main.json", scenes / "main.json");
+    std::filesystem::copy(GEM_ASSETS_DIR "/scenes/main", scenes / "main",
+                          std::filesystem::copy_options::recursive);
     std::filesystem::copy_file(GEM_ASSETS_DIR "/project.json", dir / "project.json");
     // A scene that does not load, and one without what a player needs, end the run with status 1.
     std::ofstream(scenes / "broken.json") << R"({"objects": [{"name": "X", "components": [

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string(80, 'x') + "... (4920 more bytes)\""},
         BadScene{"top-level member", R"({"object": []})",
                  "test.json: $.object: unknown member of a scene file (members: name, project, "
-                 "records, templates, objects)"},
+                 "include, records, templates, objects)"},
         BadScene{"component type", WithComponent(R"({"type": "Annoucer"})"),
                  "test.json: $.objects[0].components[0].type: unknown component type \"Annoucer\""},
         BadScene{

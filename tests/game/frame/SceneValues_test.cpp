@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "engine/platform/Runtime.h"
+#include "engine/scene/ComposedScene.h"
 #include "engine/scene/SceneLoadError.h"
 #include "game/composition/GameTypes.h"
 #include "tests/support/RuntimeFixture.h"
@@ -50,8 +50,7 @@ std::optional<std::string> FirstComponent(const Json& node, const std::string& t
 }
 
 std::string EditedMainScene(const SceneEdit& edit) {
-    std::ifstream in(GEM_ASSETS_DIR "/scenes/main.json");
-    Json scene = Json::parse(in);
+    Json scene = engine::scene::ComposedScene::FromFile(GEM_ASSETS_DIR "/scenes/main.json").json;
     std::string pointer = edit.pointer;
     if (*edit.component != '\0') {
         const auto at = FirstComponent(scene, edit.component, "");

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "engine/scene/ComposedScene.h"
 #include "game/composition/GameTypes.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -17,8 +17,8 @@ class MainSceneWorld : public testing_support::RuntimeFixture {
 public:
     explicit MainSceneWorld(const std::function<void(nlohmann::json&)>& patch = {})
         : RuntimeFixture(GameRegistry()) {
-        std::ifstream in(GEM_ASSETS_DIR "/scenes/main.json");
-        nlohmann::json scene = nlohmann::json::parse(in);
+        nlohmann::json scene =
+            engine::scene::ComposedScene::FromFile(GEM_ASSETS_DIR "/scenes/main.json").json;
         if (patch) {
             patch(scene);
         }

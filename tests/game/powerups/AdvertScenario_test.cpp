@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/HeadlessRunner.h"
+#include "engine/scene/ComposedScene.h"
 #include "game/composition/GameTypes.h"
 #include "tests/game/powerups/PowerupWorld.h"
 #include "tests/support/JsonLines.h"
@@ -27,8 +28,8 @@ Outcome RunFor(double seconds) {
     const auto dir = std::filesystem::path(GEM_BINARY_DIR) / "advert-scenario" /
                      ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dir);
-    std::ifstream in(GEM_ASSETS_DIR "/scenes/main.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
+    nlohmann::json scene =
+        engine::scene::ComposedScene::FromFile(GEM_ASSETS_DIR "/scenes/main.json").json;
     scene["project"] = GEM_ASSETS_DIR "/project.json";
     powerup_testing::AddPickupEast(scene);
     std::ofstream(dir / "main.json") << scene.dump();

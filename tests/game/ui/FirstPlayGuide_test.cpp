@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -24,6 +23,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ComposedScene.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
@@ -99,8 +99,8 @@ private:
 
 // The caption the shipped scene gives a step.
 std::string SceneCaption(Step step) {
-    std::ifstream in(GEM_ASSETS_DIR "/scenes/main.json");
-    const nlohmann::json scene = nlohmann::json::parse(in);
+    const nlohmann::json scene =
+        engine::scene::ComposedScene::FromFile(GEM_ASSETS_DIR "/scenes/main.json").json;
     for (const nlohmann::json& object : scene["objects"]) {
         for (const nlohmann::json& c : object.value("components", nlohmann::json::array())) {
             if (c["type"] == "FirstPlayGuide") {
