@@ -30,11 +30,12 @@ public:
     bool BeforeStep(engine::Runtime& runtime) override {
         if (runtime.world().time().frameCount() == 1) {
             PreferenceStore::Instance().SetInt(SavedKeys::COIN, 345);
-            std::ifstream in(scene_);
-            nlohmann::json scene = nlohmann::json::parse(in);
+            const std::filesystem::path file = FileOfRecord("backpackSettings");
+            std::ifstream in(file);
+            nlohmann::json part = nlohmann::json::parse(in);
             in.close();
-            scene["records"]["backpackSettings"]["StartingCapacity"] = 27;
-            std::ofstream(scene_) << scene.dump(1);
+            part["records"]["backpackSettings"]["StartingCapacity"] = 27;
+            std::ofstream(file) << part.dump(1);
         }
         if (begun == 1) {
             x += 0.2f;
@@ -48,6 +49,23 @@ public:
     float x = -4.0f;
 
 private:
+    // The file of the scene's folder that holds the record `id`, wherever a designer put it.
+    std::filesystem::path FileOfRecord(const std::string& id) const {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(scene_.parent_path())) {
+            if (entry.path().extension() != ".json") {
+                continue;
+            }
+            std::ifstream in(entry.path());
+            const nlohmann::json part = nlohmann::json::parse(in);
+            if (part.contains("records") && part["records"].contains(id)) {
+                return entry.path();
+            }
+        }
+        ADD_FAILURE() << "no scene file holds the record " << id;
+        return scene_;
+    }
+
     std::filesystem::path scene_;
 };
 
