@@ -576,10 +576,25 @@ private:
     std::vector<std::pair<Collider*, Collider*>>& events_;
 };
 
+// Bullet's table of overlapping pairs, made with room for the pairs of the busiest moment of a
+// game (its tables grow only by doubling, from room for two), so that play seldom grows it.
+class RoomyPairCache : public btHashedOverlappingPairCache {
+public:
+    static constexpr int ROOM = 1024;  // a power of two, as the table's hash mask needs
+
+    RoomyPairCache() {
+        // Empty still, so there is nothing to hash again.
+        getOverlappingPairArray().reserve(ROOM);
+        m_hashTable.resize(ROOM, BT_NULL_PAIR);
+        m_next.resize(ROOM, BT_NULL_PAIR);
+    }
+};
+
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    RoomyPairCache pairs;
+    btDbvtBroadphase broadphase{&pairs};
     ContactPairFilter filter;
     PairBook book;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
