@@ -23,7 +23,7 @@ set(GEM_LONG_TESTS
     StoreProcesses.AGameOrAStoreSetBesideARunningGameRefuses 5
     StoreProcesses.HeadlessRunsThatCannotSaveSaySoAndExitOne 8
     PowerLoss.NoCrashImageOfABotGameResetsOrRollsBackPastTheSnapshotInFlight 10
-    SteadyFrames.TheBotsGameAllocatesNothingOnceEveryKindOfFrameHasRun 10
+    SteadyFrames.TheBotsGameAllocatesNothingAfterTheFirstMinute 12
     StoreCommand.GetOfAKeyNotSavedTellsTheDefaultOrThatItIsUnknown 5
     CommandLine.BadValuesExitTwoNamingTheirFlag 3
     Table/TimerUpdates.ComeEveryIntervalPlusUpToAFrameAndDrainTheBar/0 3)

@@ -1,6 +1,10 @@
 #include "engine/core/ComponentIndex.h"
 
+#include <algorithm>
 #include <cassert>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -14,6 +18,15 @@ ComponentIndex::List& ComponentIndex::ListOf(std::type_index type, AcceptFn acce
     const auto id = static_cast<std::uint16_t>(lists_.size());
     lists_.push_back(std::make_unique<List>(List{type, accepts, {}, 0}));
     listOfType_.emplace(type, id);
+    // Every type the scene holds learns whether it belongs (one component of each type is asked),
+    // and the list gets room for all the scene's components it accepts.
+    if (scene_ != nullptr) {
+        scene_->ForEachObject([this](const SceneObject& object) {
+            for (const auto& component : object.components()) {
+                MembershipOf(*component);
+            }
+        });
+    }
     // Components already active join the new list, in the order the scene keeps them.
     if (active_ != nullptr) {
         for (Component* c : *active_) {
@@ -36,6 +49,7 @@ IndexMembership& ComponentIndex::MembershipOf(Component& c) {
             assert(m->lists.size() < Component::MAX_INDEX_LISTS &&
                    "a component type belongs to more indexed lists than a component can hold");
             m->lists.push_back(static_cast<std::uint16_t>(m->listsChecked));
+            MakeRoom(*lists_[m->listsChecked], m->attached);
         }
     }
     return *m;
@@ -47,6 +61,29 @@ void ComponentIndex::InsertMissing(Component& c, const IndexMembership& membersh
         c.indexSlots_[c.indexedIn_] = static_cast<std::uint32_t>(list.items.size());
         list.items.push_back(&c);
         ++list.version;
+    }
+}
+
+void ComponentIndex::MakeRoom(List& list, std::size_t more) {
+    list.room += more;
+    if (list.items.capacity() < list.room) {
+        list.items.reserve(std::max(list.room, 2 * list.items.capacity()));
+    }
+}
+
+void ComponentIndex::Attached(Component& c) {
+    IndexMembership& m = MembershipOf(c);
+    ++m.attached;
+    for (const std::uint16_t id : m.lists) {
+        MakeRoom(*lists_[id], 1);
+    }
+}
+
+void ComponentIndex::Detached(Component& c) {
+    IndexMembership& m = MembershipOf(c);
+    --m.attached;
+    for (const std::uint16_t id : m.lists) {
+        --lists_[id]->room;
     }
 }
 

@@ -13,11 +13,15 @@
 
 namespace engine {
 
+class Scene;
+
 // The lists of a ComponentIndex that components of one dynamic type belong to, worked out once per
 // type and widened as lists appear.
 struct IndexMembership {
     std::vector<std::uint16_t> lists;
     std::size_t listsChecked = 0;
+    // Components of the type attached to the scene so far, active or not.
+    std::size_t attached = 0;
 };
 
 // The active components of one scene by type, kept by the scene at the moment a component's
@@ -96,6 +100,8 @@ private:
         AcceptFn accepts;
         std::vector<Component*> items;
         std::uint64_t version = 0;
+        // Components attached to the scene that the list accepts, active or not.
+        std::size_t room = 0;
     };
     template <class T>
     static bool Accepts(Component& c) {
@@ -105,7 +111,15 @@ private:
     List& ListOf(std::type_index type, AcceptFn accepts);
     IndexMembership& MembershipOf(Component& c);
     void InsertMissing(Component& c, const IndexMembership& membership);
+    // Room in the list for `more` components, so that activating what the scene holds never grows
+    // a list in play.
+    static void MakeRoom(List& list, std::size_t more);
 
+    // Called by the scene as a component is attached to one of its objects (active or not): its
+    // type's membership is worked out and its lists get room for it.
+    void Attached(Component& c);
+    // And as it is destroyed: its lists keep the room they have, for the next of its kind.
+    void Detached(Component& c);
     // Called by the scene as a component starts and stops being active.
     void Added(Component& c);
     void Removed(Component& c);
@@ -113,11 +127,14 @@ private:
     // The scene's components that may be active (it checks each), for filling a list made while
     // the scene runs.
     void SetActiveSource(const std::vector<Component*>* active) { active_ = active; }
+    // The scene whose components (active or not) a new list makes room for.
+    void SetScene(const Scene* scene) { scene_ = scene; }
 
     std::vector<std::unique_ptr<List>> lists_;
     std::unordered_map<std::type_index, std::uint16_t> listOfType_;
     std::unordered_map<std::type_index, IndexMembership> memberships_;
     const std::vector<Component*>* active_ = nullptr;
+    const Scene* scene_ = nullptr;
 };
 
 }  // namespace engine

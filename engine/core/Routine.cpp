@@ -23,7 +23,8 @@ struct alignas(std::max_align_t) Slab {
     Slab* next;
 };
 
-constexpr std::size_t FIRST_SLAB_FRAMES = 8;
+// A first slab of a size holds a shower of stones flying to the miner at once.
+constexpr std::size_t FIRST_SLAB_FRAMES = 32;
 
 // Per thread, as routines run on the thread of their world.
 thread_local std::array<FreeFrame*, FRAME_CLASSES> freeFrames{};

@@ -12,6 +12,7 @@ Scene::Scene(World& world) : world_(world) {
     static std::uint64_t scenes = 0;
     serial_ = ++scenes;
     index_.SetActiveSource(&updateList_);
+    index_.SetScene(this);
 }
 
 Scene::~Scene() {
@@ -139,6 +140,7 @@ void Scene::Sync(Component& c) {
 }
 
 void Scene::OnComponentAttached(Component& component) {
+    index_.Attached(component);
     Sync(component);
 }
 
@@ -254,6 +256,9 @@ void Scene::DestroySubtree(SceneObject& object) {
     object.activeInHierarchy_ = false;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
+        if (!c.destroyed_) {
+            index_.Detached(c);
+        }
         c.destroyed_ = true;
         Sync(c);
         if (c.awoken_) {

@@ -64,6 +64,8 @@ public:
     std::size_t childCount() const { return children_.size(); }
     Transform& GetChild(std::size_t index) const { return *children_[index]; }
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for `count` children in all, for an anchor that will take many in play.
+    void ReserveChildren(std::size_t count) { children_.reserve(count); }
     bool IsChildOf(const Transform& ancestor) const;
     // The descendant at a path of child names ("Model/Pickaxe"); "" or "." is this transform and a
     // leading "./" is allowed. Null when a name is missing; the first child of a name wins.

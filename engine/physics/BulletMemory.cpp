@@ -35,6 +35,7 @@ constexpr std::size_t FIRST_SLAB_BLOCKS = 64;
 
 std::array<FreeBlock*, CLASSES> freeLists{};
 std::array<std::size_t, CLASSES> madeOfClass{};
+std::array<std::size_t, CLASSES> reservedOfClass{};
 Slab* slabs = nullptr;
 std::size_t made = 0;
 
@@ -109,6 +110,17 @@ void BulletMemory::Install() {
         return true;
     }();
     (void)installed;
+}
+
+void BulletMemory::Reserve(std::size_t size, std::size_t count) {
+    if (size == 0 || size > GRAIN * CLASSES) {
+        return;
+    }
+    const std::size_t sizeClass = (size - 1) / GRAIN;
+    reservedOfClass[sizeClass] += count;
+    while (madeOfClass[sizeClass] < reservedOfClass[sizeClass]) {
+        Refill(sizeClass);
+    }
 }
 
 std::size_t BulletMemory::smallBlocksMade() {

@@ -14,6 +14,10 @@ class BulletMemory {
 public:
     // Installs the hooks once; later calls do nothing.
     static void Install();
+    // Makes room now for `count` more small blocks of `size` bytes (each a reservation on top of
+    // the earlier ones), for objects that will be made later in play. Sizes too big for the free
+    // lists are ignored.
+    static void Reserve(std::size_t size, std::size_t count);
     // Small blocks made so far (cut from slabs, never given back).
     static std::size_t smallBlocksMade();
 };

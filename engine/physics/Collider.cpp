@@ -1,18 +1,39 @@
 #include "engine/physics/Collider.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletMemory.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
-Collider::Collider() = default;
+// The Bullet object and the partner list are made with the collider, when its scene is made, so
+// that a collider first switched on in play (a power-up's) does not reach the heap then; its shape
+// waits for its first placement, which knows its kind and size. Room for the pairs of the busiest
+// spot of a whole game (a rock's hit area under a shower of stones pairs with some 40 at once), so
+// that a list seldom grows in play; 512 bytes a collider.
+Collider::Collider() : body_(std::make_unique<btCollisionObject>()) {
+    body_->setUserPointer(this);
+    partners_.reserve(PARTNER_ROOM);
+    // And room for its shape (one of Bullet's small convex shapes) and for what joining the
+    // broadphase makes: a proxy, its leaf and a parent node.
+    BulletMemory::Reserve(
+        std::max({sizeof(btSphereShape), sizeof(btBoxShape), sizeof(btCapsuleShape)}), 1);
+    BulletMemory::Reserve(sizeof(btDbvtProxy), 1);
+    BulletMemory::Reserve(sizeof(btDbvtNode), 2);
+}
 
 Collider::~Collider() {
     if (physics_ != nullptr) {
@@ -57,20 +78,14 @@ Bounds Collider::bounds() const {
     return {physics::ToGlm(min), physics::ToGlm(max)};
 }
 
-void Collider::CreateBody() {
+void Collider::CreateShapeOnce() {
     shape_ = CreateShape();
-    body_ = std::make_unique<btCollisionObject>();
     body_->setCollisionShape(shape_.get());
-    body_->setUserPointer(this);
-    // Room for the pairs of the busiest spot of a whole game (a rock's hit area under a shower of
-    // stones pairs with some 40 at once), so that a list seldom grows in play; 512 bytes a
-    // collider.
-    partners_.reserve(PARTNER_ROOM);
 }
 
 Collider::Sync Collider::SyncBody() {
-    if (!body_) {
-        CreateBody();
+    if (!shape_) {
+        CreateShapeOnce();
     }
     Sync result = Sync::Unchanged;
 

@@ -78,7 +78,7 @@ private:
     enum class Sync { Unchanged, Moved, Refiltered };
     Sync SyncBody();
     void OnTransformChanged() override;
-    void CreateBody();
+    void CreateShapeOnce();
     int filterGroup() const { return static_cast<int>(1u << static_cast<unsigned>(layer_)); }
     int filterMask() const { return static_cast<int>(mask_); }
 

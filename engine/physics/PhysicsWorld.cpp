@@ -86,6 +86,21 @@ bool SphereOverlapsBox(const btCollisionObject& sphere, const btCollisionObject&
     return inside || local.distance2(nearest) < radius * radius;
 }
 
+// A ball against a capsule of any placement: the distance from the ball's centre to the capsule's
+// straight part.
+bool SphereOverlapsCapsule(const btCollisionObject& sphere, const btCollisionObject& capsule) {
+    const auto* shape = static_cast<const btCapsuleShape*>(capsule.getCollisionShape());
+    const btTransform& placed = capsule.getWorldTransform();
+    const btVector3 axis = placed.getBasis().getColumn(shape->getUpAxis());
+    const btVector3 offset = sphere.getWorldTransform().getOrigin() - placed.getOrigin();
+    const btScalar halfHeight = shape->getHalfHeight();
+    const btScalar along = btClamped(offset.dot(axis), -halfHeight, halfHeight);
+    const btScalar reach =
+        static_cast<const btSphereShape*>(sphere.getCollisionShape())->getRadius() +
+        shape->getRadius();
+    return (offset - axis * along).length2() < reach * reach;
+}
+
 // Whether an axis of a turned shape stands straight up (to within rounding).
 bool Upright(const btVector3& axis) {
     return btFabs(axis.x()) + btFabs(axis.z()) < btScalar(1e-6) && axis.y() > 0;
@@ -114,10 +129,11 @@ std::optional<bool> UprightCapsuleOverlapsBox(const btCollisionObject& capsule,
 }
 
 // Whether two convex shapes share volume (shapes that only touch may count either way). Balls
-// against balls and boxes, the stones' case, and upright capsules against upright boxes, the
-// walker's, are answered directly; the rest by GJK on the shapes' cores, which needs neither the
-// penetration depth nor the contact points that collision response would: the cores overlap, or lie
-// closer than the margins that round them.
+// against balls, boxes and capsules (the stones' case, and the walker's own detectors against it)
+// and upright capsules against upright boxes (the walker's against the zones) are answered
+// directly; the rest by GJK on the shapes' cores, which needs neither the
+// penetration depth nor the contact points that collision response would: the cores overlap, or
+// lie closer than the margins that round them.
 bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
     const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
     const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
@@ -130,8 +146,16 @@ bool ShapesOverlap(const btCollisionObject& a, const btCollisionObject& b) {
         if (typeB == BOX_SHAPE_PROXYTYPE) {
             return SphereOverlapsBox(a, b);
         }
-    } else if (typeB == SPHERE_SHAPE_PROXYTYPE && typeA == BOX_SHAPE_PROXYTYPE) {
-        return SphereOverlapsBox(b, a);
+        if (typeB == CAPSULE_SHAPE_PROXYTYPE) {
+            return SphereOverlapsCapsule(a, b);
+        }
+    } else if (typeB == SPHERE_SHAPE_PROXYTYPE) {
+        if (typeA == BOX_SHAPE_PROXYTYPE) {
+            return SphereOverlapsBox(b, a);
+        }
+        if (typeA == CAPSULE_SHAPE_PROXYTYPE) {
+            return SphereOverlapsCapsule(b, a);
+        }
     }
     if (typeA == CAPSULE_SHAPE_PROXYTYPE && typeB == BOX_SHAPE_PROXYTYPE) {
         if (const auto overlap = UprightCapsuleOverlapsBox(a, b)) {
@@ -264,35 +288,144 @@ bool DownOntoTop(const btCapsuleShape& capsule, const btVector3& from, btScalar 
     return true;
 }
 
+// The first contact of a disc of `radius` at `from` moving by `motion` with the rectangle
+// [-half, half] (x and z of a box's frame), for a disc clear of it at the start: on a side, found
+// as the disc's centre reaching the side pushed out by the radius, or on a corner. A `fraction`
+// above 1 means no contact on the way.
+void DiscAcrossRectangle(btScalar radius, btScalar fromX, btScalar fromZ, btScalar motionX,
+                         btScalar motionZ, btScalar halfX, btScalar halfZ, btScalar& fraction,
+                         btScalar& normalX, btScalar& normalZ) {
+    fraction = 2;
+    // The sides: x = +-(halfX + radius) over |z| <= halfZ, and the same across.
+    for (const btScalar side : {btScalar(-1), btScalar(1)}) {
+        if (motionX * side < 0 && fromX * side >= halfX + radius) {
+            const btScalar t = (side * (halfX + radius) - fromX) / motionX;
+            if (t < fraction && btFabs(fromZ + motionZ * t) <= halfZ) {
+                fraction = t;
+                normalX = side;
+                normalZ = 0;
+            }
+        }
+        if (motionZ * side < 0 && fromZ * side >= halfZ + radius) {
+            const btScalar t = (side * (halfZ + radius) - fromZ) / motionZ;
+            if (t < fraction && btFabs(fromX + motionX * t) <= halfX) {
+                fraction = t;
+                normalX = 0;
+                normalZ = side;
+            }
+        }
+    }
+    // The corners: the first time the centre comes within the radius of one.
+    const btScalar length2 = motionX * motionX + motionZ * motionZ;
+    for (const btScalar cornerX : {-halfX, halfX}) {
+        for (const btScalar cornerZ : {-halfZ, halfZ}) {
+            const btScalar offX = fromX - cornerX;
+            const btScalar offZ = fromZ - cornerZ;
+            const btScalar towards = offX * motionX + offZ * motionZ;
+            if (towards >= 0) {
+                continue;
+            }
+            const btScalar rest = offX * offX + offZ * offZ - radius * radius;
+            const btScalar root = towards * towards - length2 * rest;
+            if (root < 0) {
+                continue;
+            }
+            const btScalar t = (-towards - btSqrt(root)) / length2;
+            if (t < fraction) {
+                fraction = t;
+                normalX = (offX + motionX * t) / radius;
+                normalZ = (offZ + motionZ * t) / radius;
+            }
+        }
+    }
+}
+
+// Where an upright capsule going straight across (level) from `from` by `motion` first meets a
+// box standing upright (turned only about the vertical). In the box's frame the capsule's
+// straight part stays upright and its height beside the box's never changes, so the capsule
+// meets the box where a disc, as wide as the capsule is at that height gap, meets the box's
+// footprint. False when the closed form does not answer (the capsule already overlaps or
+// touches the box); a `fraction` above 1 means no contact on the way.
+bool AcrossOntoUprightBox(const btCapsuleShape& capsule, const btVector3& from,
+                          const btVector3& motion, const btCollisionObject& box, btScalar& fraction,
+                          btVector3& point, btVector3& normal) {
+    const btTransform& placed = box.getWorldTransform();
+    const btVector3 half =
+        static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 local = placed.invXform(from);
+    const btVector3 way = placed.getBasis().transpose() * motion;
+    const btScalar radius = capsule.getRadius();
+    const btScalar above = local.y() >= 0 ? 1 : -1;
+    const btScalar gap =
+        std::max(btFabs(local.y()) - capsule.getHalfHeight() - half.y(), btScalar(0));
+    if (gap >= radius) {
+        fraction = 2;
+        return true;
+    }
+    const btScalar reach = btSqrt(radius * radius - gap * gap);
+    const btScalar outX = std::max(btFabs(local.x()) - half.x(), btScalar(0));
+    const btScalar outZ = std::max(btFabs(local.z()) - half.z(), btScalar(0));
+    if (outX * outX + outZ * outZ <= reach * reach) {
+        return false;
+    }
+    btScalar normalX = 0;
+    btScalar normalZ = 0;
+    DiscAcrossRectangle(reach, local.x(), local.z(), way.x(), way.z(), half.x(), half.z(), fraction,
+                        normalX, normalZ);
+    if (fraction > 1) {
+        return true;
+    }
+    // The box's point nearest the capsule there, and the way from it to the capsule's axis.
+    const btScalar atX = local.x() + way.x() * fraction;
+    const btScalar atZ = local.z() + way.z() * fraction;
+    const btVector3 nearest(atX - normalX * reach,
+                            gap > 0 ? above * half.y() : btClamped(local.y(), -half.y(), half.y()),
+                            atZ - normalZ * reach);
+    point = placed(nearest);
+    normal = placed.getBasis() * btVector3(normalX * reach, above * gap, normalZ * reach) / radius;
+    return true;
+}
+
+// How a sweep's mover goes, where the closed forms answer boxes: an upright capsule straight down
+// or straight across.
+enum class CapsuleWay { Other, Down, Across };
+
 class SolidSweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
 public:
-    // `low` and `high` bound the mover's shape over the whole way; `capsuleDown` is the mover's
-    // shape when it is an upright capsule going straight down.
+    // `low` and `high` bound the mover's shape over the whole way; `capsule` is the mover's shape
+    // when it is an upright capsule going the way `way` says.
     SolidSweepCallback(const btCollisionObject* self, const btVector3& from, const btVector3& to,
-                       const btVector3& low, const btVector3& high,
-                       const btCapsuleShape* capsuleDown)
+                       const btVector3& low, const btVector3& high, const btCapsuleShape* capsule,
+                       CapsuleWay way)
         : ClosestConvexResultCallback(from, to),
           self_(self),
           direction_(to - from),
           low_(low),
           high_(high),
-          capsuleDown_(capsuleDown) {}
+          capsule_(capsule),
+          way_(way) {}
 
-    // Boxes met on their top face going down are answered here, the rest by Bullet's sweep.
+    // Boxes met going straight down or across are answered here, the rest by Bullet's sweep.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!Blocks(self_, self_->getBroadphaseHandle(), proxy) || Apart(proxy, low_, high_)) {
             return false;
         }
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (capsuleDown_ == nullptr ||
+        if (way_ == CapsuleWay::Other ||
             object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) {
             return true;
         }
         btScalar fraction = 0;
         btVector3 point;
         btVector3 normal;
-        if (!DownOntoTop(*capsuleDown_, m_convexFromWorld, -direction_.y(), *object, fraction,
-                         point, normal)) {
+        const bool answered =
+            way_ == CapsuleWay::Down
+                ? DownOntoTop(*capsule_, m_convexFromWorld, -direction_.y(), *object, fraction,
+                              point, normal)
+                : Upright(object->getWorldTransform().getBasis().getColumn(1)) &&
+                      AcrossOntoUprightBox(*capsule_, m_convexFromWorld, direction_, *object,
+                                           fraction, point, normal);
+        if (!answered) {
             return true;
         }
         if (fraction <= btScalar(1) && fraction < topFraction_) {
@@ -342,7 +475,8 @@ private:
     btVector3 direction_;
     btVector3 low_;
     btVector3 high_;
-    const btCapsuleShape* capsuleDown_;
+    const btCapsuleShape* capsule_;
+    CapsuleWay way_;
     // The nearest top face met (Bullet asks needsCollision through a const callback).
     mutable btScalar topFraction_ = 2;
     mutable btVector3 topPoint_{0, 0, 0};
@@ -442,10 +576,25 @@ private:
     std::vector<std::pair<Collider*, Collider*>>& events_;
 };
 
+// Bullet's table of overlapping pairs, made with room for the pairs of the busiest moment of a
+// game (its tables grow only by doubling, from room for two), so that play seldom grows it.
+class RoomyPairCache : public btHashedOverlappingPairCache {
+public:
+    static constexpr int ROOM = 1024;  // a power of two, as the table's hash mask needs
+
+    RoomyPairCache() {
+        // Empty still, so there is nothing to hash again.
+        getOverlappingPairArray().reserve(ROOM);
+        m_hashTable.resize(ROOM, BT_NULL_PAIR);
+        m_next.resize(ROOM, BT_NULL_PAIR);
+    }
+};
+
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    RoomyPairCache pairs;
+    btDbvtBroadphase broadphase{&pairs};
     ContactPairFilter filter;
     PairBook book;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
@@ -655,14 +804,18 @@ std::optional<RaycastHit> PhysicsWorld::Sweep(const Collider& mover, const glm::
     mover.shape_->getAabb(end, endLow, endHigh);
     low.setMin(endLow);
     high.setMax(endHigh);
-    const bool straightDown = from.x == to.x && from.z == to.z && to.y < from.y;
     const btCapsuleShape* capsule = mover.shape_->getShapeType() == CAPSULE_SHAPE_PROXYTYPE
                                         ? static_cast<const btCapsuleShape*>(mover.shape_.get())
                                         : nullptr;
-    const bool capsuleDown = straightDown && capsule != nullptr && capsule->getUpAxis() == 1 &&
-                             basis == btMatrix3x3::getIdentity();
-    SolidSweepCallback callback(self, start.getOrigin(), end.getOrigin(), low, high,
-                                capsuleDown ? capsule : nullptr);
+    CapsuleWay way = CapsuleWay::Other;
+    if (capsule != nullptr && capsule->getUpAxis() == 1 && basis == btMatrix3x3::getIdentity()) {
+        if (from.x == to.x && from.z == to.z && to.y < from.y) {
+            way = CapsuleWay::Down;
+        } else if (from.y == to.y) {
+            way = CapsuleWay::Across;
+        }
+    }
+    SolidSweepCallback callback(self, start.getOrigin(), end.getOrigin(), low, high, capsule, way);
     bullet_->world.convexSweepTest(mover.shape_.get(), start, end, callback);
     btScalar fraction = 0;
     btVector3 point;

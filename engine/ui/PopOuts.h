@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <vector>
@@ -22,6 +23,11 @@ class Graphic;
 // presses and counts as hidden from the moment it is hidden.
 class PopOuts {
 public:
+    // Room for every panel of a game watched at once, so that a panel's first show (which starts
+    // its watch) seldom reaches the heap.
+    static constexpr std::size_t WATCH_ROOM = 64;
+    PopOuts() { watched_.reserve(WATCH_ROOM); }
+
     // Watches `root` (until Forget): on hiding, its last picture shrinks to `toScale` and fades
     // out over `seconds` of real time.
     void Watch(const SceneObject& root, float seconds, float toScale);

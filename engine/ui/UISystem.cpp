@@ -38,6 +38,10 @@ Button* NearestButton(SceneObject& object) {
 }  // namespace
 
 UISystem::UISystem(World& world, Input& input) : world_(world), input_(input) {
+    // Room for the busiest screen of a game (the win panel over the HUD), so that the first
+    // showing of a big panel does not grow the drawing order in that frame.
+    graphics_.reserve(GRAPHIC_ROOM);
+    targets_.reserve(GRAPHIC_ROOM);
     world_.Provide<UISystem>(this);
     world_.AddSystem(FramePhase::Input, *this);
     world_.AddSystem(FramePhase::Render, painter_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <vector>
@@ -135,6 +136,7 @@ private:
     bool pendingPress_ = false;
     glm::vec2 pendingPressAt_{0.0f};
 
+    static constexpr std::size_t GRAPHIC_ROOM = 512;
     // The cached drawing order and what it was built from.
     mutable std::vector<DrawnGraphic> graphics_;
     mutable std::vector<Target> targets_;

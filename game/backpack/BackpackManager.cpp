@@ -62,6 +62,12 @@ int BackpackManager::Capacity() const {
     return backpackDSSO->Capacity;
 }
 
+int BackpackManager::LargestCapacity() const {
+    return backpackSettingsSO->StartingCapacity() +
+           upgradeManager->PurchasesOf(UpgradeType::BackpackSpace) *
+               backpackSettingsSO->EachUpgradeEffect();
+}
+
 int BackpackManager::GetStoneCount(StoneType stoneType) const {
     auto it = backpackDSSO->Stones.find(stoneType);
     return it != backpackDSSO->Stones.end() ? it->second : 0;

@@ -42,6 +42,8 @@ public:
     bool IsBackpackFree() const;
     int GetFeeeSpace() const;
     int Capacity() const;
+    // The capacity once every backpack upgrade is bought.
+    int LargestCapacity() const;
     int GetStoneCount(StoneType stoneType) const;
     // Overwrites a count only: free space, events and the saved value stay as they are.
     void SetStoneCount(StoneType stoneType, int value);

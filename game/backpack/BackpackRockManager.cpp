@@ -101,12 +101,23 @@ void BackpackRockManager::Initialize() {
     const std::size_t kinds = backpackDSSO->Stones.size();
     counts.assign(kinds, 0);
     activesContatiner.resize(kinds);
+    // Room for the largest backpack full of any one kind, and under the anchor for every copy
+    // the pool can hand out (copies go back to the pool where they hang, and the pool hands out
+    // the oldest first, so each comes to hang here in turn), so that play adds stones without
+    // allocating, upgrades included.
+    const int largest = std::max(backpackDSSO->Capacity, backpackManager->LargestCapacity());
+    std::size_t copies = 0;
+    for (std::size_t k = 0; k < kinds; ++k) {
+        const std::size_t shown = static_cast<std::size_t>(
+            std::max(largest, backpackDSSO->Stones.at(static_cast<StoneType>(k))));
+        copies +=
+            std::max(shown, pool->MadeCount(StoneTypeToPoolObjectTag(static_cast<StoneType>(k))));
+    }
+    stonesParent->ReserveChildren(stonesParent->children().size() + copies);
     for (std::size_t k = 0; k < kinds; ++k) {
         const auto st = static_cast<StoneType>(k);
         counts[k] = backpackDSSO->Stones.at(st);
-        // Room for a backpack full of this kind, so that play adds stones without allocating.
-        activesContatiner[k].reserve(
-            static_cast<std::size_t>(std::max({counts[k], backpackDSSO->Capacity, 0})));
+        activesContatiner[k].reserve(static_cast<std::size_t>(std::max({counts[k], largest, 0})));
         for (int i = 0; i < counts[k]; ++i) {
             AddTo(activesContatiner[k], st);
         }

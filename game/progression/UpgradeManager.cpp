@@ -80,6 +80,10 @@ bool UpgradeManager::IsUpgradeMax(UpgradeType ut) const {
     return LastUnlockeds[IndexOf(ut)] + 1 >= static_cast<int>(GetList(ut).UpgradeSOs.size());
 }
 
+int UpgradeManager::PurchasesOf(UpgradeType ut) const {
+    return static_cast<int>(GetList(ut).UpgradeSOs.size()) - 1;
+}
+
 int UpgradeManager::GetCost(UpgradeType ut) const {
     return GetNextUpgrade(ut).Cost();
 }

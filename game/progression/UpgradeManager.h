@@ -32,6 +32,8 @@ public:
     void PlayerEntered();
     int GetLastUnlockedsOf(UpgradeType ut) const;
     bool IsUpgradeMax(UpgradeType ut) const;
+    // How many purchases the ladder holds, from the first step to the top.
+    int PurchasesOf(UpgradeType ut) const;
     // The price of the next step; only asked when not at the top.
     int GetCost(UpgradeType ut) const;
     int GetLevel(UpgradeType ut) const;

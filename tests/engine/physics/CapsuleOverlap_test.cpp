@@ -62,4 +62,39 @@ INSTANTIATE_TEST_SUITE_P(
                           "TiltedJustOutAtAFace", "[25, 0, 0]", {1.55f, 0.0f, 0.0f}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A trigger ball of radius 0.5 and a walker's capsule (radius 0.5, straight part 1 long, turned as
+// the case says) with the ball's centre at a point in the capsule's own frame: each case lies a
+// few hundredths inside or outside touching, beside the straight part, over a round end, or
+// beside the end where the boxes around the two overlap but the shapes do not.
+class BallAgainstCapsule : public ::testing::TestWithParam<OverlapCase> {};
+
+TEST_P(BallAgainstCapsule, TouchesExactlyWhenTheShapesShareVolume) {
+    const OverlapCase& c = GetParam();
+    RuntimeFixture fixture(physics_testing::PhysicsRegistry());
+    fixture.Load(std::string(R"({"objects": [
+        {"name": "Walker", "rotation": )") +
+                 c.rotation + R"(, "components": [
+          {"type": "CapsuleCollider", "radius": 0.5, "height": 2}]},
+        {"name": "Ball", "position": [40, 0, 0], "components": [
+          {"type": "SphereCollider", "isTrigger": true, "radius": 0.5},
+          {"type": "ContactRecorder"}]}]})");
+    fixture.Frames(1);
+    const glm::vec3 world = fixture.Object("Walker").transform().rotation() * c.local;
+    fixture.Object("Ball").transform().SetPosition(world);
+    fixture.Frames(1);
+    EXPECT_EQ(fixture.world().Find<engine::PhysicsWorld>()->touchingCount(), c.touches ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BallAgainstCapsule,
+    ::testing::Values(OverlapCase{"JustInBeside", "[0, 0, 0]", {0.98f, 0.3f, 0.0f}, true},
+                      OverlapCase{"JustOutBeside", "[0, 0, 0]", {0.0f, -0.4f, 1.02f}, false},
+                      OverlapCase{"JustInOverTheEnd", "[0, 0, 0]", {0.0f, 1.48f, 0.0f}, true},
+                      OverlapCase{"JustOutUnderTheEnd", "[0, 0, 0]", {0.0f, -1.52f, 0.0f}, false},
+                      OverlapCase{"OffTheRoundEnd", "[0, 0, 0]", {0.75f, 1.25f, 0.0f}, false},
+                      OverlapCase{"InAtTheRoundEnd", "[0, 0, 0]", {0.65f, 1.15f, 0.0f}, true},
+                      OverlapCase{"TiltedJustIn", "[0, 0, 60]", {0.0f, 1.45f, 0.0f}, true},
+                      OverlapCase{"TiltedOffTheEnd", "[0, 0, 60]", {0.72f, 1.22f, 0.0f}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -86,6 +87,71 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"Tilted", "[20, 0, 0]", -1.0f, 0.5f, true},
                       DropCase{"TiltedOffTheHighEdge", "[20, 0, 0]", 0.0f, -1.05f, false},
                       DropCase{"UpsideDown", "[180, 0, 0]", 0.5f, 0.0f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same box and capsule, the capsule swept level towards the box from a point given in the
+// box's frame along a way in that frame: onto a side, a corner, the rim of the top with its round
+// end, or past the box.
+struct AcrossCase {
+    const char* name;
+    const char* rotation;
+    glm::vec3 from;
+    glm::vec3 way;
+    bool meets;
+};
+
+void PrintTo(const AcrossCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SweepAcross : public ::testing::TestWithParam<AcrossCase> {};
+
+// Where the sweep stops, the capsule touches the box: a little further on it overlaps, a little
+// short of it it is clear; a sweep that meets nothing leaves the capsule clear at its end.
+TEST_P(SweepAcross, StopsWhereTheCapsuleFirstTouches) {
+    const AcrossCase& c = GetParam();
+    RuntimeFixture fixture(engine::EngineRegistry());
+    fixture.Load(std::string(R"({"objects": [
+        {"name": "Box", "rotation": )") +
+                 c.rotation + R"(, "components": [{"type": "BoxCollider", "size": [4, 1, 2]}]},
+        {"name": "Mover", "position": [50, 0, 50], "components": [
+          {"type": "CharacterController", "radius": 0.5, "height": 2}]}]})");
+    fixture.Frames(1);
+    auto& physics = *fixture.world().Find<engine::PhysicsWorld>();
+    auto& mover = fixture.Get<engine::CharacterController>("Mover");
+    const glm::quat turn = fixture.Object("Box").transform().rotation();
+    const glm::vec3 from = turn * c.from;
+    const glm::vec3 way = turn * c.way;
+    const auto hit = physics.Sweep(mover, from, from + way);
+    ASSERT_EQ(hit.has_value(), c.meets);
+    if (!hit) {
+        EXPECT_EQ(physics.Penetration(mover, from + way), glm::vec3(0.0f));
+        return;
+    }
+    const glm::vec3 direction = glm::normalize(way);
+    const glm::vec3 stop = from + direction * hit->distance;
+    EXPECT_GT(glm::length(physics.Penetration(mover, stop + direction * 0.004f)), 0.001f);
+    EXPECT_EQ(physics.Penetration(mover, stop - direction * 0.004f), glm::vec3(0.0f));
+    EXPECT_LT(glm::dot(hit->normal, direction), 0.0f);
+    EXPECT_FALSE(physics.Sweep(mover, from, stop - direction * 0.01f).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SweepAcross,
+    ::testing::Values(
+        AcrossCase{"OntoASide", "[0, 0, 0]", {-4.0f, 0.2f, 0.3f}, {3.0f, 0.0f, 0.0f}, true},
+        AcrossCase{"OntoAnEnd", "[0, 0, 0]", {1.0f, -0.5f, 3.0f}, {0.0f, 0.0f, -2.5f}, true},
+        AcrossCase{"Slanting", "[0, 0, 0]", {-3.0f, 0.0f, 2.5f}, {2.0f, 0.0f, -2.0f}, true},
+        AcrossCase{"OntoACorner", "[0, 0, 0]", {-3.5f, 0.0f, 1.3f}, {3.0f, 0.0f, 0.0f}, true},
+        AcrossCase{"PastASide", "[0, 0, 0]", {-3.5f, 0.0f, 1.6f}, {3.0f, 0.0f, 0.0f}, false},
+        AcrossCase{
+            "RoundEndOntoTheRim", "[0, 0, 0]", {-4.0f, 1.3f, 0.0f}, {3.0f, 0.0f, 0.0f}, true},
+        AcrossCase{
+            "RoundEndOverTheRim", "[0, 0, 0]", {-4.0f, 1.52f, 0.0f}, {6.0f, 0.0f, 0.0f}, false},
+        AcrossCase{"FallingShort", "[0, 0, 0]", {-4.0f, 0.0f, 0.0f}, {1.4f, 0.0f, 0.0f}, false},
+        AcrossCase{"TurnedOntoASide", "[0, 35, 0]", {0.5f, 0.0f, -3.0f}, {0.4f, 0.0f, 2.0f}, true},
+        AcrossCase{
+            "TurnedOntoACorner", "[0, 35, 0]", {3.0f, 1.4f, 2.0f}, {-1.5f, 0.0f, -1.5f}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,30 +3,38 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/platform/SceneReload.h"
 #include "game/autopilot/Autopilot.h"
-#include "tests/game/autopilot/HeapCount.h"
 #include "tests/game/mining/MainSceneWorld.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-// The autopilot plays the default world from a fresh start, saving to the disk as the game does
-// (the store's writer thread included). Once the first two minutes have run the kinds of frame
-// that keep coming back (mining, loose stones from the pool, carrying, selling, jewelers, tweens
-// and routines, saves, analytics lines), the next four minutes' frames allocate nothing on any
-// thread, keys saved for the first time included. What still allocates later is a first of its
-// kind (a panel shown for the first time, Bullet's tree outgrowing its search stack, a list
-// outgrowing its room). GEM_ALLOCATION_STACKS=1 prints where each counted allocation came from.
-TEST(SteadyFrames, TheBotsGameAllocatesNothingOnceEveryKindOfFrameHasRun) {
-    constexpr double WARM_SECONDS = 120.0;
-    constexpr double PLAYED_SECONDS = 360.0;
+// The autopilot plays the default world from a fresh start to the win, saving to the disk as the
+// game does (the store's writer thread included). Once the first minute has run the kinds of
+// frame that keep coming back (mining, loose stones from the pool, carrying, selling, jewelers,
+// tweens and routines, saves, analytics lines), no frame allocates on any thread to the end of
+// the game, firsts of their kind included: keys saved for the first time, the first power-up, a
+// panel's first show, a bigger backpack, the win panel. GEM_ALLOCATION_STACKS=1 prints where each
+// counted allocation came from.
+TEST(SteadyFrames, TheBotsGameAllocatesNothingAfterTheFirstMinute) {
+    constexpr double WARM_SECONDS = 60.0;
+    constexpr double MOST_SECONDS = 1800.0;
     game_testing::MainSceneWorld world;
+    // The sounds are made once, on threads of their own, beside the first frames: done before
+    // counting, as they would be long before a player's first minute was up.
+    for (const std::string& name : engine::audio::ClipLibrary::Names()) {
+        engine::audio::ClipLibrary::Find(name)->samples();
+    }
     Autopilot::Options options;
-    options.untilWin = false;
-    options.seconds = PLAYED_SECONDS;
+    options.untilWin = true;
+    options.seconds = MOST_SECONDS;
     Autopilot bot(options);
     bot.Begin(world.runtime());
     struct Allocating {
@@ -44,11 +52,11 @@ TEST(SteadyFrames, TheBotsGameAllocatesNothingOnceEveryKindOfFrameHasRun) {
             break;
         }
         const bool warm = bot.gameSeconds() >= WARM_SECONDS;
-        heap_count::PrintStacks(warm);
-        const long before = heap_count::Allocations();
+        bench_support::PrintStacks(warm);
+        const long before = bench_support::Allocations();
         world.Frames(1);
-        const long made = heap_count::Allocations() - before;
-        heap_count::PrintStacks(false);
+        const long made = bench_support::Allocations() - before;
+        bench_support::PrintStacks(false);
         if (warm) {
             ++counted;
             if (made != 0) {
@@ -57,6 +65,7 @@ TEST(SteadyFrames, TheBotsGameAllocatesNothingOnceEveryKindOfFrameHasRun) {
         }
         bot.AfterStep(world.runtime());
     }
+    EXPECT_LT(bot.gameSeconds(), MOST_SECONDS) << "the game was not won";
     EXPECT_GT(counted, 60 * 60);
     std::ostringstream list;
     for (const Allocating& a : allocating) {
@@ -79,7 +88,7 @@ TEST(SteadyFrames, WatchingTheScenesFilesAllocatesNothing) {
     engine::SceneWatch watch;
     auto now = engine::SceneWatch::Clock::time_point{};
     watch.Watch(files, now, engine::SceneReload::FileClockNow());
-    const long before = heap_count::Allocations();
+    const long before = bench_support::Allocations();
     bool changed = false;
     for (int look = 0; look < 40; ++look) {
         now += engine::SceneWatch::POLL_INTERVAL;
@@ -88,12 +97,12 @@ TEST(SteadyFrames, WatchingTheScenesFilesAllocatesNothing) {
         } else if (look == 20) {
             std::filesystem::rename(aside, files[1]);
         }
-        heap_count::PrintStacks(true);
+        bench_support::PrintStacks(true);
         changed = watch.Changed(now) || changed;
-        heap_count::PrintStacks(false);
+        bench_support::PrintStacks(false);
     }
     EXPECT_TRUE(changed) << "the file that went missing was noticed";
-    EXPECT_EQ(heap_count::Allocations(), before);
+    EXPECT_EQ(bench_support::Allocations(), before);
 }
 
 }  // namespace
