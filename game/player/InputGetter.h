@@ -18,6 +18,7 @@ class FieldsOf;
 // and SpaceDown when the space key went down. No game component relies on it.
 class InputGetter : public engine::Component {
 public:
+    // Each is raised in this component's Update; a handler may do anything an Update may.
     engine::Event<> LeftClickDown{"InputGetter", "LeftClickDown"};
     engine::Event<> LeftClickDownAndNotOverUI{"InputGetter", "LeftClickDownAndNotOverUI"};
     engine::Event<> LeftClick{"InputGetter", "LeftClick"};

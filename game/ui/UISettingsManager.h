@@ -34,13 +34,17 @@ class SettingsToggleTypeComponent;
 // with the rows above and below it drawn together and the card shortened by one row.
 class UISettingsManager : public engine::Component, public SaveLoadUser {
 public:
-    // Raised with the sound setting each time a switch applies it (also at start).
+    // Raised with the sound setting each time a switch applies it (also at start), before it is
+    // saved (closing the panel saves). Handlers apply it (mute, show the stick) and save nothing.
     engine::Event<bool> OnSFXSettingsChanged{"UISettingsManager", "OnSFXSettingsChanged"};
-    // Raised with the joystick setting each time a switch applies it (also at start).
+    // Raised with the joystick setting each time a switch applies it (also at start). Handlers
+    // as for OnSFXSettingsChanged.
     engine::Event<bool> OnAnalogSettingsChanged{"UISettingsManager", "OnAnalogSettingsChanged"};
-    // Raised with the music setting each time a switch applies it (also at start).
+    // Raised with the music setting each time a switch applies it (also at start). Handlers
+    // as for OnSFXSettingsChanged.
     engine::Event<bool> OnMusicSettingsChanged{"UISettingsManager", "OnMusicSettingsChanged"};
-    // Raised with the vibration setting each time a switch applies it (also at start).
+    // Raised with the vibration setting each time a switch applies it (also at start). Handlers
+    // as for OnSFXSettingsChanged.
     engine::Event<bool> OnVibrationSettingsChanged{"UISettingsManager",
                                                    "OnVibrationSettingsChanged"};
 
