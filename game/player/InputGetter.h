@@ -45,7 +45,7 @@ protected:
 private:
     bool PointerOverUI(glm::vec2 position) const;
 
-    std::int32_t mousePos3DMask = -1;
+    std::int32_t mousePos3DMask = -1;  // physics layers, one bit each; -1 is all
 
     static inline InputGetter* instance_ = nullptr;
 };

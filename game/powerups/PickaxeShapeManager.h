@@ -72,9 +72,9 @@ private:
     engine::Transform* scaleTrans = nullptr;
     engine::MeshDescription normalMesh;
     engine::MeshDescription goldMesh;
-    glm::vec3 normalSacle{1.0f};
-    glm::vec3 longSacle{1.0f};
-    float timerUpdateEventDelay_Seconds = 0.5f;
+    glm::vec3 normalSacle{1.0f};                 // local scale factors of scaleTrans
+    glm::vec3 longSacle{1.0f};                   // the same, with the long pickaxe
+    float timerUpdateEventDelay_Seconds = 0.5f;  // seconds of game time
 
     IAdManager* adManager = nullptr;                     // received
     PickaxeDSSO* pickaxeDSSO = nullptr;                  // received

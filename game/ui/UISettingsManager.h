@@ -69,8 +69,8 @@ private:
     std::vector<SettingsToggle> settingsToggles;
     std::string bgOn;
     std::string bgOff;
-    float handleEnabledXPos = 40.0f;
-    float toggleAnimationDuration = 0.2f;
+    float handleEnabledXPos = 40.0f;       // canvas units: the knob's x when on, -x when off
+    float toggleAnimationDuration = 0.2f;  // seconds of game time
     engine::tween::Ease toggleAnimationEase = engine::tween::DEFAULT_EASE;
     // The vibration switch's row and the card behind the rows, and the rows' spacing in the
     // canvas's units: the row folded away takes that much out of the card.

@@ -7,6 +7,6 @@ class FieldsOf;
 
 // The hits a rock can still take; overwritten with MaxHP when the rock initialises.
 struct MineDS {
-    int CurrentHP = 0;
+    int CurrentHP = 0;  // hits the rock takes before it is empty
     static void Describe(engine::scene::FieldsOf<MineDS>& f);
 };
