@@ -10,6 +10,7 @@ set(GEM_LONG_TESTS
     PurchaseKill.CoinsOnDiskAndTheUpgradesBoughtAlwaysAddUp 30
     StoreCrash.KillsDuringSavesNeverTearOrRollBackTheFile 21
     WholeGame.AFreshStartIsWonThroughBothGates 18
+    BotGolden.AWholeGamePlaysByteForByteAsBefore 17
     Seeds/BotSeed.WinsAFreshStartWithinTheBand/0 17
     Seeds/BotSeed.WinsAFreshStartWithinTheBand/1 17
     Seeds/BotSeed.WinsAFreshStartWithinTheBand/2 17
