@@ -30,15 +30,6 @@
 
 namespace {
 
-constexpr const char* SHOP_PANEL = "Shop UI/Panel";
-constexpr const char* SHOP_CLOSE = "Shop UI/Panel/Close";
-constexpr const char* WIN_PANEL = "Win Screen/Win Panel";
-constexpr const char* WIN_CLOSE = "Win Screen/Win Panel/Close";
-constexpr const char* OFFERS[] = {"Loot UI/Long Axe Offer", "Loot UI/Gold Axe Offer"};
-
-// How long a rock the bot could not reach or mine is left alone, in game seconds.
-constexpr double AVOID_SECONDS = 60.0;
-
 float Flat(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
@@ -237,7 +228,7 @@ BotTask Autopilot::Play() {
 }
 
 BotTask Autopilot::Turn() {
-    if (view_->Shown(WIN_PANEL)) {
+    if (view_->Shown(*view_->winPanel)) {
         if (options_.untilWin) {
             co_return false;
         }
@@ -246,7 +237,7 @@ BotTask Autopilot::Turn() {
     }
     if (view_->advert->IsPlaying()) {
         // The world stands still while an advert plays.
-        co_await Wait(1.0, [&] { return !view_->advert->IsPlaying(); });
+        co_await Wait(options_.advertPollSeconds, [&] { return !view_->advert->IsPlaying(); });
         co_return true;
     }
     co_await AnswerOffers();
@@ -264,7 +255,7 @@ BotTask Autopilot::Turn() {
     if (rock == nullptr) {
         // Every rock within reach is empty or locked: wait for one to grow back.
         Doing("waiting for a rock");
-        co_await Wait(1.0, [] { return false; });
+        co_await Wait(options_.rockRegrowSeconds, [] { return false; });
         co_return true;
     }
     co_await Mine(*rock);
@@ -279,7 +270,7 @@ BotTask Autopilot::Trade() {
         co_await Deliver();
         // The last delivery won: the win panel is over everything, and the next turn sees to it
         // before anything is pressed beneath it.
-        if (view_->Shown(WIN_PANEL)) {
+        if (view_->Shown(*view_->winPanel)) {
             co_return true;
         }
     }
@@ -301,24 +292,24 @@ BotTask Autopilot::Mine(const GameView::Rock& rock) {
     const bool reached =
         co_await Go(rock.position, [this] { return view_->mines->enteredMines() > 0; });
     if (!reached) {
-        avoid_[rock.mine] = gameSeconds() + AVOID_SECONDS;
+        avoid_[rock.mine] = gameSeconds() + options_.avoidGameSeconds;
         co_return false;
     }
     // On against it for a moment, as a thumb does, so that the swing lands; then stand still
     // while the pickaxe works.
-    co_await Wait(0.4, [&] {
+    co_await Wait(options_.leanSeconds, [&] {
         SetStick(rock.position - view_->MinerAt());
         return false;
     });
     SetStick(glm::vec3(0.0f));
     const double started = gameSeconds();
     const int carried = view_->Carried();
-    co_await Wait(30.0, [&] { return view_->FreeSpace() <= 0 || rock.Empty(); });
+    co_await Wait(options_.mineSeconds, [&] { return view_->FreeSpace() <= 0 || rock.Empty(); });
     if (!rock.Empty() && view_->FreeSpace() > 0 && view_->Carried() == carried &&
-        gameSeconds() - started >= 29.0) {
-        avoid_[rock.mine] = gameSeconds() + AVOID_SECONDS;  // the swing never landed
+        gameSeconds() - started >= options_.missSeconds) {
+        avoid_[rock.mine] = gameSeconds() + options_.avoidGameSeconds;  // the swing never landed
     }
-    co_await Wait(1.5, [] { return false; });  // the last stones fly in
+    co_await Wait(options_.stonesFlyInSeconds, [] { return false; });
     co_return true;
 }
 
@@ -343,8 +334,9 @@ BotTask Autopilot::Deliver() {
         if (!co_await GoInto(stop)) {
             co_return false;
         }
-        co_await Wait(60.0, [&] { return !view_->CarriesNeeded() || view_->Won(); });
-        co_await Wait(1.0, [] { return false; });
+        co_await Wait(options_.deliverSeconds,
+                      [&] { return !view_->CarriesNeeded() || view_->Won(); });
+        co_await Wait(options_.afterDeliverSeconds, [] { return false; });
     }
     co_return true;
 }
@@ -354,7 +346,7 @@ BotTask Autopilot::Sell() {
     if (!co_await GoInto(view_->exchange)) {
         co_return false;
     }
-    co_await Wait(60.0, [&] { return view_->Carried() == 0; });
+    co_await Wait(options_.sellSeconds, [&] { return view_->Carried() == 0; });
     co_return view_->Carried() == 0;
 }
 
@@ -368,27 +360,30 @@ BotTask Autopilot::Shop(int keep) {
     if (!co_await GoInto(view_->shop)) {
         co_return false;
     }
-    if (!co_await Wait(2.0, [&] { return view_->Shown(SHOP_PANEL); })) {
+    if (!co_await Wait(options_.shopOpenSeconds, [&] { return view_->Shown(*view_->shopPanel); })) {
         GaveUp("the shop did not open");
         co_return false;
     }
     for (UpgradeType ut : GameView::UPGRADES) {
-        std::string path;
+        engine::ui::Button* buy = nullptr;
         for (engine::ui::Button* button : runtime_->world().scene().Active<engine::ui::Button>()) {
             const auto* kind = button->gameObject().GetComponent<UpgradeTypeComponent>();
             if (kind != nullptr && kind->UpgradeType == ut) {
-                path = button->gameObject().Path();
+                buy = button;
             }
         }
-        for (int bought = 0; !path.empty() && Affordable(ut, keep) && bought < 20; ++bought) {
+        for (int bought = 0;
+             buy != nullptr && Affordable(ut, keep) && bought < options_.purchasesPerLadder;
+             ++bought) {
             const int step = view_->upgrades->GetLevel(ut);
-            co_await Press(path);
-            if (!co_await Wait(1.0, [&] { return view_->upgrades->GetLevel(ut) != step; })) {
+            co_await Press(*buy);
+            if (!co_await Wait(options_.purchaseSeconds,
+                               [&] { return view_->upgrades->GetLevel(ut) != step; })) {
                 break;
             }
         }
     }
-    co_await Press(SHOP_CLOSE);
+    co_await Press(*view_->shopClose);
     co_return true;
 }
 
@@ -397,7 +392,8 @@ BotTask Autopilot::PayGate(const GameView::Gate& gate) {
     if (!co_await GoInto(gate.payArea)) {
         co_return false;
     }
-    co_await Wait(60.0, [&] { return gate.gate->IsRemainingCostZero() || view_->Coins() == 0; });
+    co_await Wait(options_.paySeconds,
+                  [&] { return gate.gate->IsRemainingCostZero() || view_->Coins() == 0; });
     co_return gate.gate->IsRemainingCostZero();
 }
 
@@ -405,8 +401,9 @@ BotTask Autopilot::TakePickup(const GameView::Pickup& pickup) {
     Doing("taking the pickup " + pickup.object->Path());
     const bool reached = co_await Go(pickup.object->transform().position(), [&] {
         return !pickup.object->activeInHierarchy() ||
-               std::any_of(std::begin(OFFERS), std::end(OFFERS),
-                           [&](const char* offer) { return view_->Shown(offer); });
+               std::any_of(
+                   view_->offers.begin(), view_->offers.end(),
+                   [&](const GameView::Offer& offer) { return view_->Shown(*offer.panel); });
     });
     co_await AnswerOffers();
     co_return reached;
@@ -414,12 +411,12 @@ BotTask Autopilot::TakePickup(const GameView::Pickup& pickup) {
 
 // An open offer is answered by watching its advert, as a player keen on power-ups does.
 BotTask Autopilot::AnswerOffers() {
-    for (const char* offer : OFFERS) {
-        if (view_->Shown(offer) && !view_->advert->IsPlaying()) {
-            Doing(std::string("watching the advert of ") + offer);
-            co_await Press(std::string(offer) + "/Card/Watch");
-            co_await Wait(1.0, [&] { return view_->advert->IsPlaying(); });
-            co_await Wait(60.0, [&] { return !view_->advert->IsPlaying(); });
+    for (const GameView::Offer& offer : view_->offers) {
+        if (view_->Shown(*offer.panel) && !view_->advert->IsPlaying()) {
+            Doing("watching the advert of " + offer.panel->Path());
+            co_await Press(*offer.watch);
+            co_await Wait(options_.advertStartSeconds, [&] { return view_->advert->IsPlaying(); });
+            co_await Wait(options_.advertSeconds, [&] { return !view_->advert->IsPlaying(); });
         }
     }
     co_return true;
@@ -427,13 +424,14 @@ BotTask Autopilot::AnswerOffers() {
 
 BotTask Autopilot::CloseWin() {
     Doing("closing the win panel");
-    co_await Press(WIN_CLOSE);
-    co_return co_await Wait(1.0, [&] { return !view_->Shown(WIN_PANEL); });
+    co_await Press(*view_->winClose);
+    co_return co_await Wait(options_.winCloseSeconds,
+                            [&] { return !view_->Shown(*view_->winPanel); });
 }
 
 BotTask Autopilot::GoInto(engine::Bounds area) {
     const glm::vec3 centre = area.center();
-    co_return co_await Go(centre, [this, area] { return Inside(area, 0.25f); });
+    co_return co_await Go(centre, [this, area] { return Inside(area, options_.insideMetres); });
 }
 
 BotTask Autopilot::Go(glm::vec3 target, Arrived arrived) {
@@ -446,12 +444,14 @@ BotTask Autopilot::Go(glm::vec3 target, Arrived arrived) {
     for (std::size_t i = 0; i + 1 < route.size(); ++i) {
         const glm::vec3 waypoint = route[i];
         const bool there = co_await Walk(
-            waypoint, [this, waypoint] { return Flat(view_->MinerAt(), waypoint) < 0.6f; }, 20.0);
+            waypoint,
+            [this, waypoint] { return Flat(view_->MinerAt(), waypoint) < options_.waypointMetres; },
+            options_.waypointSeconds);
         if (!there) {
             co_return false;
         }
     }
-    co_return co_await Walk(target, arrived, 30.0);
+    co_return co_await Walk(target, arrived, options_.targetSeconds);
 }
 
 BotTask Autopilot::Walk(glm::vec3 target, Arrived arrived, double seconds) {
@@ -469,22 +469,25 @@ BotTask Autopilot::Walk(glm::vec3 target, Arrived arrived, double seconds) {
         const glm::vec3 to = target - view_->MinerAt();
         if (Now() < detourUntil) {
             SetStick(detour);
-        } else if (Flat(view_->MinerAt(), target) < 0.05f) {
+        } else if (Flat(view_->MinerAt(), target) < options_.onTheSpotMetres) {
             SetStick(glm::vec3(0.0f));  // on the spot and still not there: wait for the game
         } else {
             SetStick(to);
         }
         co_await gate_.Next();
         const float distance = Flat(view_->MinerAt(), target);
-        if (distance < best - 0.1f) {
+        if (distance < best - options_.progressMetres) {
             best = distance;
             improvedAt = Now();
-        } else if (Now() - improvedAt > 0.6 && Now() >= detourUntil && distance > 0.3f) {
+        } else if (Now() - improvedAt > options_.blockedSeconds && Now() >= detourUntil &&
+                   distance > options_.blockedBeyondMetres) {
             // Blocked: step aside, to one side or the other, and a little back.
             const glm::vec3 ahead = glm::normalize(glm::vec3(to.x, 0.0f, to.z));
             const float side = (random_() & 1U) != 0 ? 1.0f : -1.0f;
-            detour = glm::vec3(-ahead.z, 0.0f, ahead.x) * side - 0.3f * ahead;
-            detourUntil = Now() + 0.5 + 0.5 * static_cast<double>(random_() % 3);
+            detour = glm::vec3(-ahead.z, 0.0f, ahead.x) * side - options_.detourBack * ahead;
+            detourUntil =
+                Now() + options_.detourSeconds +
+                options_.detourStepSeconds * static_cast<double>(random_() % options_.detourSteps);
             improvedAt = detourUntil;
             best = std::numeric_limits<float>::max();
         }
@@ -504,12 +507,8 @@ BotTask Autopilot::Wait(double seconds, Arrived done) {
     co_return true;
 }
 
-BotTask Autopilot::Press(const std::string& path) {
-    engine::ui::Button* button = view_->ButtonAt(path);
-    if (button == nullptr) {
-        throw std::runtime_error("the autopilot found no button at '" + path + "'");
-    }
-    runtime_->ui().PressAt(*button);
+BotTask Autopilot::Press(engine::ui::Button& button) {
+    runtime_->ui().PressAt(button);
     co_await gate_.Next();
     co_return true;
 }

@@ -35,6 +35,61 @@ public:
         double seconds = 2.0 * 3600.0;
         // Nothing the player owns or has done changed for this long (real time): stuck.
         double stuckSeconds = 240.0;
+
+        // How it plays. Waits and time limits are in seconds of the bot's clock (real time),
+        // unless named in game seconds; distances are in metres on the ground.
+        // A rock it could not reach or mine is left alone this long, in game seconds.
+        double avoidGameSeconds = 60.0;
+        // While an advert plays (the world stands still), it looks again after this long.
+        double advertPollSeconds = 1.0;
+        // With every rock within reach empty or locked, it waits this long for one to grow back.
+        double rockRegrowSeconds = 1.0;
+        // It pushes against a rock this long, as a thumb does, so that the swing lands.
+        double leanSeconds = 0.4;
+        // It mines one rock at most this long; past missSeconds of it with nothing more carried
+        // (and the rock and backpack not done), the swing never landed and the rock is avoided.
+        double mineSeconds = 30.0;
+        double missSeconds = 29.0;
+        // After mining it stands this long while the last stones fly in.
+        double stonesFlyInSeconds = 1.5;
+        // At most this long at each jeweler's stop, then this long before it moves on.
+        double deliverSeconds = 60.0;
+        double afterDeliverSeconds = 1.0;
+        // At most this long at the exchange.
+        double sellSeconds = 60.0;
+        // The shop's panel opens within this long of its arrival, or the shopping is given up.
+        double shopOpenSeconds = 2.0;
+        // At most this many purchases of one ladder in a visit, each seen within purchaseSeconds.
+        int purchasesPerLadder = 20;
+        double purchaseSeconds = 1.0;
+        // At most this long at a gate's paying area.
+        double paySeconds = 60.0;
+        // An offer's advert starts within advertStartSeconds of the press; it is watched for at
+        // most advertSeconds.
+        double advertStartSeconds = 1.0;
+        double advertSeconds = 60.0;
+        // The win panel closes within this long of the press on its close button.
+        double winCloseSeconds = 1.0;
+        // In an area once this far inside each of its edges (a narrow area keeps less).
+        float insideMetres = 0.25f;
+        // A waypoint of a route is reached this near, within waypointSeconds; the route's last
+        // stretch has targetSeconds.
+        float waypointMetres = 0.6f;
+        double waypointSeconds = 20.0;
+        double targetSeconds = 30.0;
+        // This near its target and still not there, it stands and waits for the game.
+        float onTheSpotMetres = 0.05f;
+        // A walk that has not come progressMetres nearer for blockedSeconds, and is still more
+        // than blockedBeyondMetres away, is blocked: it steps aside, to one side or the other and
+        // detourBack (a fraction of a step) back, for detourSeconds and a whole number below
+        // detourSteps of detourStepSeconds more, picked at random.
+        float progressMetres = 0.1f;
+        double blockedSeconds = 0.6;
+        float blockedBeyondMetres = 0.3f;
+        float detourBack = 0.3f;
+        double detourSeconds = 0.5;
+        double detourStepSeconds = 0.5;
+        unsigned detourSteps = 3;
     };
     enum class Outcome { Playing, Won, TimeUp, Stuck };
 
@@ -75,7 +130,7 @@ private:
     // Steers straight at `target`, around what blocks the way, until `arrived` or `seconds`.
     BotTask Walk(glm::vec3 target, Arrived arrived, double seconds);
     BotTask Wait(double seconds, Arrived done);
-    BotTask Press(const std::string& path);
+    BotTask Press(engine::ui::Button& button);
 
     const GameView::Rock* NextRock();
     const GameView::Gate* NextGate() const;

@@ -18,6 +18,7 @@
 #include "game/mining/MineStoneLootSpawner.h"
 #include "game/persistence/PreferenceStore.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/persistence/SavedKeys.h"
 #include "game/progression/PlayerLevelManager.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/trade/EconomyManager.h"
@@ -246,17 +247,43 @@ void GameInvariants::CheckCoins() const {
 }
 
 SavedProgress GameInvariants::GameProgress() const {
-    const auto gate = [this](ExpandType t) {
-        return gates_[static_cast<std::size_t>(t)]->GetRemainingCost();
+    // What the game holds of each saved key, by the key's row or, for one of its own, by name.
+    const auto held = [this](const SavedKey& entry) -> std::int32_t {
+        const auto member = static_cast<std::size_t>(entry.member);
+        switch (entry.row) {
+            case SavedRow::Stones:
+                return backpack_->GetStoneCount(static_cast<StoneType>(entry.member));
+            case SavedRow::JewelerNeed:
+                return jewelers_->Remaining(static_cast<StoneType>(entry.member));
+            case SavedRow::GateRemainder:
+                return gates_.at(member)->GetRemainingCost();
+            case SavedRow::None:
+                break;
+        }
+        using namespace SavedKeys;
+        if (entry.key == COIN) {
+            return economy_->Coins();
+        }
+        if (entry.key == BACKPACK_UPGRADE_LEVEL) {
+            return upgrades_->GetLastUnlockedsOf(UpgradeType::BackpackSpace);
+        }
+        if (entry.key == MAGNET_UPGRADE_LEVEL) {
+            return upgrades_->GetLastUnlockedsOf(UpgradeType::MagnetRadius);
+        }
+        if (entry.key == PLAYER_LVL) {
+            return level_->Level();
+        }
+        if (entry.key == PLAYER_XP) {
+            return level_->XP();
+        }
+        throw std::logic_error("the invariants know no game value of the saved key " +
+                               std::string(entry.key));
     };
-    // In the order of SavedProgress::KEYS.
-    return {{economy_->Coins(), backpack_->GetStoneCount(StoneType::JSP),
-             backpack_->GetStoneCount(StoneType::QRZ), backpack_->GetStoneCount(StoneType::LAP),
-             jewelers_->Remaining(StoneType::JSP), jewelers_->Remaining(StoneType::QRZ),
-             jewelers_->Remaining(StoneType::LAP),
-             upgrades_->GetLastUnlockedsOf(UpgradeType::BackpackSpace),
-             upgrades_->GetLastUnlockedsOf(UpgradeType::MagnetRadius), gate(ExpandType::e0_1),
-             gate(ExpandType::e1_2), level_->Level(), level_->XP()}};
+    SavedProgress progress;
+    for (std::size_t i = 0; i < SavedProgress::KEYS.size(); ++i) {
+        progress.values[i] = held(SavedKeys::Of(SavedProgress::KEYS[i]));
+    }
+    return progress;
 }
 
 void GameInvariants::CheckProgress(double gameTime) {

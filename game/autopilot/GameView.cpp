@@ -1,7 +1,10 @@
 #include "game/autopilot/GameView.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
+#include "engine/core/Enum.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -18,6 +21,7 @@
 #include "game/player/PlayerCollisionMediator.h"
 #include "game/powerups/AdManager_Fake.h"
 #include "game/powerups/PickaxeShapeManager.h"
+#include "game/powerups/UILootManager.h"
 #include "game/progression/PlayerLevelManager.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/trade/BridgesManager.h"
@@ -26,6 +30,9 @@
 #include "game/trade/ExpandManager.h"
 #include "game/trade/JewelerCollisionDetector.h"
 #include "game/trade/JewelersManager.h"
+#include "game/ui/UIGameplayManager.h"
+#include "game/ui/UIUpgradeManager.h"
+#include "game/ui/flow/config/UICollection.h"
 
 namespace {
 
@@ -61,6 +68,57 @@ ExpandManager* GateAbove(engine::SceneObject& object) {
     return nullptr;
 }
 
+// The button on `object` or beneath it, shown or not, that calls `method` of a `Handler`, or null.
+template <class Handler>
+engine::ui::Button* ButtonCalling(engine::SceneObject& object, std::string_view method) {
+    if (auto* button = object.GetComponent<engine::ui::Button>()) {
+        const engine::ui::ButtonBinding& click = button->onClick();
+        if (dynamic_cast<const Handler*>(click.target) != nullptr && click.methodName == method) {
+            return button;
+        }
+    }
+    for (engine::Transform* child : object.transform().children()) {
+        if (auto* button = ButtonCalling<Handler>(child->gameObject(), method)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+template <class Handler>
+engine::ui::Button* RequireButton(engine::SceneObject& panel, std::string_view method,
+                                  std::string_view handler) {
+    engine::ui::Button* button = ButtonCalling<Handler>(panel, method);
+    if (button == nullptr) {
+        throw std::runtime_error("the autopilot needs a button on '" + panel.Path() +
+                                 "' that calls " + std::string(handler) + "." +
+                                 std::string(method));
+    }
+    return button;
+}
+
+using Tessel::uiFlowController::config::UICollection;
+
+// The one panel the tables of panels list as `type`.
+engine::SceneObject& PanelOf(const std::vector<const UICollection*>& tables, UIType type) {
+    engine::SceneObject* panel = nullptr;
+    int listed = 0;
+    for (const UICollection* table : tables) {
+        for (const auto& data : table->UIDatas()) {
+            if (data.UIType == type && data.UIGO != nullptr) {
+                panel = data.UIGO;
+                ++listed;
+            }
+        }
+    }
+    if (listed != 1) {
+        throw std::runtime_error("the autopilot needs the scene's table of panels to list one " +
+                                 std::string(engine::EnumName(type)) + " panel, not " +
+                                 std::to_string(listed));
+    }
+    return *panel;
+}
+
 }  // namespace
 
 bool GameView::Rock::Empty() const {
@@ -74,7 +132,11 @@ bool GameView::Rock::Locked() const {
 GameView::GameView(engine::Runtime& rt) : runtime(rt) {
     bool haveExchange = false;
     bool haveShop = false;
+    std::vector<const UICollection*> panelTables;
     runtime.world().scene().ForEachObject([&](engine::SceneObject& object) {
+        if (const auto* table = object.GetComponent<UICollection>()) {
+            panelTables.push_back(table);
+        }
         Take(backpack, object);
         Take(economy, object);
         Take(upgrades, object);
@@ -131,6 +193,17 @@ GameView::GameView(engine::Runtime& rt) : runtime(rt) {
         throw std::runtime_error("the autopilot needs an exchange, a shop and rocks in the scene");
     }
     miner = &minerObject->transform();
+    shopPanel = &PanelOf(panelTables, UIType::shop);
+    shopClose =
+        RequireButton<UIUpgradeManager>(*shopPanel, "ClickOnCloseButton", "UIUpgradeManager");
+    winPanel = &PanelOf(panelTables, UIType::win);
+    winClose = RequireButton<UIGameplayManager>(*winPanel, "ClickOnWinClose", "UIGameplayManager");
+    const UIType offerTypes[] = {UIType::longAxeLoot, UIType::goldAxeLoot};
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        engine::SceneObject& panel = PanelOf(panelTables, offerTypes[i]);
+        offers[i] = {&panel,
+                     RequireButton<UILootManager>(panel, "ClickOnWatchAD", "UILootManager")};
+    }
 }
 
 glm::vec3 GameView::MinerAt() const {
@@ -174,12 +247,6 @@ bool GameView::Won() const {
     return jewelers->isJeweleryFinished();
 }
 
-bool GameView::Shown(const std::string& path) const {
-    const engine::SceneObject* object = runtime.world().scene().Find(path);
-    return object != nullptr && object->activeInHierarchy();
-}
-
-engine::ui::Button* GameView::ButtonAt(const std::string& path) const {
-    engine::SceneObject* object = runtime.world().scene().Find(path);
-    return object != nullptr ? object->GetComponent<engine::ui::Button>() : nullptr;
+bool GameView::Shown(const engine::SceneObject& panel) {
+    return panel.activeInHierarchy();
 }

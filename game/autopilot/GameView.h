@@ -30,8 +30,9 @@ class PlayerCollisionMediator;
 class PlayerLevelManager;
 class UpgradeManager;
 
-// What a player sees of the default world, found once in a started scene by type and tag: the
-// miner, its backpack and coins, the rocks, the places to go and the buttons to press. Read-only:
+// What a player sees of the default world, found once in a started scene by type, tag and the
+// table of panels: the miner, its backpack and coins, the rocks, the places to go, the panels and
+// the buttons to press. Read-only:
 // nothing here changes the game. Throws std::runtime_error naming what a scene lacks.
 struct GameView {
     struct Rock {
@@ -50,6 +51,11 @@ struct GameView {
     struct Pickup {
         engine::SceneObject* object = nullptr;
         LootType kind = LootType::longAxe;
+    };
+    // A power-up's offer: its panel and the button that starts its advert.
+    struct Offer {
+        engine::SceneObject* panel = nullptr;
+        engine::ui::Button* watch = nullptr;
     };
 
     static constexpr std::array<StoneType, 3> KINDS{StoneType::JSP, StoneType::QRZ, StoneType::LAP};
@@ -77,6 +83,14 @@ struct GameView {
     std::vector<engine::Bounds> jewelerAreas;
     engine::Bounds exchange;
     engine::Bounds shop;
+    // The panels it answers, as the scene's table of panels lists them by type, and on each the
+    // button bound to the handler it needs.
+    engine::SceneObject* shopPanel = nullptr;
+    engine::ui::Button* shopClose = nullptr;
+    engine::SceneObject* winPanel = nullptr;
+    engine::ui::Button* winClose = nullptr;
+    // The long axe's, then the gold axe's.
+    std::array<Offer, 2> offers;
 
     glm::vec3 MinerAt() const;
     int Carried() const;
@@ -88,8 +102,6 @@ struct GameView {
     bool CarriesNeeded() const;
     bool Won() const;
 
-    // A panel (by its object path) is on screen.
-    bool Shown(const std::string& path) const;
-    // The button at `path`, or null when there is none.
-    engine::ui::Button* ButtonAt(const std::string& path) const;
+    // A panel is on screen.
+    static bool Shown(const engine::SceneObject& panel);
 };

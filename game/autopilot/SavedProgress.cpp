@@ -6,11 +6,12 @@
 #include "game/persistence/SaveLoadManager.h"
 #include "game/persistence/StoreContent.h"
 
-SavedProgress SavedProgress::FromFacade(const SaveLoadManager& f) {
-    // In the order of KEYS.
-    return {{f.Coin(), f.Jsp(), f.Qrz(), f.Lap(), f.JspRem(), f.QrzRem(), f.LapRem(),
-             f.BackpackUpgradeLevel(), f.MagnetUpgradeLevel(), f.BridgeOneRem(), f.BridgeTwoRem(),
-             f.PlayerLevel(), f.PlayerXp()}};
+SavedProgress SavedProgress::FromFacade(const SaveLoadManager& facade) {
+    SavedProgress progress;
+    for (std::size_t i = 0; i < KEYS.size(); ++i) {
+        progress.values[i] = facade.Number(SavedKeys::Of(KEYS[i]));
+    }
+    return progress;
 }
 
 SavedProgress SavedProgress::FromFile(const StoreContent& file, const SaveLoadManager& facade) {

@@ -7,28 +7,41 @@
 #include <string_view>
 
 #include "game/persistence/SaveLoadManager.h"
+#include "game/persistence/SavedKeys.h"
 
 struct StoreContent;
 
+namespace savedprogress {
+
+// The whole numbers of the saved-progress facade, in the table's order.
+constexpr std::size_t Count() {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < SavedKeys::FACADE_KEYS; ++i) {
+        count += SavedKeys::ALL[i].kind == StoreValue::Kind::Int ? 1 : 0;
+    }
+    return count;
+}
+
+constexpr std::array<std::string_view, Count()> Keys() {
+    std::array<std::string_view, Count()> keys{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < SavedKeys::FACADE_KEYS; ++i) {
+        if (SavedKeys::ALL[i].kind == StoreValue::Kind::Int) {
+            keys[at++] = SavedKeys::ALL[i].key;
+        }
+    }
+    return keys;
+}
+
+}  // namespace savedprogress
+
 // The game's progress as its saved values: one number per key the game saves and reads back
-// (coins, carried stones, the jewelers' needs, the upgrade steps, the gates' prices, level and
-// experience), in a fixed order. Taken from the game's managers, from the saved-progress facade
-// or from a decoded store file, so that the three can be compared key by key.
+// through its saved-progress facade (coins, carried stones, the jewelers' needs, the upgrade
+// steps, the gates' prices, level and experience), in the order of the table of saved keys.
+// Taken from the game's managers, from the facade or from a decoded store file, so that the
+// three can be compared key by key.
 struct SavedProgress {
-    using S = SaveLoadManager;
-    static constexpr std::array<std::string_view, 13> KEYS{S::COIN,
-                                                           S::JSP,
-                                                           S::QRZ,
-                                                           S::LAP,
-                                                           S::JSPREM,
-                                                           S::QRZREM,
-                                                           S::LAPREM,
-                                                           S::BACKPACK_UPGRADE_LEVEL,
-                                                           S::MAGNET_UPGRADE_LEVEL,
-                                                           S::BRIDGE_1_REM,
-                                                           S::BRIDGE_2_REM,
-                                                           S::PLAYER_LVL,
-                                                           S::PLAYER_XP};
+    static constexpr auto KEYS = savedprogress::Keys();
 
     std::array<std::int32_t, KEYS.size()> values{};
 

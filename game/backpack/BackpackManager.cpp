@@ -72,18 +72,7 @@ void BackpackManager::SetStoneCount(StoneType stoneType, int value) {
 }
 
 void BackpackManager::SaveStone(StoneType st) {
-    const int count = backpackDSSO->Stones[st];
-    switch (st) {
-        case StoneType::JSP:
-            saveLoadManager->Jsp(count);
-            break;
-        case StoneType::QRZ:
-            saveLoadManager->Qrz(count);
-            break;
-        case StoneType::LAP:
-            saveLoadManager->Lap(count);
-            break;
-    }
+    saveLoadManager->Stones(st, backpackDSSO->Stones[st]);
     saveLoadManager->Save();
 }
 
@@ -101,10 +90,9 @@ void BackpackManager::Load() {
 
 int BackpackManager::LoadStones() {
     backpackDSSO->Stones.clear();
-    const int saved[] = {saveLoadManager->Jsp(), saveLoadManager->Qrz(), saveLoadManager->Lap()};
     int total = 0;
     for (StoneType st : {StoneType::JSP, StoneType::QRZ, StoneType::LAP}) {
-        const int count = saved[static_cast<int>(st)];
+        const int count = saveLoadManager->Stones(st);
         backpackDSSO->Stones.emplace(st, count);
         total += count;
     }

@@ -1,6 +1,7 @@
 #include "game/persistence/SaveLoadManager.h"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -10,9 +11,8 @@
 #include "engine/scene/Fields.h"
 #include "game/frame/state/ExpandDSSO.h"
 #include "game/frame/tuning/JewelryBaseSettingsSO.h"
-#include "game/persistence/KeyCase.h"
 #include "game/persistence/PreferenceStore.h"
-#include "game/persistence/SavedValueBounds.h"
+#include "game/persistence/SavedKeys.h"
 #include "game/persistence/StoreJson.h"
 
 void SaveLoadManager::Describe(engine::scene::FieldsOf<SaveLoadManager>& f) {
@@ -30,119 +30,143 @@ void SaveLoadManager::CheckSceneData(engine::scene::DataCheck& check) const {
     }
 }
 
+namespace {
+
+using namespace SavedKeys;
+
+// The entries of the facade's properties, found in the table when the game is built.
+constexpr const SavedKey& COIN_KEY = Of(COIN);
+constexpr const SavedKey& BACKPACK_KEY = Of(BACKPACK_UPGRADE_LEVEL);
+constexpr const SavedKey& MAGNET_KEY = Of(MAGNET_UPGRADE_LEVEL);
+constexpr const SavedKey& LEVEL_KEY = Of(PLAYER_LVL);
+constexpr const SavedKey& XP_KEY = Of(PLAYER_XP);
+constexpr const SavedKey& SOUND_KEY = Of(SOUND);
+constexpr const SavedKey& JOYSTICK_KEY = Of(JOYSTICK);
+constexpr const SavedKey& MUSIC_KEY = Of(MUSIC);
+constexpr const SavedKey& VIBRATION_KEY = Of(VIBRATION);
+
+const SavedKey& OfKind(SavedRow row, StoneType kind) {
+    return Of(row, static_cast<int>(kind));
+}
+
+const SavedKey& OfGate(ExpandType gate) {
+    return Of(SavedRow::GateRemainder, static_cast<int>(gate));
+}
+
+}  // namespace
+
+std::int32_t SaveLoadManager::Number(const SavedKey& entry) const {
+    const std::int32_t byDefault = NumberByDefault(entry);
+    return Held(entry.key, Store().GetInt(entry.key, byDefault), entry.least,
+                entry.Tuned() ? byDefault : entry.most);
+}
+
+void SaveLoadManager::Write(const SavedKey& entry, std::int32_t value) {
+    Store().SetInt(entry.key, value);
+}
+
+bool SaveLoadManager::Flag(const SavedKey& entry) const {
+    return Store().GetBool(entry.key, entry.byDefault != 0);
+}
+
+void SaveLoadManager::Flag(const SavedKey& entry, bool value) {
+    Store().SetBool(entry.key, value);
+}
+
+std::int32_t SaveLoadManager::NumberByDefault(const SavedKey& entry) const {
+    const auto at = static_cast<std::size_t>(entry.member);
+    switch (entry.row) {
+        case SavedRow::JewelerNeed: {
+            // By StoneType.
+            const std::array<std::int32_t, 3> needs = {jewelryBaseSettingsSO->jspReq(),
+                                                       jewelryBaseSettingsSO->qrzReq(),
+                                                       jewelryBaseSettingsSO->lapReq()};
+            return needs.at(at);
+        }
+        case SavedRow::GateRemainder: {
+            // By ExpandType.
+            const std::array<const ExpandDSSO*, 2> gates = {bridge1DSSO, bridge2DSSO};
+            return gates.at(at)->BaseCost();
+        }
+        case SavedRow::None:
+        case SavedRow::Stones:
+            break;
+    }
+    return entry.byDefault;
+}
+
 std::int32_t SaveLoadManager::Coin() const {
-    return Held(COIN, Store().GetInt(COIN, 0), 0, SavedValueBounds::MAX_COINS);
+    return Number(COIN_KEY);
 }
 void SaveLoadManager::Coin(std::int32_t value) {
-    Store().SetInt(COIN, value);
+    Write(COIN_KEY, value);
 }
-std::int32_t SaveLoadManager::Jsp() const {
-    return Held(JSP, Store().GetInt(JSP, 0), 0, SavedValueBounds::MAX_STONES);
+std::int32_t SaveLoadManager::Stones(StoneType kind) const {
+    return Number(OfKind(SavedRow::Stones, kind));
 }
-void SaveLoadManager::Jsp(std::int32_t value) {
-    Store().SetInt(JSP, value);
+void SaveLoadManager::Stones(StoneType kind, std::int32_t value) {
+    Write(OfKind(SavedRow::Stones, kind), value);
 }
-std::int32_t SaveLoadManager::Qrz() const {
-    return Held(QRZ, Store().GetInt(QRZ, 0), 0, SavedValueBounds::MAX_STONES);
+std::int32_t SaveLoadManager::Rem(StoneType kind) const {
+    return Number(OfKind(SavedRow::JewelerNeed, kind));
 }
-void SaveLoadManager::Qrz(std::int32_t value) {
-    Store().SetInt(QRZ, value);
+void SaveLoadManager::Rem(StoneType kind, std::int32_t value) {
+    Write(OfKind(SavedRow::JewelerNeed, kind), value);
 }
-std::int32_t SaveLoadManager::Lap() const {
-    return Held(LAP, Store().GetInt(LAP, 0), 0, SavedValueBounds::MAX_STONES);
-}
-void SaveLoadManager::Lap(std::int32_t value) {
-    Store().SetInt(LAP, value);
-}
-
-std::int32_t SaveLoadManager::JspRem() const {
-    const std::int32_t req = jewelryBaseSettingsSO->jspReq();
-    return Held(JSPREM, Store().GetInt(JSPREM, req), 0, req);
-}
-void SaveLoadManager::JspRem(std::int32_t value) {
-    Store().SetInt(JSPREM, value);
-}
-std::int32_t SaveLoadManager::QrzRem() const {
-    const std::int32_t req = jewelryBaseSettingsSO->qrzReq();
-    return Held(QRZREM, Store().GetInt(QRZREM, req), 0, req);
-}
-void SaveLoadManager::QrzRem(std::int32_t value) {
-    Store().SetInt(QRZREM, value);
-}
-std::int32_t SaveLoadManager::LapRem() const {
-    const std::int32_t req = jewelryBaseSettingsSO->lapReq();
-    return Held(LAPREM, Store().GetInt(LAPREM, req), 0, req);
-}
-void SaveLoadManager::LapRem(std::int32_t value) {
-    Store().SetInt(LAPREM, value);
-}
-
 std::int32_t SaveLoadManager::BackpackUpgradeLevel() const {
-    return Held(BACKPACK_UPGRADE_LEVEL, Store().GetInt(BACKPACK_UPGRADE_LEVEL, 0), 0,
-                SavedValueBounds::INT_MOST);
+    return Number(BACKPACK_KEY);
 }
 void SaveLoadManager::BackpackUpgradeLevel(std::int32_t value) {
-    Store().SetInt(BACKPACK_UPGRADE_LEVEL, value);
+    Write(BACKPACK_KEY, value);
 }
 std::int32_t SaveLoadManager::MagnetUpgradeLevel() const {
-    return Held(MAGNET_UPGRADE_LEVEL, Store().GetInt(MAGNET_UPGRADE_LEVEL, 0), 0,
-                SavedValueBounds::INT_MOST);
+    return Number(MAGNET_KEY);
 }
 void SaveLoadManager::MagnetUpgradeLevel(std::int32_t value) {
-    Store().SetInt(MAGNET_UPGRADE_LEVEL, value);
+    Write(MAGNET_KEY, value);
 }
-
-std::int32_t SaveLoadManager::BridgeOneRem() const {
-    const std::int32_t price = bridge1DSSO->BaseCost();
-    return Held(BRIDGE_1_REM, Store().GetInt(BRIDGE_1_REM, price), 0, price);
+std::int32_t SaveLoadManager::BridgeRem(ExpandType gate) const {
+    return Number(OfGate(gate));
 }
-void SaveLoadManager::BridgeOneRem(std::int32_t value) {
-    Store().SetInt(BRIDGE_1_REM, value);
+void SaveLoadManager::BridgeRem(ExpandType gate, std::int32_t value) {
+    Write(OfGate(gate), value);
 }
-std::int32_t SaveLoadManager::BridgeTwoRem() const {
-    const std::int32_t price = bridge2DSSO->BaseCost();
-    return Held(BRIDGE_2_REM, Store().GetInt(BRIDGE_2_REM, price), 0, price);
-}
-void SaveLoadManager::BridgeTwoRem(std::int32_t value) {
-    Store().SetInt(BRIDGE_2_REM, value);
-}
-
 std::int32_t SaveLoadManager::PlayerLevel() const {
-    return Held(PLAYER_LVL, Store().GetInt(PLAYER_LVL, 1), 1, SavedValueBounds::INT_MOST);
+    return Number(LEVEL_KEY);
 }
 void SaveLoadManager::PlayerLevel(std::int32_t value) {
-    Store().SetInt(PLAYER_LVL, value);
+    Write(LEVEL_KEY, value);
 }
 std::int32_t SaveLoadManager::PlayerXp() const {
-    return Held(PLAYER_XP, Store().GetInt(PLAYER_XP, 0), 0, SavedValueBounds::MAX_XP);
+    return Number(XP_KEY);
 }
 void SaveLoadManager::PlayerXp(std::int32_t value) {
-    Store().SetInt(PLAYER_XP, value);
+    Write(XP_KEY, value);
 }
 
 bool SaveLoadManager::Sound() const {
-    return Store().GetBool(SOUND, true);
+    return Flag(SOUND_KEY);
 }
 void SaveLoadManager::Sound(bool value) {
-    Store().SetBool(SOUND, value);
+    Flag(SOUND_KEY, value);
 }
 bool SaveLoadManager::Joystick() const {
-    return Store().GetBool(JOYSTICK, true);
+    return Flag(JOYSTICK_KEY);
 }
 void SaveLoadManager::Joystick(bool value) {
-    Store().SetBool(JOYSTICK, value);
+    Flag(JOYSTICK_KEY, value);
 }
 bool SaveLoadManager::Music() const {
-    return Store().GetBool(MUSIC, true);
+    return Flag(MUSIC_KEY);
 }
 void SaveLoadManager::Music(bool value) {
-    Store().SetBool(MUSIC, value);
+    Flag(MUSIC_KEY, value);
 }
 bool SaveLoadManager::Vibration() const {
-    return Store().GetBool(VIBRATION, true);
+    return Flag(VIBRATION_KEY);
 }
 void SaveLoadManager::Vibration(bool value) {
-    Store().SetBool(VIBRATION, value);
+    Flag(VIBRATION_KEY, value);
 }
 
 std::int32_t SaveLoadManager::Held(std::string_view key, std::int32_t value, std::int32_t least,
@@ -159,36 +183,14 @@ std::int32_t SaveLoadManager::Held(std::string_view key, std::int32_t value, std
 }
 
 std::optional<StoreValue> SaveLoadManager::DefaultOf(std::string_view key) const {
-    const auto lower = LowerCaseKey(key);
-    const auto is = [&lower](std::string_view name) { return lower == LowerCaseKey(name); };
-    for (const auto name :
-         {COIN, JSP, QRZ, LAP, BACKPACK_UPGRADE_LEVEL, MAGNET_UPGRADE_LEVEL, PLAYER_XP}) {
-        if (is(name)) {
-            return StoreValue::Int(0);
-        }
+    const SavedKey* entry = SavedKeys::Find(key);
+    if (entry == nullptr) {
+        return std::nullopt;
     }
-    if (is(PLAYER_LVL)) {
-        return StoreValue::Int(1);
+    if (entry->kind == StoreValue::Kind::Bool) {
+        return StoreValue::Bool(entry->byDefault != 0);
     }
-    if (is(SOUND) || is(JOYSTICK) || is(MUSIC) || is(VIBRATION)) {
-        return StoreValue::Bool(true);
-    }
-    if (is(JSPREM)) {
-        return StoreValue::Int(jewelryBaseSettingsSO->jspReq());
-    }
-    if (is(QRZREM)) {
-        return StoreValue::Int(jewelryBaseSettingsSO->qrzReq());
-    }
-    if (is(LAPREM)) {
-        return StoreValue::Int(jewelryBaseSettingsSO->lapReq());
-    }
-    if (is(BRIDGE_1_REM)) {
-        return StoreValue::Int(bridge1DSSO->BaseCost());
-    }
-    if (is(BRIDGE_2_REM)) {
-        return StoreValue::Int(bridge2DSSO->BaseCost());
-    }
-    return std::nullopt;
+    return StoreValue::Int(NumberByDefault(*entry));
 }
 
 bool SaveLoadManager::Save() {

@@ -3,19 +3,12 @@
 #include <cstdint>
 #include <limits>
 
-// What the game can hold of each number it saves, stated once. Loading brings a saved value
-// outside these bounds into them (SaveLoadManager); tools that write saved values refuse what
-// falls outside. Coins, experience and prices add and subtract saturating at the int32 range the
-// file keeps, so no sum wraps.
-//
-//   key                          least   most
-//   COIN                         0       MAX_COINS
-//   JSP, QRZ, LAP                0       MAX_STONES (of each kind)
-//   JSPREM, QRZREM, LAPREM       0       the jewelers' requirement of the kind (jspReq ...)
-//   BridgeOneRem, BridgeTwoRem   0       the gate's BaseCost (0 opens it)
-//   Lvl                          1       the last level of the experience table
-//   Xp                           0       MAX_XP
-//   MagnetUpLvl, BackpackUpLvl   0       the purchases of the ladder (its entries - 1)
+// What the game can hold of the numbers it saves. The table of saved keys (SavedKeys.h) gives
+// each key its bounds from these; loading brings a saved value outside them into them
+// (SaveLoadManager), and tools that write saved values refuse what falls outside. The jewelers'
+// needs and the gates' remainders are held 0 to their requirement or price, and the level and the
+// upgrade ladders' steps to the tops their managers know. Coins, experience and prices add and
+// subtract saturating at the int32 range the file keeps, so no sum wraps.
 namespace SavedValueBounds {
 
 inline constexpr std::int32_t INT_LEAST = std::numeric_limits<std::int32_t>::min();

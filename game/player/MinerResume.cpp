@@ -9,14 +9,16 @@
 #include "game/frame/state/BridgesDSSO.h"
 #include "game/frame/tuning/IslandsSO.h"
 #include "game/persistence/PreferenceStore.h"
+#include "game/persistence/SavedKeys.h"
 
 void MinerResume::Start() {
     store_ = &PreferenceStore::Instance();
     PreferenceStore& store = *store_;
     glm::vec3 at = transform().position();
-    if (store.HasKey(MINER_X) && store.HasKey(MINER_Z)) {
-        const glm::vec3 saved(static_cast<float>(store.GetInt(MINER_X, 0)) / 100.0f, at.y,
-                              static_cast<float>(store.GetInt(MINER_Z, 0)) / 100.0f);
+    if (store.HasKey(SavedKeys::MINER_X) && store.HasKey(SavedKeys::MINER_Z)) {
+        const glm::vec3 saved(static_cast<float>(store.GetInt(SavedKeys::MINER_X, 0)) / 100.0f,
+                              at.y,
+                              static_cast<float>(store.GetInt(SavedKeys::MINER_Z, 0)) / 100.0f);
         const int island = islandsSO->IslandAt(saved);
         if (island >= 0 && island <= bridgesDSSO->OpenedBridges()) {
             at = saved;
@@ -39,8 +41,8 @@ void MinerResume::Update() {
 
 void MinerResume::Stage(glm::vec3 at) {
     staged_ = at;
-    store_->SetInt(MINER_X, static_cast<std::int32_t>(std::lround(at.x * 100.0f)));
-    store_->SetInt(MINER_Z, static_cast<std::int32_t>(std::lround(at.z * 100.0f)));
+    store_->SetInt(SavedKeys::MINER_X, static_cast<std::int32_t>(std::lround(at.x * 100.0f)));
+    store_->SetInt(SavedKeys::MINER_Z, static_cast<std::int32_t>(std::lround(at.z * 100.0f)));
 }
 
 void MinerResume::Describe(engine::scene::FieldsOf<MinerResume>& f) {

@@ -23,9 +23,6 @@ class PreferenceStore;
 // it.
 class MinerResume : public engine::Component {
 public:
-    static constexpr std::string_view MINER_X = "MinerX";
-    static constexpr std::string_view MINER_Z = "MinerZ";
-
     static void Describe(engine::scene::FieldsOf<MinerResume>& f);
     // The islands and the gates' state must be named, the distance above 0.
     void CheckSceneData(engine::scene::DataCheck& check) const override;

@@ -5,6 +5,7 @@
 #include "game/backpack/BackpackManager.h"
 #include "game/frame/state/BridgesDSSO.h"
 #include "game/persistence/PreferenceStore.h"
+#include "game/persistence/SavedKeys.h"
 #include "game/persistence/SavedValueBounds.h"
 #include "game/trade/EconomyManager.h"
 
@@ -26,9 +27,9 @@ void GameFigures::Describe(engine::scene::FieldsOf<GameFigures>& f) {
 
 void GameFigures::Start() {
     PreferenceStore& store = *store_;
-    seconds_ = Read(store, TIME_PLAYED);
-    stones_ = Read(store, STONES_MINED);
-    coins_ = Read(store, COINS_EARNED);
+    seconds_ = Read(store, SavedKeys::TIME_PLAYED);
+    stones_ = Read(store, SavedKeys::STONES_MINED);
+    coins_ = Read(store, SavedKeys::COINS_EARNED);
 }
 
 void GameFigures::OnEnable() {
@@ -51,7 +52,7 @@ int GameFigures::GatesOpened() const {
 
 void GameFigures::BackpackManager_OnStoneAddedToBackpack(StoneType) {
     stones_ = SavedValueBounds::Add(stones_, 1);
-    store_->SetInt(STONES_MINED, stones_);
+    store_->SetInt(SavedKeys::STONES_MINED, stones_);
 }
 
 void GameFigures::EconomyManager_OnCoinSource(int value) {
@@ -59,7 +60,7 @@ void GameFigures::EconomyManager_OnCoinSource(int value) {
         return;
     }
     coins_ = SavedValueBounds::Add(coins_, value);
-    store_->SetInt(COINS_EARNED, coins_);
+    store_->SetInt(SavedKeys::COINS_EARNED, coins_);
 }
 
 void GameFigures::Update() {
@@ -70,5 +71,5 @@ void GameFigures::Update() {
     const auto whole = static_cast<std::int32_t>(part_);
     part_ -= whole;
     seconds_ = SavedValueBounds::Add(seconds_, whole);
-    store_->SetInt(TIME_PLAYED, seconds_);
+    store_->SetInt(SavedKeys::TIME_PLAYED, seconds_);
 }

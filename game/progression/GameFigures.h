@@ -24,10 +24,6 @@ class PreferenceStore;
 // keys counts from 0. The gates opened are read from the gates' state.
 class GameFigures : public engine::Component {
 public:
-    static constexpr std::string_view TIME_PLAYED = "TimePlayed";
-    static constexpr std::string_view STONES_MINED = "StonesMined";
-    static constexpr std::string_view COINS_EARNED = "CoinsEarned";
-
     // Whole seconds of game time played in every run together.
     std::int32_t SecondsPlayed() const { return seconds_; }
     std::int32_t StonesMined() const { return stones_; }

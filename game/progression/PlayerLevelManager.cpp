@@ -7,6 +7,7 @@
 #include "game/frame/state/PlayerLevelDSSO.h"
 #include "game/frame/tuning/PlayerLevelSettingsSO.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/persistence/SavedKeys.h"
 #include "game/persistence/SavedValueBounds.h"
 
 void PlayerLevelManager::Describe(engine::scene::FieldsOf<PlayerLevelManager>& f) {
@@ -36,8 +37,8 @@ void PlayerLevelManager::Load() {
     // past it, and below 1 every rock stays locked for good: play on at the nearest level there
     // is.
     const int highest = static_cast<int>(playerLevelSettingsSO->XpLevel().size()) - 1;
-    playerLevelDSSO->SetLevel(saveLoadManager->Held(SaveLoadManager::PLAYER_LVL,
-                                                    saveLoadManager->PlayerLevel(), 1, highest));
+    playerLevelDSSO->SetLevel(
+        saveLoadManager->Held(SavedKeys::PLAYER_LVL, saveLoadManager->PlayerLevel(), 1, highest));
     playerLevelDSSO->SetXP(saveLoadManager->PlayerXp());
 }
 

@@ -11,6 +11,7 @@
 #include "game/frame/tuning/UpgradeSOsHolder.h"
 #include "game/frame/tuning/UpgradesSO.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/persistence/SavedKeys.h"
 #include "game/persistence/SavedValueBounds.h"
 #include "game/trade/EconomyManager.h"
 
@@ -42,8 +43,8 @@ void UpgradeManager::Load() {
         throw std::logic_error("UpgradeManager: a third upgrade ladder has no saved level");
     }
     LastUnlockeds.assign(ladders, 0);
-    const std::string_view keys[] = {SaveLoadManager::MAGNET_UPGRADE_LEVEL,
-                                     SaveLoadManager::BACKPACK_UPGRADE_LEVEL};
+    const std::string_view keys[] = {SavedKeys::MAGNET_UPGRADE_LEVEL,
+                                     SavedKeys::BACKPACK_UPGRADE_LEVEL};
     const int saved[] = {saveLoadManager->MagnetUpgradeLevel(),
                          saveLoadManager->BackpackUpgradeLevel()};
     for (std::size_t i = 0; i < ladders; ++i) {

@@ -84,14 +84,7 @@ void ExpandManager::Open() {
 }
 
 void ExpandManager::StageRemainingCost() {
-    switch (expandType) {
-        case ExpandType::e0_1:
-            saveLoadManager->BridgeOneRem(expandDSSO->RemainingCost());
-            break;
-        case ExpandType::e1_2:
-            saveLoadManager->BridgeTwoRem(expandDSSO->RemainingCost());
-            break;
-    }
+    saveLoadManager->BridgeRem(expandType, expandDSSO->RemainingCost());
 }
 
 void ExpandManager::Save() {
@@ -100,14 +93,7 @@ void ExpandManager::Save() {
 }
 
 void ExpandManager::Load() {
-    switch (expandType) {
-        case ExpandType::e0_1:
-            expandDSSO->SetRemainingCost(saveLoadManager->BridgeOneRem());
-            break;
-        case ExpandType::e1_2:
-            expandDSSO->SetRemainingCost(saveLoadManager->BridgeTwoRem());
-            break;
-    }
+    expandDSSO->SetRemainingCost(saveLoadManager->BridgeRem(expandType));
 }
 
 void ExpandManager::ReportState(nlohmann::json& state) const {

@@ -93,18 +93,7 @@ engine::Routine JewelersManager::StoneToReduceReqsRoutine() {
 void JewelersManager::LoadRems() {
     rems.assign(sts.size(), 0);
     for (StoneType type : sts) {
-        int& rem = rems[static_cast<std::size_t>(type)];
-        switch (type) {
-            case StoneType::JSP:
-                rem = saveLoadManager->JspRem();
-                break;
-            case StoneType::QRZ:
-                rem = saveLoadManager->QrzRem();
-                break;
-            case StoneType::LAP:
-                rem = saveLoadManager->LapRem();
-                break;
-        }
+        rems[static_cast<std::size_t>(type)] = saveLoadManager->Rem(type);
     }
 }
 
@@ -140,17 +129,7 @@ void JewelersManager::UpdateRemTexts(StoneType type) {
 }
 
 void JewelersManager::StageRem(StoneType type, int value) {
-    switch (type) {
-        case StoneType::JSP:
-            saveLoadManager->JspRem(value);
-            break;
-        case StoneType::QRZ:
-            saveLoadManager->QrzRem(value);
-            break;
-        case StoneType::LAP:
-            saveLoadManager->LapRem(value);
-            break;
-    }
+    saveLoadManager->Rem(type, value);
 }
 
 void JewelersManager::SaveRems() {

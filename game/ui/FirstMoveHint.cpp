@@ -12,13 +12,14 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/RectTransform.h"
 #include "game/persistence/PreferenceStore.h"
+#include "game/persistence/SavedKeys.h"
 
 void FirstMoveHint::Start() {
     authoredAnchorMin_ = plate->anchorMin;
     authoredAnchorMax_ = plate->anchorMax;
     authoredPivot_ = plate->pivot;
     authoredPosition_ = plate->anchoredPosition;
-    if (PreferenceStore::Instance().GetBool(HINT_DONE, false)) {
+    if (PreferenceStore::Instance().GetBool(SavedKeys::HINT_DONE, false)) {
         done_ = true;
         content->SetActive(false);
         return;
@@ -70,7 +71,7 @@ void FirstMoveHint::Hide() {
     done_ = true;
     content->SetActive(false);
     PreferenceStore& store = PreferenceStore::Instance();
-    store.SetBool(HINT_DONE, true);
+    store.SetBool(SavedKeys::HINT_DONE, true);
     store.Save();
 }
 

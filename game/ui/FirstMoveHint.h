@@ -29,8 +29,6 @@ class FieldsOf;
 // is framed edge to edge there; upright it keeps its authored place, over the sea.
 class FirstMoveHint : public engine::Component {
 public:
-    static constexpr std::string_view HINT_DONE = "HintDone";
-
     // Whether the miner has moved, now or in an earlier game.
     bool done() const { return done_; }
 

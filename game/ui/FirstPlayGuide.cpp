@@ -13,11 +13,15 @@
 #include "game/frame/state/ExpandDSSO.h"
 #include "game/frame/tuning/JewelryBaseSettingsSO.h"
 #include "game/persistence/PreferenceStore.h"
+#include "game/persistence/SavedKeys.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/trade/EconomyManager.h"
 #include "game/trade/JewelersManager.h"
 #include "game/ui/FirstMoveHint.h"
 #include "game/ui/NextGoalArrow.h"
+
+// The saved key holds one bit a step, and tools may write no more.
+static_assert(SavedKeys::Of(SavedKeys::GUIDE_DONE).most == FirstPlayGuide::ALL_DONE);
 
 void FirstPlayGuide::Describe(engine::scene::FieldsOf<FirstPlayGuide>& f) {
     using G = FirstPlayGuide;
@@ -94,7 +98,7 @@ void FirstPlayGuide::UpgradeManager_OnUpgradeUnlocked(UpgradeType, int) {
 
 void FirstPlayGuide::Start() {
     store_ = &PreferenceStore::Instance();
-    done_ = store_->GetInt(GUIDE_DONE, 0) & ALL_DONE;
+    done_ = store_->GetInt(SavedKeys::GUIDE_DONE, 0) & ALL_DONE;
     // The label keeps the room of the longest text it has held: the longest line now, so that
     // no later line allocates in play.
     const std::string* longest = &captions.front();
@@ -174,7 +178,7 @@ void FirstPlayGuide::Update() {
         changed_ = false;
         if (const int taken = Taken(); taken != done_) {
             done_ = taken;
-            store_->SetInt(GUIDE_DONE, done_);
+            store_->SetInt(SavedKeys::GUIDE_DONE, done_);
             store_->Save();
         }
     }

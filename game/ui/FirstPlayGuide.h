@@ -44,7 +44,6 @@ class UpgradeManager;
 // in the game.
 class FirstPlayGuide : public engine::Component, public engine::StateReporter {
 public:
-    static constexpr std::string_view GUIDE_DONE = "GuideDone";
     // The steps in the order a new player meets them; the bit of a step is 1 << its value.
     enum class Step { Mine, Sell, Buy, Pay, Deliver };
     static constexpr int STEPS = 5;

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/HeadlessRunner.h"
 #include "game/autopilot/BalanceReport.h"
 #include "game/autopilot/IslandMap.h"
 #include "game/persistence/PreferenceStore.h"
@@ -72,6 +74,82 @@ void SetMiner(nlohmann::json& scene, const char* field, double value) {
             }
         }
     }
+}
+
+// Renames the object at `path` of the scene to `name`, and every path that names it or what is
+// under it.
+void Rename(nlohmann::json& scene, const std::string& path, const std::string& name) {
+    nlohmann::json* objects = &scene["objects"];
+    nlohmann::json* found = nullptr;
+    std::stringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');) {
+        found = nullptr;
+        for (nlohmann::json& object : *objects) {
+            if (object.value("name", "") == part) {
+                found = &object;
+            }
+        }
+        ASSERT_NE(found, nullptr) << path;
+        objects = &(*found)["children"];
+    }
+    (*found)["name"] = name;
+    const std::string renamed = path.substr(0, path.rfind('/') + 1) + name;
+    std::function<void(nlohmann::json&)> repath = [&](nlohmann::json& value) {
+        if (value.is_string()) {
+            const std::string text = value;
+            if (text == path || text.starts_with(path + "/")) {
+                value = renamed + text.substr(path.size());
+            }
+        }
+        if (value.is_structured()) {
+            for (auto& inner : value) {
+                repath(inner);
+            }
+        }
+    };
+    repath(scene);
+}
+
+// The panels the bot answers are found through the scene's table of panels, and their buttons
+// as the ones bound to the handlers they call, whatever they are named: with the win screen's,
+// the shop's and the offers' panels and buttons named otherwise, the bot closes the win panel,
+// shops and watches an advert all the same.
+TEST(Autopilot, FindsPanelsAndTheirButtonsWhateverTheyAreNamed) {
+    Autopilot::Options options;
+    options.untilWin = false;
+    // One stone to deliver for the win, the rest of a small backpack to sell, coins to shop.
+    const std::map<std::string, int> saved = {{"COIN", 100'000}, {"JSPREM", 1}, {"QRZREM", 0},
+                                              {"LAPREM", 0},     {"JSP", 1},    {"QRZ", 9}};
+    BotWorld b(
+        options,
+        [](nlohmann::json& scene) {
+            Rename(scene, "Win Screen/Win Panel", "Results");
+            Rename(scene, "Win Screen/Results/Close", "Play On");
+            Rename(scene, "Shop UI/Panel", "Upgrades");
+            Rename(scene, "Shop UI/Upgrades/Close", "Done");
+            Rename(scene, "Loot UI/Long Axe Offer", "Axe Deal");
+            Rename(scene, "Loot UI/Axe Deal/Card/Watch", "See Advert");
+            Rename(scene, "Loot UI/Gold Axe Offer", "Gold Deal");
+            Rename(scene, "Loot UI/Gold Deal/Card/Watch", "See Advert");
+            scene["records"]["backpackSettings"]["StartingCapacity"] = 10;
+        },
+        saved);
+    bool won = false;
+    bool advert = false;
+    b.Play(120.0, [&] {
+        won = won || b.world.Object("Win Screen/Results").activeInHierarchy();
+        advert = advert || b.world.Object("Advert/Ad Panel").activeInHierarchy();
+        return won && advert && !b.world.Object("Advert/Ad Panel").activeInHierarchy();
+    });
+    EXPECT_TRUE(won);
+    EXPECT_FALSE(b.world.Object("Win Screen/Results").activeInHierarchy());
+    EXPECT_TRUE(advert);
+    const nlohmann::json state = engine::HeadlessRunner::State(b.world.runtime());
+    EXPECT_GT(state["upgrades"]["BackpackSpace"]["bought"].get<int>() +
+                  state["upgrades"]["MagnetRadius"]["bought"].get<int>(),
+              0);
+    EXPECT_FALSE(b.world.Object("Shop UI/Upgrades").activeInHierarchy());
+    EXPECT_EQ(b.bot.outcome(), Autopilot::Outcome::Playing);
 }
 
 // A miner that cannot walk never gets anywhere: the bot drops each plan that gets nowhere, and

@@ -54,17 +54,17 @@ private:
 TEST_F(SaveLoadManagerTest, FirstStartReadsEveryDefaultAndLeavesTheEmptyFile) {
     auto& save = Run();
     EXPECT_EQ(save.Coin(), 0);
-    EXPECT_EQ(save.Jsp(), 0);
-    EXPECT_EQ(save.Qrz(), 0);
-    EXPECT_EQ(save.Lap(), 0);
+    EXPECT_EQ(save.Stones(StoneType::JSP), 0);
+    EXPECT_EQ(save.Stones(StoneType::QRZ), 0);
+    EXPECT_EQ(save.Stones(StoneType::LAP), 0);
     // The default scene's jewelers need 220, 180 and 180; its gates cost 150 and 400.
-    EXPECT_EQ(save.JspRem(), 220);
-    EXPECT_EQ(save.QrzRem(), 180);
-    EXPECT_EQ(save.LapRem(), 180);
+    EXPECT_EQ(save.Rem(StoneType::JSP), 220);
+    EXPECT_EQ(save.Rem(StoneType::QRZ), 180);
+    EXPECT_EQ(save.Rem(StoneType::LAP), 180);
     EXPECT_EQ(save.BackpackUpgradeLevel(), 0);
     EXPECT_EQ(save.MagnetUpgradeLevel(), 0);
-    EXPECT_EQ(save.BridgeOneRem(), 150);
-    EXPECT_EQ(save.BridgeTwoRem(), 400);
+    EXPECT_EQ(save.BridgeRem(ExpandType::e0_1), 150);
+    EXPECT_EQ(save.BridgeRem(ExpandType::e1_2), 400);
     EXPECT_EQ(save.PlayerLevel(), 1);
     EXPECT_EQ(save.PlayerXp(), 0);
     EXPECT_TRUE(save.Sound());
@@ -74,16 +74,16 @@ TEST_F(SaveLoadManagerTest, FirstStartReadsEveryDefaultAndLeavesTheEmptyFile) {
     // What tools are told a key reads as before it is saved is what the game reads.
     const std::vector<std::pair<std::string_view, StoreValue>> defaults = {
         {"coin", StoreValue::Int(save.Coin())},
-        {"JSP", StoreValue::Int(save.Jsp())},
-        {"QRZ", StoreValue::Int(save.Qrz())},
-        {"LAP", StoreValue::Int(save.Lap())},
-        {"jsprem", StoreValue::Int(save.JspRem())},
-        {"QRZREM", StoreValue::Int(save.QrzRem())},
-        {"LAPREM", StoreValue::Int(save.LapRem())},
+        {"JSP", StoreValue::Int(save.Stones(StoneType::JSP))},
+        {"QRZ", StoreValue::Int(save.Stones(StoneType::QRZ))},
+        {"LAP", StoreValue::Int(save.Stones(StoneType::LAP))},
+        {"jsprem", StoreValue::Int(save.Rem(StoneType::JSP))},
+        {"QRZREM", StoreValue::Int(save.Rem(StoneType::QRZ))},
+        {"LAPREM", StoreValue::Int(save.Rem(StoneType::LAP))},
         {"BackpackUpLvl", StoreValue::Int(save.BackpackUpgradeLevel())},
         {"MagnetUpLvl", StoreValue::Int(save.MagnetUpgradeLevel())},
-        {"BridgeOneRem", StoreValue::Int(save.BridgeOneRem())},
-        {"bridgetworem", StoreValue::Int(save.BridgeTwoRem())},
+        {"BridgeOneRem", StoreValue::Int(save.BridgeRem(ExpandType::e0_1))},
+        {"bridgetworem", StoreValue::Int(save.BridgeRem(ExpandType::e1_2))},
         {"Lvl", StoreValue::Int(save.PlayerLevel())},
         {"Xp", StoreValue::Int(save.PlayerXp())},
         {"Sound", StoreValue::Bool(save.Sound())},
@@ -97,8 +97,8 @@ TEST_F(SaveLoadManagerTest, FirstStartReadsEveryDefaultAndLeavesTheEmptyFile) {
 
 TEST_F(SaveLoadManagerTest, SavedValuesComeBackNextRunEvenWhereTheyEqualNoDefault) {
     auto& save = Run();
-    save.JspRem(0);
-    save.BridgeTwoRem(0);
+    save.Rem(StoneType::JSP, 0);
+    save.BridgeRem(ExpandType::e1_2, 0);
     save.Coin(250);
     save.Sound(false);
     save.PlayerLevel(3);
@@ -106,18 +106,58 @@ TEST_F(SaveLoadManagerTest, SavedValuesComeBackNextRunEvenWhereTheyEqualNoDefaul
     ASSERT_TRUE(save.Save());
 
     auto& next = Run();
-    EXPECT_EQ(next.JspRem(), 0);
-    EXPECT_EQ(next.BridgeTwoRem(), 0);
+    EXPECT_EQ(next.Rem(StoneType::JSP), 0);
+    EXPECT_EQ(next.BridgeRem(ExpandType::e1_2), 0);
     EXPECT_EQ(next.Coin(), 250);
     EXPECT_FALSE(next.Sound());
     EXPECT_EQ(next.PlayerLevel(), 3);
-    EXPECT_EQ(next.QrzRem(), 180);
+    EXPECT_EQ(next.Rem(StoneType::QRZ), 180);
     // Keys are lower-cased, in the order of their first writes.
     const auto entries = engine::HeadlessRunner::State(game->runtime())["store"]["entries"];
     ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[0], nlohmann::json({{"key", "jsprem"}, {"kind", "vint"}, {"value", 0}}));
     EXPECT_EQ(entries[3], nlohmann::json({{"key", "sound"}, {"kind", "vbool"}, {"value", false}}));
     EXPECT_EQ(entries[4]["key"], "lvl");
+}
+
+// Each property writes the key a file saved by any earlier version holds, and only that key:
+// written in turn (with values the game can hold), the next start finds them in the file in that
+// order, each under its own key.
+TEST_F(SaveLoadManagerTest, EachPropertyWritesTheKeyEarlierFilesHold) {
+    auto& save = Run();
+    save.Coin(1);
+    save.Stones(StoneType::JSP, 2);
+    save.Stones(StoneType::QRZ, 3);
+    save.Stones(StoneType::LAP, 4);
+    save.Rem(StoneType::JSP, 5);
+    save.Rem(StoneType::QRZ, 6);
+    save.Rem(StoneType::LAP, 7);
+    save.BackpackUpgradeLevel(1);
+    save.MagnetUpgradeLevel(2);
+    save.BridgeRem(ExpandType::e0_1, 10);
+    save.BridgeRem(ExpandType::e1_2, 11);
+    save.PlayerLevel(2);
+    save.PlayerXp(13);
+    save.Sound(false);
+    save.Joystick(true);
+    save.Music(false);
+    save.Vibration(true);
+    ASSERT_TRUE(save.Save());
+
+    Run();
+    const auto entries = engine::HeadlessRunner::State(game->runtime())["store"]["entries"];
+    const std::vector<std::pair<std::string, nlohmann::json>> expected = {
+        {"coin", 1},         {"jsp", 2},           {"qrz", 3},           {"lap", 4},
+        {"jsprem", 5},       {"qrzrem", 6},        {"laprem", 7},        {"backpackuplvl", 1},
+        {"magnetuplvl", 2},  {"bridgeonerem", 10}, {"bridgetworem", 11}, {"lvl", 2},
+        {"xp", 13},          {"sound", false},     {"joystick", true},   {"music", false},
+        {"vibration", true},
+    };
+    ASSERT_GE(entries.size(), expected.size()) << entries.dump();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(entries[i]["key"], expected[i].first) << i;
+        EXPECT_EQ(entries[i]["value"], expected[i].second) << expected[i].first;
+    }
 }
 
 TEST_F(SaveLoadManagerTest, WritesWithoutSaveNeverReachTheFileEvenAtTheEnd) {
@@ -146,12 +186,12 @@ public:
 TEST_F(SaveLoadManagerTest, EverySaveIsTracedWithTheKeysThatChanged) {
     TraceLines trace;
     auto& save = Run();
-    save.Lap(2);
+    save.Stones(StoneType::LAP, 2);
     save.Coin(5);
     save.Coin(5);
     ASSERT_TRUE(save.Save());
     save.Coin(5);
-    save.Lap(3);
+    save.Stones(StoneType::LAP, 3);
     ASSERT_TRUE(save.Save());
     ASSERT_TRUE(save.Save());
     const std::vector<std::string> expected = {
@@ -233,7 +273,7 @@ TEST_F(SaveLoadManagerTest, SavedNumbersTheGameCannotHoldPlayWithinTheirBounds) 
     for (const Damage& d : damage) {
         EXPECT_EQ(PreferenceStore::Instance().GetInt(d.key, -99), d.held) << d.key;
     }
-    EXPECT_EQ(next.LapRem(), 7);
+    EXPECT_EQ(next.Rem(StoneType::LAP), 7);
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ TEST_F(StoreCommand, SetRefusesWhatTheGameCannotHoldUnlessForced) {
     };
     const std::vector<Case> cases = {
         {"COINS int:5", "the game saves no key COINS; did you mean COIN?"},
-        {"Lap int:-1", "LAP holds a whole number from 0 to 2147483647, not -1"},
+        {"Lap int:-1", "LAP holds a whole number from 0 to 1000, not -1"},
+        {"Lap int:1001", "LAP holds a whole number from 0 to 1000, not 1001"},
         {"lvl int:0", "Lvl holds a whole number from 1 to 2147483647, not 0"},
         {"BridgeOneRem int:151", "BridgeOneRem holds a whole number from 0 to 150, not 151"},
         {"guidedone int:32", "GuideDone holds a whole number from 0 to 31, not 32"},

@@ -13,6 +13,7 @@
 #include "engine/platform/HeadlessRunner.h"
 #include "game/composition/GameTypes.h"
 #include "game/persistence/PreferenceStore.h"
+#include "game/persistence/SavedKeys.h"
 #include "tests/game/persistence/StoreTestFiles.h"
 
 namespace {
@@ -45,8 +46,8 @@ protected:
     void Saved(float x, float z, int firstGateLeft) {
         engine::DataDirectory::Override(++runs_ % 2 ? dir_.Path() : dir_.Path() / ".");
         PreferenceStore& store = PreferenceStore::Instance();
-        store.SetInt(MinerResume::MINER_X, static_cast<int>(x * 100));
-        store.SetInt(MinerResume::MINER_Z, static_cast<int>(z * 100));
+        store.SetInt(SavedKeys::MINER_X, static_cast<int>(x * 100));
+        store.SetInt(SavedKeys::MINER_Z, static_cast<int>(z * 100));
         store.SetInt("BridgeOneRem", firstGateLeft);
         ASSERT_TRUE(store.Save());
     }

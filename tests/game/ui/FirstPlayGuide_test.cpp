@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/persistence/PreferenceStore.h"
+#include "game/persistence/SavedKeys.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/ui/FramedPlace.h"
 #include "tests/engine/ui/TraceRecorder.h"
@@ -136,7 +137,7 @@ TEST_P(GuideAtStart, ShowsTheFirstStepDueThatTheSavedGameIsNotPast) {
         EXPECT_EQ(play.Text(), SceneCaption(*c.showing));
     }
     if (!c.saved.contains("GuideDone")) {
-        EXPECT_FALSE(PreferenceStore::Instance().HasKey(FirstPlayGuide::GUIDE_DONE))
+        EXPECT_FALSE(PreferenceStore::Instance().HasKey(SavedKeys::GUIDE_DONE))
             << "a start alone writes nothing";
     }
 }
@@ -178,7 +179,7 @@ TEST(GuideInPlay, AStepTakenIsSavedAndNeverShownAgain) {
     play.world->Frames(1);
     EXPECT_EQ(play.Showing(), std::nullopt);
     EXPECT_FALSE(play.world->Object(PLATE).activeInHierarchy()) << "no empty plate";
-    const int saved = PreferenceStore::Instance().GetInt(FirstPlayGuide::GUIDE_DONE, 0);
+    const int saved = PreferenceStore::Instance().GetInt(SavedKeys::GUIDE_DONE, 0);
     for (Step step : {Step::Mine, Step::Sell, Step::Buy}) {
         EXPECT_TRUE(saved & (1 << static_cast<int>(step))) << FirstPlayGuide::StepName(step);
     }
@@ -230,7 +231,7 @@ TEST(GuideInPlay, TheBotMeetsTheCaptionsInOrder) {
     }();
     EXPECT_NE(std::find(firstShown.begin(), firstShown.end(), Step::Pay), firstShown.end())
         << "the gate's caption before the first coin paid";
-    const int saved = PreferenceStore::Instance().GetInt(FirstPlayGuide::GUIDE_DONE, 0);
+    const int saved = PreferenceStore::Instance().GetInt(SavedKeys::GUIDE_DONE, 0);
     for (Step step : {Step::Mine, Step::Sell, Step::Pay}) {
         EXPECT_TRUE(saved & (1 << static_cast<int>(step))) << FirstPlayGuide::StepName(step);
     }
