@@ -87,6 +87,34 @@ int SdlSoundOutput::ChannelOf(const SoundSource& source) {
 
 void SdlSoundOutput::Play(const SoundSource& source, const SoundClip& clip, bool loop,
                           float volume) {
+    ForgetWaitingPlay(source);
+    if (!chunks_.contains(&clip) && !clip.made()) {
+        // What the voice played is cut off now, as by any play.
+        Stop(source);
+        waiting_.push_back({&source, &clip, loop, volume});
+        return;
+    }
+    PlayNow(source, clip, loop, volume);
+}
+
+void SdlSoundOutput::StartWaitingPlays() {
+    starting_.swap(waiting_);
+    for (const WaitingPlay& play : starting_) {
+        PlayNow(*play.source, *play.clip, play.loop, play.volume);
+        // A play asked for before the game stood still stands still with the rest.
+        if (held_) {
+            Mix_Pause(ChannelOf(*play.source));
+        }
+    }
+    starting_.clear();
+}
+
+void SdlSoundOutput::ForgetWaitingPlay(const SoundSource& source) {
+    std::erase_if(waiting_, [&](const WaitingPlay& play) { return play.source == &source; });
+}
+
+void SdlSoundOutput::PlayNow(const SoundSource& source, const SoundClip& clip, bool loop,
+                             float volume) {
     Mix_Chunk* chunk = ChunkOf(clip);
     if (chunk == nullptr || clip.samples().empty()) {
         return;
@@ -99,6 +127,7 @@ void SdlSoundOutput::Play(const SoundSource& source, const SoundClip& clip, bool
 }
 
 void SdlSoundOutput::Stop(const SoundSource& source) {
+    ForgetWaitingPlay(source);
     auto it = channels_.find(&source);
     if (it != channels_.end()) {
         Mix_HaltChannel(it->second);
@@ -106,6 +135,7 @@ void SdlSoundOutput::Stop(const SoundSource& source) {
 }
 
 void SdlSoundOutput::Release(const SoundSource& source) {
+    ForgetWaitingPlay(source);
     auto it = channels_.find(&source);
     if (it == channels_.end()) {
         return;
@@ -116,6 +146,7 @@ void SdlSoundOutput::Release(const SoundSource& source) {
 }
 
 void SdlSoundOutput::Hold(bool held) {
+    held_ = held;
     if (held) {
         Mix_Pause(-1);
     } else {

@@ -1,5 +1,7 @@
 #include "engine/audio/SoundClip.h"
 
+#include <chrono>
+
 namespace engine::audio {
 
 namespace {
@@ -23,6 +25,10 @@ SoundClip::SoundClip(std::string name, std::function<std::vector<float>()> synth
       samples_(std::async(std::launch::async, std::move(synthesise)).share())
 #endif
 {
+}
+
+bool SoundClip::made() const {
+    return samples_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 double SoundClip::length() const {

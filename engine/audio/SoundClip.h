@@ -21,6 +21,9 @@ public:
 
     const std::string& name() const { return name_; }
     const std::vector<float>& samples() const { return samples_.get(); }
+    // Whether the samples are there to be had without a wait (a synthesis still running, or
+    // not yet started where there are no threads, is not).
+    bool made() const;
     // Seconds the clip lasts when played once.
     double length() const;
 

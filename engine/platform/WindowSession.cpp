@@ -39,14 +39,19 @@ double FrameSeconds(const Time& time) {
 }
 
 // Sound goes to the default device unless muted; without a device the game plays on, silent.
-void ChooseSoundOutput(Runtime& runtime, bool mute, std::ostream& err) {
+// Gives the device, if any.
+audio::SdlSoundOutput* ChooseSoundOutput(Runtime& runtime, bool mute, std::ostream& err) {
     if (mute) {
-        return;
+        return nullptr;
     }
     try {
-        runtime.UseSoundOutput(std::make_unique<audio::SdlSoundOutput>());
+        auto device = std::make_unique<audio::SdlSoundOutput>();
+        audio::SdlSoundOutput* given = device.get();
+        runtime.UseSoundOutput(std::move(device));
+        return given;
     } catch (const std::exception& e) {
         err << "playing without sound (" << e.what() << ")\n";
+        return nullptr;
     }
 }
 
@@ -84,7 +89,8 @@ WindowSession::WindowSession(const scene::Registry& registry, const WindowOption
     runtime_->developerView().frameRateShown = options.showFrameRate;
     runtime_->world().Provide<ScreenOverlay>(&overlay_);
     ProvideRendererServices();
-    ChooseSoundOutput(*runtime_, options.mute || options.screenshot.has_value(), err_);
+    soundDevice_ =
+        ChooseSoundOutput(*runtime_, options.mute || options.screenshot.has_value(), err_);
 #ifdef __EMSCRIPTEN__
     runtime_->UseHaptics(std::make_unique<web::WebHaptics>());
 #endif
@@ -103,7 +109,7 @@ void WindowSession::ProvideRendererServices() {
 
 // Feeds the frame's work (stepping, drawing, presenting) to the chooser, which holds the frame
 // within the target's budget. The loop waits out the rest of the budget, so a frame lasts the
-// longer of its work and the budget.
+// longer of its work and the budget. In a browser `work` is the gap between frames (see Frame).
 void WindowSession::ChooseRenderScale(double target, Clock::duration work) {
     if (!chooser_) {
         RenderScaleChooser::Settings settings;
@@ -111,11 +117,24 @@ void WindowSession::ChooseRenderScale(double target, Clock::duration work) {
             settings.budgetSeconds = static_cast<float>(target);
         }
         settings.floor = window_.LowestRenderScale(settings.floor);
+#ifdef __EMSCRIPTEN__
+        // (The browser's animation frames come at the display's pace.)
+        settings.paced = true;
+#endif
         chooser_.emplace(settings);
+    }
+    if (target > 0.0 && static_cast<float>(target) != chooser_->budget()) {
+        chooser_->SetBudget(static_cast<float>(target));
     }
     const auto seconds = static_cast<float>(std::chrono::duration<double>(work).count());
     const float before = chooser_->scale();
-    const float scale = chooser_->Update(seconds, std::max(seconds, static_cast<float>(target)));
+#ifdef __EMSCRIPTEN__
+    // The gap is the time the frame lasted too.
+    const float elapsed = seconds;
+#else
+    const float elapsed = std::max(seconds, static_cast<float>(target));
+#endif
+    const float scale = chooser_->Update(seconds, elapsed);
     if (scale != before) {
         std::ostringstream line;
         line << "render scale " << scale << " (frames took " << std::fixed << std::setprecision(1)
@@ -132,6 +151,10 @@ void WindowSession::SetRenderScale(float scale) {
     } else {
         renderer_->SetRenderScale(scale);
     }
+}
+
+void WindowSession::SetTargetFrameRate(int fps) {
+    runtime_->world().time().SetTargetFrameRate(fps);
 }
 
 void WindowSession::FixRenderScale(float scale) {
@@ -305,7 +328,9 @@ WindowSession::Tick WindowSession::Frame() {
         }
         double target = FrameSeconds(runtime_->world().time());
         const auto start = Clock::now();
-        double dt = std::chrono::duration<double>(start - last_).count();
+        // From the start of the last frame shown to this one's.
+        const Clock::duration gap = start - last_;
+        double dt = std::chrono::duration<double>(gap).count();
         last_ = start;
         if (screenshot_) {
             dt = target > 0.0 ? target : 1.0 / 60.0;
@@ -359,10 +384,21 @@ WindowSession::Tick WindowSession::Frame() {
                       " ms after start");
         }
         if (chooseScale_) {
+#ifdef __EMSCRIPTEN__
+            // A browser draws the frame once the page's code has returned, and its finish does
+            // not wait for that: the frame's whole cost shows only in the gap between frames.
+            ChooseRenderScale(target, gap);
+#else
             // Drawing runs on behind the calls that ask for it: wait for the frame to be done,
             // so that its whole cost is measured. The loop would only wait meanwhile.
             gl::Finish();
             ChooseRenderScale(target, Clock::now() - start);
+#endif
+        }
+        // Sounds asked for while their samples were still being made (the music, as the scene
+        // starts) start now that the frame is shown, so the first frame never waits for them.
+        if (soundDevice_ != nullptr) {
+            soundDevice_->StartWaitingPlays();
         }
         if (screenshot_ || target <= 0.0) {
             return Tick::Next(std::nullopt);

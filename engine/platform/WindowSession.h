@@ -25,6 +25,10 @@
 
 namespace engine {
 
+namespace audio {
+class SdlSoundOutput;
+}
+
 // A game in a window, one frame at a time: the window loop's state and its body. The desktop's
 // loop (WindowRunner) calls Frame and waits between calls; a browser calls Frame from its own
 // animation frames and never waits.
@@ -66,6 +70,10 @@ public:
     // The screen's safe area in the window's points (a browser's env(safe-area-inset-*)), handed
     // to the UI in the drawable's pixels now and whenever the drawable's size changes.
     void SetSafeAreaInsets(const ui::UISystem::Insets& points);
+
+    // Frames the game aims at a second from now on (the scene sets its own as it starts); the
+    // render scale's budget follows.
+    void SetTargetFrameRate(int fps);
 
     // Draws at `scale` from the next frame on and stops choosing it, as `--render-scale` does.
     void FixRenderScale(float scale);
@@ -114,6 +122,8 @@ private:
     std::optional<RenderScaleChooser> chooser_;
     ui::UISystem::Insets safeAreaPoints_;
     bool screenshot_ = false;
+    // The device the sound goes to, when there is one (the runtime owns it).
+    audio::SdlSoundOutput* soundDevice_ = nullptr;
     // Whether the sound is held because the game stands still.
     bool soundHeld_ = false;
     bool chooseScale_ = false;

@@ -16,7 +16,8 @@ constexpr float MAX_BUDGETS_A_FRAME = 4.0f;
 
 }  // namespace
 
-RenderScaleChooser::RenderScaleChooser(const Settings& settings) : settings_(settings) {
+RenderScaleChooser::RenderScaleChooser(const Settings& settings)
+    : settings_(settings), probeWait_(settings.probeSeconds) {
     settings_.floor = std::clamp(settings_.floor, MIN_RENDER_SCALE, MAX_RENDER_SCALE);
 }
 
@@ -29,6 +30,10 @@ float RenderScaleChooser::Update(float workSeconds, float elapsedSeconds) {
     smoothed_ += (work - smoothed_) * weight;
     measured_ = true;
 
+    if (settings_.paced) {
+        UpdatePaced(elapsed);
+        return scale_;
+    }
     const float lower = std::max(settings_.floor, scale_ - settings_.step);
     const float higher = std::min(MAX_RENDER_SCALE, scale_ + settings_.step);
     // Most of a drawn frame is shading, which grows with the pixels: the square of the scale.
@@ -47,6 +52,37 @@ float RenderScaleChooser::Update(float workSeconds, float elapsedSeconds) {
     overFor_ = 0.0f;
     underFor_ = 0.0f;
     return scale_;
+}
+
+void RenderScaleChooser::UpdatePaced(float elapsed) {
+    const bool over = smoothed_ > settings_.budgetSeconds * settings_.pacedOverShare;
+    overFor_ = over ? overFor_ + elapsed : 0.0f;
+    underFor_ = over ? 0.0f : underFor_ + elapsed;
+    if (sinceTry_ >= 0.0f) {
+        sinceTry_ += elapsed;
+    }
+    const float lower = std::max(settings_.floor, scale_ - settings_.step);
+    const float higher = std::min(MAX_RENDER_SCALE, scale_ + settings_.step);
+    if (overFor_ >= settings_.holdSeconds && lower < scale_) {
+        if (sinceTry_ >= 0.0f && sinceTry_ < 2.0f * settings_.holdSeconds) {
+            // The try failed: the frames were over from soon after it.
+            probeWait_ = std::min(probeWait_ * 2.0f, settings_.longestProbeSeconds);
+        }
+        sinceTry_ = -1.0f;
+        scale_ = lower;
+    } else if (underFor_ >= probeWait_ && higher > scale_) {
+        scale_ = higher;
+        sinceTry_ = 0.0f;
+    } else {
+        if (sinceTry_ >= 2.0f * settings_.holdSeconds) {
+            // The try held.
+            probeWait_ = settings_.probeSeconds;
+            sinceTry_ = -1.0f;
+        }
+        return;
+    }
+    overFor_ = 0.0f;
+    underFor_ = 0.0f;
 }
 
 }  // namespace engine

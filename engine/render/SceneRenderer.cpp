@@ -79,16 +79,18 @@ void SceneRenderer::DrawScene(World& world, glm::ivec2 size) {
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera != nullptr && drawable) {
-        DrawWorld(world, *camera, static_cast<float>(size.x) / static_cast<float>(size.y));
+        DrawWorld(world, *camera, static_cast<float>(size.x) / static_cast<float>(size.y),
+                  stats_.sceneSize.y);
     }
     if (offscreen) {
         sceneTarget_.PresentTo(size);
     }
 }
 
-void SceneRenderer::DrawWorld(World& world, Camera& camera, float aspect) {
+void SceneRenderer::DrawWorld(World& world, Camera& camera, float aspect, int height) {
     const glm::vec4 background = camera.backgroundColor;
-    const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+    const glm::mat4 projection = camera.ProjectionMatrix(aspect);
+    const glm::mat4 viewProjection = projection * camera.ViewMatrix();
     drawList_.Collect(world.scene(), viewProjection);
     particleDrawList_.Collect(world.scene(), viewProjection);
     stats_.culled = drawList_.culled() + particleDrawList_.culled();
@@ -110,6 +112,7 @@ void SceneRenderer::DrawWorld(World& world, Camera& camera, float aspect) {
     frame.fogStart = camera.fogStart;
     frame.fogEnd = camera.fogEnd;
     frame.time = static_cast<float>(world.time().realtimeSinceStartup());
+    frame.pixelsPerUnit = projection[1][1] * 0.5f * static_cast<float>(height);
     textured_.SetFrame(frame);
     plain_.SetFrame(frame);
     plain_.Use();

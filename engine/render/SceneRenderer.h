@@ -80,8 +80,8 @@ private:
     // Clears the frame and draws the world into it, at the render scale.
     void DrawScene(World& world, glm::ivec2 size);
     // Draws the meshes and particles through the main camera into the bound framebuffer;
-    // `aspect` is the window's.
-    void DrawWorld(World& world, Camera& camera, float aspect);
+    // `aspect` is the window's, `height` the framebuffer's in pixels.
+    void DrawWorld(World& world, Camera& camera, float aspect, int height);
     // Draws this frame's particle batches; the mesh program is in use.
     void DrawParticles();
 

@@ -731,3 +731,49 @@ test('without WebGL 2 the page says so and loads nothing', async () => {
   assert.ok(!asked.some((name) => /\.(wasm|data|js)$/.test(name)), asked.join(', '));
   await context.close();
 });
+
+// The browser draws each frame after the page's code, which cannot wait for it: the game sees a
+// frame's cost in the gap between animation frames. Frames made slow (the page's thread held in
+// each animation frame, as a slow GPU would hold the frame) lower the render scale to its floor,
+// 1.5 pixels a CSS pixel, and no lower; fast again, it climbs back to the screen's pixels. The
+// game aims at 20 frames a second here, a budget this machine's software renderer keeps at this
+// small screen even when busy and the held frames miss by far.
+test('slow frames lower the render scale by themselves, and fast ones raise it again', async () => {
+  const errors = [];
+  const context = await browser.newContext({ ...PHONE, viewport: { width: 120, height: 220 },
+                                             deviceScaleFactor: 2 });
+  const { page } = await openGame(context, errors);
+  await page.evaluate(() => Module._gemisles_set_frame_rate(20));
+  const full = [240, 440];
+  const canvasIs = ([w, h]) => page.waitForFunction(
+    ([w, h]) => Module.canvas.width === w && Module.canvas.height === h, [w, h], { timeout: 60000 });
+  await canvasIs(full);
+  const slowFrom = Date.now();
+  await page.evaluate(() => {
+    window.slowFrames = true;
+    const hold = () => {
+      const until = performance.now() + 100;
+      while (performance.now() < until) {
+        // the frame's drawing, as a slow GPU would take it
+      }
+      if (window.slowFrames) {
+        requestAnimationFrame(hold);
+      }
+    };
+    requestAnimationFrame(hold);
+  });
+  await canvasIs([180, 330]);
+  figures.scaleFloorAfterMs = Date.now() - slowFrom;
+  // At the floor it stays while the frames are slow.
+  await page.waitForTimeout(3000);
+  assert.deepEqual(await canvasSize(page), [180, 330]);
+  const fastFrom = Date.now();
+  await page.evaluate(() => { window.slowFrames = false; });
+  await canvasIs(full);
+  figures.scaleBackAfterMs = Date.now() - fastFrom;
+  console.log(`web figures: the render scale at its floor ${figures.scaleFloorAfterMs} ms after ` +
+              `the frames turned slow, back to full ${figures.scaleBackAfterMs} ms after they ` +
+              'turned fast');
+  await context.close();
+  assert.deepEqual(errors, []);
+});

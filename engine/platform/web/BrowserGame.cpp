@@ -117,6 +117,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gemisles_fix_render_scale(float scale) {
     }
 }
 
+// Sets the frames a second the game aims at (from 1): for tests, which give the frames a budget
+// this machine keeps or misses as they choose, and for a page that would rather save the battery.
+extern "C" EMSCRIPTEN_KEEPALIVE void gemisles_set_frame_rate(int fps) {
+    if (engine::web::playing != nullptr && fps >= 1) {
+        engine::web::playing->SetTargetFrameRate(fps);
+    }
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE const char* gemisles_state() {
     static std::string text;
     text = engine::web::playing != nullptr

@@ -11,6 +11,10 @@ namespace {
 // (flat: the triangle takes its last corner's) and the fog, which changes slowly across a face.
 // The fragment shader is left with a multiplication, the texture and a mix, most of a frame's
 // cost being per pixel under a software renderer or on a phone.
+// The texture's level is chosen per vertex too, from the texels a pixel spans there (the
+// distance, the angle the surface is seen at, the texture coordinate's rate over the surface):
+// choosing it per pixel takes the coordinates' rates between neighbouring pixels, which is
+// about a fifth of a textured pixel's cost under a software renderer.
 // A normal is carried to the world by the model's cofactor matrix (the inverse transpose up to
 // its determinant), which holds under any scale; on water the swell's own slope gives it.
 constexpr const char* VERTEX = R"(
@@ -25,6 +29,7 @@ layout(location = 7) in float aWave;
 layout(location = 8) in vec2 aUv;
 layout(location = 9) in vec4 aTilingOffset;
 layout(location = 10) in vec3 aNormal;
+layout(location = 11) in vec2 aUvRate;
 uniform mat4 uViewProjection;
 uniform float uTime;
 uniform vec3 uCameraPosition;
@@ -33,6 +38,12 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientColor;
 uniform float uFogStart;
 uniform float uFogEnd;
+// Pixels a unit of length spans across the view at a depth of one.
+uniform float uPixelsPerUnit;
+#ifdef TEXTURED
+uniform sampler2D uTexture;
+out float vLod;
+#endif
 out vec4 vColor;
 out vec2 vUv;
 flat out vec3 vLight;
@@ -62,6 +73,14 @@ void main() {
     vColor = aColor * aTint;
     vUv = aUv * aTilingOffset.xy + aTilingOffset.zw;
     gl_Position = uViewProjection * world;
+#ifdef TEXTURED
+    float scale = min(min(length(aModel0.xyz), length(aModel1.xyz)), length(aModel2.xyz));
+    vec2 texels = aUvRate * abs(aTilingOffset.xy) * vec2(textureSize(uTexture, 0));
+    float facing = max(dot(normal, normalize(toCamera)), 0.0625);
+    float spanned = max(texels.x, texels.y) * abs(gl_Position.w) /
+                    (max(scale, 1e-6) * uPixelsPerUnit * facing);
+    vLod = log2(max(spanned, 1e-6));
+#endif
 }
 )";
 
@@ -72,13 +91,14 @@ flat in vec3 vLight;
 in float vFog;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
+in float vLod;
 #endif
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
     vec4 base = vColor;
 #ifdef TEXTURED
-    base *= texture(uTexture, vUv);
+    base *= textureLod(uTexture, vUv, vLod);
 #endif
     fragColor = vec4(mix(base.rgb * vLight, uFogColor, vFog), base.a);
 }
@@ -87,7 +107,7 @@ void main() {
 }  // namespace
 
 MeshProgram::MeshProgram(Profile profile, bool textured)
-    : program_(profile, VERTEX,
+    : program_(profile, (textured ? std::string("#define TEXTURED\n") : std::string()) + VERTEX,
                (textured ? std::string("#define TEXTURED\n") : std::string()) + FRAGMENT,
                textured ? "textured mesh" : "mesh"),
       viewProjection_(program_.Uniform("uViewProjection")),
@@ -99,6 +119,7 @@ MeshProgram::MeshProgram(Profile profile, bool textured)
       fogStart_(program_.Uniform("uFogStart")),
       fogEnd_(program_.Uniform("uFogEnd")),
       time_(program_.Uniform("uTime")),
+      pixelsPerUnit_(program_.Uniform("uPixelsPerUnit")),
       texture_(program_.Uniform("uTexture")) {}
 
 void MeshProgram::SetFrame(const MeshFrame& frame) const {
@@ -112,6 +133,7 @@ void MeshProgram::SetFrame(const MeshFrame& frame) const {
     Uniform1f(fogStart_, frame.fogStart);
     Uniform1f(fogEnd_, frame.fogEnd);
     Uniform1f(time_, frame.time);
+    Uniform1f(pixelsPerUnit_, frame.pixelsPerUnit);
     // -1 in the plain variant, which GL ignores.
     Uniform1i(texture_, 0);
 }

@@ -20,6 +20,9 @@ struct MeshFrame {
     float fogStart = 0.0f;
     float fogEnd = 0.0f;
     float time = 0.0f;
+    // Pixels a unit of length spans across the view at a depth of one (a unit away under a
+    // perspective): the projection's vertical scale times half the height drawn.
+    float pixelsPerUnit = 1.0f;
 };
 
 // The program that draws instanced meshes (GpuMesh's inputs): waves, flat shading by the
@@ -45,6 +48,7 @@ private:
     GLint fogStart_;
     GLint fogEnd_;
     GLint time_;
+    GLint pixelsPerUnit_;
     GLint texture_;
 };
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -94,6 +95,64 @@ TEST(SdlSoundOutput, TheDeviceIsHandedTheClipsSamples) {
     }
     Mix_SetPostMix(nullptr, nullptr);
     EXPECT_EQ(halfSamplesHeard, expected);
+}
+
+// A clip whose samples are still in the making is not waited for at its play: the play starts
+// with the next StartWaitingPlays(), unless stopped, released or replaced on its source first.
+TEST(SdlSoundOutput, APlayWaitingForItsSamplesStartsWithTheNextStart) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::audio::SdlSoundOutput output;
+    std::promise<void> go;
+    const std::shared_future<void> gone = go.get_future().share();
+    // (Made at the latest after a while, so that a play that waits for it fails the checks
+    // instead of hanging.)
+    const SoundClip slow("slow", [gone] {
+        gone.wait_for(std::chrono::seconds(3));
+        return std::vector<float>(SoundClip::SAMPLE_RATE / 10, 0.5f);
+    });
+    const SoundClip tone("tone", std::vector<float>(SoundClip::SAMPLE_RATE / 10, 0.5f));
+    std::vector<SoundSource> sources(4);
+    output.Play(sources[0], tone, true, 1.0f);
+    // Each waits: the first cut off what its voice played, the second is stopped, the third
+    // released, the fourth replaced by a clip that is there.
+    for (auto& source : sources) {
+        output.Play(source, slow, true, 1.0f);
+    }
+    EXPECT_EQ(output.SoundingVoices(), 0);
+    output.Stop(sources[1]);
+    output.Release(sources[2]);
+    output.Play(sources[3], tone, true, 1.0f);
+    EXPECT_EQ(output.SoundingVoices(), 1);
+
+    go.set_value();
+    output.StartWaitingPlays();
+    EXPECT_EQ(output.SoundingVoices(), 2);
+    // Started once: the next start has nothing left to start.
+    output.Stop(sources[0]);
+    output.StartWaitingPlays();
+    EXPECT_EQ(output.SoundingVoices(), 1);
+}
+
+// A play that waited while the game stood still starts held, as the others are.
+TEST(SdlSoundOutput, APlayThatWaitedWhileHeldStartsHeld) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::audio::SdlSoundOutput output;
+    std::promise<void> go;
+    const std::shared_future<void> gone = go.get_future().share();
+    const SoundClip slow("slow", [gone] {
+        gone.wait_for(std::chrono::seconds(3));
+        return std::vector<float>(SoundClip::SAMPLE_RATE / 10, 0.5f);
+    });
+    SoundSource source;
+    output.Play(source, slow, true, 1.0f);
+    SDL_Delay(2);
+    output.Hold(true);
+    go.set_value();
+    output.StartWaitingPlays();
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    output.Hold(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(output.SoundingVoices(), 1);
 }
 
 }  // namespace

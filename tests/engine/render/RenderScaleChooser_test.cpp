@@ -134,4 +134,66 @@ TEST(RenderScaleChooser, TheFloorIsKeptWithinTheScalesTheRendererDraws) {
     EXPECT_FLOAT_EQ(chooser.scale(), engine::MIN_RENDER_SCALE);
 }
 
+// Paced by the display, the chooser sees the gap between frames: at least the display's
+// interval, however light the frame. It steps down while the gaps are well over the budget, tries
+// the next step up once they have fitted for a while, takes a try back that the frames then fail,
+// and waits twice as long before the next.
+TEST(RenderScaleChooser, PacedFramesStepDownWhenOverAndTryTheWayBackUp) {
+    engine::RenderScaleChooser::Settings settings;
+    settings.paced = true;
+    // A frame shows at the display's next interval after its work is done.
+    const auto gap = [](float work) { return BUDGET * std::max(1.0f, std::ceil(work / BUDGET)); };
+    const auto run = [&](engine::RenderScaleChooser& chooser, float seconds, FrameCost cost) {
+        Played played;
+        for (float at = 0.0f; at < seconds;) {
+            const float g = gap(cost.Seconds(chooser.scale()));
+            const float before = chooser.scale();
+            const float after = chooser.Update(g, g);
+            at += g;
+            if (after != before) {
+                played.changes.push_back(after);
+                played.times.push_back(at);
+            }
+        }
+        return played;
+    };
+    {
+        SCOPED_TRACE("frames that fit at full scale never change it, at the display's pace");
+        engine::RenderScaleChooser chooser(settings);
+        EXPECT_TRUE(run(chooser, 30.0f, {2, 12}).changes.empty());
+    }
+    {
+        SCOPED_TRACE("slow frames go down to the floor and stay; light ones come back up");
+        engine::RenderScaleChooser chooser(settings);
+        EXPECT_EQ(run(chooser, 10.0f, {20, 40}).changes,
+                  (std::vector<float>{0.875f, 0.75f, 0.625f, 0.5f}));
+        EXPECT_TRUE(run(chooser, 20.0f, {20, 40}).changes.empty());
+        EXPECT_EQ(run(chooser, 30.0f, {2, 8}).changes,
+                  (std::vector<float>{0.625f, 0.75f, 0.875f, 1.0f}));
+    }
+    {
+        // 0.75 fits (12.7 ms), 0.875 does not (17.8 ms: a frame every two intervals).
+        SCOPED_TRACE("a failed try is taken back and tried again ever later");
+        engine::RenderScaleChooser chooser(settings);
+        run(chooser, 10.0f, {20, 40});
+        const Played played = run(chooser, 60.0f, {1, 22});
+        ASSERT_GE(played.changes.size(), 6u);
+        EXPECT_EQ(std::vector<float>(played.changes.begin(), played.changes.begin() + 4),
+                  (std::vector<float>{0.625f, 0.75f, 0.875f, 0.75f}));
+        for (std::size_t i = 2; i < played.changes.size(); ++i) {
+            EXPECT_FLOAT_EQ(played.changes[i], i % 2 == 0 ? 0.875f : 0.75f) << i;
+        }
+        // The waits at 0.75 before each try after the first failure: 6 s, 12 s, 24 s (give or
+        // take the frames the smoothing takes to see the fall).
+        std::vector<float> waits;
+        for (std::size_t i = 3; i + 1 < played.changes.size(); i += 2) {
+            waits.push_back(played.times[i + 1] - played.times[i]);
+        }
+        ASSERT_EQ(waits.size(), 3u);
+        for (std::size_t i = 0; i < waits.size(); ++i) {
+            EXPECT_NEAR(waits[i], 6.0f * static_cast<float>(1 << i), 0.5f) << i;
+        }
+    }
+}
+
 }  // namespace
