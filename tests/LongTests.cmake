@@ -16,6 +16,8 @@ set(GEM_LONG_TESTS
     Seeds/BotSeed.WinsAFreshStartWithinTheBand/2 17
     Bot.PlaysOnFromTheSavedProgress 16
     Bot.ARecordedSessionReplaysToTheSameEndState 8
+    Balance.TheTableMatchesSingleBotRunsOfTheSameSeedsAndSettings 14
+    Balance.BadArgumentsAreRefusedBeforeAnyGameStarts 5
     GuideInPlay.TheBotMeetsTheCaptionsInOrder 9
     Replays.AWindowSessionReplaysHeadlessAndInAWindow 6
     StoreProcesses.AGameOrAStoreSetBesideARunningGameRefuses 5

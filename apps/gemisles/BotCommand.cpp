@@ -1,18 +1,19 @@
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/gemisles/CommandVoice.h"
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/GameRecording.h"
 #include "apps/gemisles/OptionChecks.h"
 #include "apps/gemisles/SaveReport.h"
+#include "apps/gemisles/SceneOverrides.h"
+#include "apps/gemisles/TextFile.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/autopilot/Autopilot.h"
@@ -33,6 +34,7 @@ struct BotOptions {
     std::string until = "win";
     std::optional<std::filesystem::path> report;
     bool invariants = false;
+    std::vector<std::string> sets;
 };
 
 // "12:34" of a time in seconds.
@@ -41,19 +43,6 @@ std::string Clock(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%ld:%02ld", s / 60, s % 60);
     return text;
-}
-
-// The longest run --until asks for, in whole seconds of game time at 60 frames a second.
-constexpr int MAX_UNTIL_SECONDS = engine::HeadlessOptions::MAX_FRAMES / 60;
-
-bool WriteText(const std::filesystem::path& file, const std::string& text, std::ostream& err) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    bool written = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    written = out != nullptr && std::fclose(out) == 0 && written;
-    if (!written) {
-        err << "cannot write " << file.string() << ": " << std::strerror(errno) << '\n';
-    }
-    return written;
 }
 
 std::string Summary(const nlohmann::json& report) {
@@ -81,6 +70,7 @@ std::string Summary(const nlohmann::json& report) {
 }
 
 int RunBot(const BotOptions& options, std::ostream& err) {
+    engine::Log::SetConsoleEnabled(false);
     Autopilot::Options bot;
     bot.seed = options.run.seed;
     if (options.until != "win") {
@@ -94,8 +84,17 @@ int RunBot(const BotOptions& options, std::ostream& err) {
         err << e.what() << '\n';
         return 1;
     }
+    std::vector<engine::scene::DataOverride> sets;
+    for (const std::string& set : options.sets) {
+        sets.push_back(engine::scene::DataOverride::Parse(set));
+    }
+    if (const int problem = sets.empty() ? 0 : CheckOverrides(options.run.scene, sets, err)) {
+        return problem;
+    }
+    engine::scene::DataOverrides overrides(sets);
     Autopilot autopilot(bot);
     engine::HeadlessOptions run = options.run;
+    run.overrides = &overrides;
     run.frames = engine::HeadlessOptions::MAX_FRAMES;
     run.recording = GameRecording();
     run.drivers.push_back(&autopilot);
@@ -103,7 +102,6 @@ int RunBot(const BotOptions& options, std::ostream& err) {
     if (options.invariants) {
         run.drivers.push_back(&checks);
     }
-    engine::Log::SetConsoleEnabled(false);
     const int status = engine::HeadlessRunner(GameRegistry()).Run(run, std::cout, err);
     if (status != 0) {
         return status;
@@ -152,16 +150,7 @@ void AddBotCommand(CLI::App& app, int& status) {
                     "Play until the win panel (win, the default) or for SECONDS of game time, "
                     "playing on past the win")
         ->type_name("win|SECONDS")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                std::string problem = text == "win" ? "" : WholeNumber(1, MAX_UNTIL_SECONDS)(text);
-                return problem.empty()
-                           ? problem
-                           : "needs win or a whole number of game seconds from 1 to " +
-                                 std::to_string(MAX_UNTIL_SECONDS) + ", not '" + text + "'";
-            },
-            "win or a whole number of game seconds from 1 to " +
-                std::to_string(MAX_UNTIL_SECONDS)));
+        ->check(UntilValidator());
     bot->add_option("--report", options->report,
                     "Write the balance report as JSON to FILE and its chart as SVG beside it, the "
                     "extension changed (--report r.json writes r.json and r.svg)")
@@ -171,6 +160,7 @@ void AddBotCommand(CLI::App& app, int& status) {
     bot->add_option("--trace", options->run.trace,
                     "Write the trace as JSON Lines to FILE, or - for stdout")
         ->type_name("FILE|-");
+    AddSetOption(*bot, options->sets, false);
     bot->add_flag("--invariants", options->invariants,
                   "Check the game's books after every frame; the first broken one fails the run");
     bot->callback([options, &status] {

@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-// Each subcommand of the gemisles binary registers itself here; every one but help takes
-// --data-dir.
+// Each subcommand of the gemisles binary registers itself here; every one but help and balance
+// (whose games each get a fresh directory of their own) takes --data-dir.
 namespace gemisles {
 
 // Adds --data-dir DIR to a subcommand; the directory overrides the save location for the process.
@@ -14,6 +14,7 @@ void AddPlayCommand(CLI::App& app, int& status);
 void AddSimCommand(CLI::App& app, int& status);
 void AddReplayCommand(CLI::App& app, int& status);
 void AddBotCommand(CLI::App& app, int& status);
+void AddBalanceCommand(CLI::App& app, int& status);
 void AddSceneCommand(CLI::App& app, int& status);
 void AddStoreCommand(CLI::App& app, int& status);
 void AddSoundsCommand(CLI::App& app, int& status);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/platform/HeadlessRunner.h"
+
 namespace gemisles {
 namespace {
 
@@ -56,6 +58,18 @@ CLI::Validator Seconds(bool zero) {
             return error == std::errc{} && at == end && inRange ? std::string() : Needs(what, text);
         },
         what);
+}
+
+CLI::Validator UntilValidator() {
+    constexpr int MOST = engine::HeadlessOptions::MAX_FRAMES / 60;
+    const std::string needs =
+        "win or a whole number of game seconds from 1 to " + std::to_string(MOST);
+    return CLI::Validator(
+        [needs](std::string& text) {
+            const std::string problem = text == "win" ? "" : WholeNumber(1, MOST)(text);
+            return problem.empty() ? problem : "needs " + needs + ", not '" + text + "'";
+        },
+        needs);
 }
 
 CLI::Validator ExistingFileOf(const std::string& what) {

@@ -16,6 +16,9 @@ CLI::Validator WholeNumber(std::int64_t min, std::int64_t max);
 const CLI::Validator& SeedValidator();
 // A number of seconds: above 0, or 0 or more when `zero` is allowed (a fixed step, a length).
 CLI::Validator Seconds(bool zero);
+// A bot's --until: win, or a whole number of seconds of game time that the headless runner can
+// play at 60 frames a second.
+CLI::Validator UntilValidator();
 // A file that exists and is not a directory, described as `what` ("a scene file").
 CLI::Validator ExistingFileOf(const std::string& what);
 

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     gemisles::AddSimCommand(app, status);
     gemisles::AddReplayCommand(app, status);
     gemisles::AddBotCommand(app, status);
+    gemisles::AddBalanceCommand(app, status);
     gemisles::AddSceneCommand(app, status);
     gemisles::AddStoreCommand(app, status);
     gemisles::AddSoundsCommand(app, status);

@@ -17,6 +17,7 @@
 #include "engine/platform/Runtime.h"
 #include "engine/platform/SimScript.h"
 #include "engine/platform/TraceFile.h"
+#include "engine/scene/DataOverrides.h"
 #include "engine/scene/SceneLoadError.h"
 
 namespace engine {
@@ -162,6 +163,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, std::ostream& out, std::
                 return 1;
             }
         }
+        runtime.world().Provide<scene::DataOverrides>(options.overrides);
         runtime.LoadScene(options.scene);
         for (const std::string& warning : runtime.warnings()) {
             err << warning << '\n';

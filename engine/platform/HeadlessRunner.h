@@ -12,8 +12,9 @@
 #include "engine/platform/ReplayFile.h"
 
 namespace engine::scene {
+class DataOverrides;
 class Registry;
-}
+}  // namespace engine::scene
 
 namespace engine {
 
@@ -45,6 +46,8 @@ struct HeadlessOptions {
     // Where to record the run for `gemisles replay`, and what the recording needs of the game.
     std::optional<std::filesystem::path> record;
     RecordingSetup recording;
+    // Values set in place of what the scene and project files hold (not owned; none when null).
+    scene::DataOverrides* overrides = nullptr;
     // Who else plays or watches each frame (not owned), after the script's inputs are applied.
     std::vector<FrameDriver*> drivers;
 };

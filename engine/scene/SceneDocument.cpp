@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/di/Installer.h"
 #include "engine/scene/DataCheck.h"
+#include "engine/scene/DataOverrides.h"
 #include "engine/scene/DocumentBuilder.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/KeyLists.h"
@@ -95,7 +96,10 @@ std::unique_ptr<SceneDocument> SceneDocument::FromText(std::string_view text, st
                                                        const SceneDocument* parent) {
     std::unique_ptr<SceneDocument> doc(new SceneDocument(label, registry, world, parent));
     std::vector<std::string> errors;
-    const Json j = ParseJson(text, label);
+    Json j = ParseJson(text, label);
+    if (DataOverrides* overrides = world.Find<DataOverrides>()) {
+        overrides->Apply(j, label);
+    }
     ReadContext ctx(*doc, label, errors, doc->warnings_);
     if (!j.is_object()) {
         ctx.Error("expected an object with \"records\", \"templates\" and \"objects\", got " +

@@ -33,7 +33,8 @@ TEST_F(CommandLine, UnknownCommandsAndFlagsNameTheNearestAndExitTwo) {
         {"sounds --volume 3", "gemisles sounds: unknown flag '--volume'\n"},
         {"mine", "gemisles: unknown command 'mine'\n"},
         {"play extra", "gemisles play: unexpected argument 'extra'"},
-        {"", "gemisles: a command is required: play, sim, replay, bot, scene, store, sounds"},
+        {"",
+         "gemisles: a command is required: play, sim, replay, bot, balance, scene, store, sounds"},
         // A group's word where its command belongs is that command, whatever follows it.
         {"simm --frames 1", "gemisles: unknown command 'simm'; did you mean 'sim'?"},
         {"store dupm --data-dir d", "gemisles store: unknown command 'dupm'; did you mean 'dump'?"},
