@@ -96,7 +96,7 @@ void BM_LivingWorldFrame(benchmark::State& state) {
     state.counters["us/frame"] =
         benchmark::Counter(frames / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["tweens"] =
-        static_cast<double>(runtime.world().Find<engine::tween::TweenRunner>()->ActiveCount());
+        static_cast<double>(runtime.world().Service<engine::tween::TweenRunner>().ActiveCount());
 }
 BENCHMARK(BM_LivingWorldFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 

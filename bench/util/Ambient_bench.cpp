@@ -84,7 +84,7 @@ void BM_AmbientMoversTweenStep(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) {
         runtime.Step(FRAME);
     }
-    auto& tweens = *runtime.world().Find<engine::tween::TweenRunner>();
+    auto& tweens = runtime.world().Service<engine::tween::TweenRunner>();
     const long before = bench_support::Allocations();
     for (auto _ : state) {
         tweens.Step(runtime.world());

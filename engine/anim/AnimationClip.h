@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "engine/core/Enum.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 namespace engine {
 

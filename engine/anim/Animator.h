@@ -5,11 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 

@@ -1,12 +1,18 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
 World::World() : routines_(time_), scene_(*this) {}
 
 World::~World() = default;
+
+void World::MissingService(const std::string& type) {
+    throw std::logic_error("this world has no " + type +
+                           ": whoever runs it provides its engine services (World::Provide)");
+}
 
 void World::AddSystem(FramePhase phase, FrameSystem& system) {
     systems_.push_back({phase, &system});

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -37,11 +39,12 @@ public:
     RoutineScheduler& routines() { return routines_; }
 
     // Engine services (the frame's input, physics, audio, ...) that back ends provide for the life
-    // of the world and components reach through it: world().Find<Input>(),
-    // world().Find<PhysicsWorld>(). Null when not provided (a bare World has none).
+    // of the world and components reach through it. Find<T>() is null when T is not provided (a
+    // bare World has none), for a component that does without; Service<T>() is for one that
+    // cannot, and throws std::logic_error naming T when it is missing.
     template <class T>
     void Provide(T* service) {
-        for (Service& s : services_) {
+        for (ProvidedService& s : services_) {
             if (*s.type == typeid(T)) {
                 s.service = service;
                 return;
@@ -52,17 +55,25 @@ public:
     // Components ask every frame: a few services, found by the address of their type first.
     template <class T>
     T* Find() const {
-        for (const Service& s : services_) {
+        for (const ProvidedService& s : services_) {
             if (s.type == &typeid(T)) {
                 return static_cast<T*>(s.service);
             }
         }
-        for (const Service& s : services_) {
+        for (const ProvidedService& s : services_) {
             if (*s.type == typeid(T)) {
                 return static_cast<T*>(s.service);
             }
         }
         return nullptr;
+    }
+    template <class T>
+    T& Service() const {
+        T* service = Find<T>();
+        if (service == nullptr) {
+            MissingService(TypeName<T>());
+        }
+        return *service;
     }
 
     void AddSystem(FramePhase phase, FrameSystem& system);
@@ -77,15 +88,16 @@ private:
         FrameSystem* system;
     };
     void StepPhase(FramePhase phase);
+    [[noreturn]] static void MissingService(const std::string& type);
 
     Time time_;
     RoutineScheduler routines_;
     std::vector<SystemEntry> systems_;
-    struct Service {
+    struct ProvidedService {
         const std::type_info* type;
         void* service;
     };
-    std::vector<Service> services_;
+    std::vector<ProvidedService> services_;
     Scene scene_;
 };
 

@@ -12,14 +12,10 @@
 #include "engine/core/TransformWatcher.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/WorldPose.h"
+#include "engine/scene/FieldsFwd.h"
 
 class btCollisionObject;
 class btConvexShape;
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 namespace engine {
 

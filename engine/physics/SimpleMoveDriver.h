@@ -3,11 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 

@@ -4,10 +4,7 @@
 #include <glm/vec4.hpp>
 #include <string>
 
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 

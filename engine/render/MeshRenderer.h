@@ -6,11 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 

@@ -4,11 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Enum.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 

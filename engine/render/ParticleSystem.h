@@ -8,11 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/MeshShape.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 

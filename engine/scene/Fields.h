@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Scope.h"
 #include "engine/scene/CopyMap.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/Record.h"
 #include "engine/scene/TypeInfo.h"
@@ -25,9 +26,6 @@
 // ReceiveList. Value types with a Describe are read from JSON objects; records by id; components,
 // objects and transforms by object path; templates by name; enumerations by name.
 namespace engine::scene {
-
-template <class T>
-class FieldsOf;
 
 template <class T>
 concept Describable = requires(FieldsOf<T>& f) {

@@ -23,8 +23,8 @@ namespace engine::tween {
 
 // Makes tweens and steps every one of them once a frame, in the tweens phase, in the order they
 // were made (so of two tweens of one value the newer writes last). The runtime owns one and
-// provides it as a world service: world().Find<TweenRunner>(). A tween's start value is read when
-// it is made. Tweens live in reused slots, so stepping running tweens allocates nothing.
+// provides it as a world service: world().Service<TweenRunner>(). A tween's start value is read
+// when it is made. Tweens live in reused slots, so stepping running tweens allocates nothing.
 class TweenRunner final : public FrameSystem {
 public:
     TweenRunner();

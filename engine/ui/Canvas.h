@@ -3,12 +3,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/ui/Rect.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 namespace engine::ui {
 

@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class Input;
@@ -11,11 +12,6 @@ class ScreenOverlay;
 class SpriteAtlas;
 struct PointerEvent;
 }  // namespace engine
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 namespace engine::ui {
 

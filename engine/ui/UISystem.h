@@ -20,7 +20,7 @@ class Graphic;
 class RectTransform;
 
 // The UI of one world: the screen that canvases scale to, the pointer's presses and the order in
-// which canvases draw. Components reach it through world().Find<UISystem>().
+// which canvases draw. Components reach it through world().Service<UISystem>().
 //
 // It reads the primary pointer from the runtime's Input at the frame's input step (positions in
 // drawable pixels, origin at the top left, y down, as everywhere on the screen). A press goes to

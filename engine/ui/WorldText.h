@@ -4,14 +4,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/ui/TextAlignment.h"
 
 namespace engine {
 class Transform;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 namespace engine::ui {

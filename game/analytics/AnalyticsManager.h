@@ -4,11 +4,10 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine::scene {
 class DataCheck;
-template <class T>
-class FieldsOf;
 }  // namespace engine::scene
 
 // Reports the game to the analytics service: the coins earned and spent, summed and sent once

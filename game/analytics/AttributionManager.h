@@ -3,12 +3,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/analytics/IConversionDataListener.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // Starts the install-attribution service when it starts (debug switch, initialisation with the
 // developer key and itself as the listener, start) and logs what the service later reports.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 
 namespace engine {
@@ -8,8 +9,6 @@ class Haptics;
 }
 namespace engine::scene {
 class DataCheck;
-template <class T>
-class FieldsOf;
 }  // namespace engine::scene
 
 class UISettingsManager;

@@ -3,16 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 #include "game/persistence/SaveLoadUser.h"
 
 namespace engine {
 class SceneObject;
-}
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 class BackpackDSSO;

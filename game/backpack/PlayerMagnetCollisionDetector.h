@@ -2,11 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/ContactHandler.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 class PlayerCollisionMediator;
 

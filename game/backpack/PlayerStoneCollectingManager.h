@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class SceneObject;
@@ -14,8 +15,6 @@ class Transform;
 
 namespace engine::scene {
 class DataCheck;
-template <class T>
-class FieldsOf;
 }  // namespace engine::scene
 
 class AudioManager;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/RingQueue.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 #include "game/frame/tuning/PoolObject.h"
 
@@ -13,11 +14,6 @@ namespace engine {
 class SceneObject;
 class Transform;
 }  // namespace engine
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 class PoolObjectsSO;
 

@@ -37,77 +37,20 @@
 #include "game/ui/UISettingsManager.h"
 
 void ManagersMonoInstaller::Describe(engine::scene::FieldsOf<ManagersMonoInstaller>& f) {
-    using M = ManagersMonoInstaller;
-    f.Field("pool", &M::pool)
-        .Field("economyManager", &M::economyManager)
-        .Field("economyDSSO", &M::economyDSSO)
-        .Field("exchangeManager", &M::exchangeManager)
-        .Field("backpackManager", &M::backpackManager)
-        .Field("backpackDSSO", &M::backpackDSSO)
-        .Field("backpackSettingsSO", &M::backpackSettingsSO)
-        .Field("stoneDSSOsHolderSO", &M::stoneDSSOsHolderSO)
-        .Field("playerLevelManager", &M::playerLevelManager)
-        .Field("jewelersManager", &M::jewelersManager)
-        .Field("upgradeManager", &M::upgradeManager)
-        .Field("upgradesSO", &M::upgradesSO)
-        .Field("bridgesDSSO", &M::bridgesDSSO)
-        .Field("bridgesManager", &M::bridgesManager)
-        .Field("lootSpawnDS", &M::lootSpawnDS)
-        .Field("lootSpawnSettingsSO", &M::lootSpawnSettingsSO)
-        .Field("adSettingsSO", &M::adSettingsSO)
-        .Field("adManager_Fake", &M::adManager_Fake)
-        .Field("pickaxeDSSO", &M::pickaxeDSSO)
-        .Field("lootManager", &M::lootManager)
-        .Field("uILootManager", &M::uILootManager)
-        .Field("timeScaleManager", &M::timeScaleManager)
-        .Field("uIManager", &M::uIManager)
-        .Field("joystick", &M::joystick)
-        .Field("settingsSO", &M::settingsSO)
-        .Field("uISettingsManager", &M::uISettingsManager)
-        .Field("audioManager", &M::audioManager)
-        .Field("hapticsManager", &M::hapticsManager)
-        .Field("uIGameplayManager", &M::uIGameplayManager)
-        .Field("saveLoadManager", &M::saveLoadManager)
-        .Field("jewelryBaseSettingsSO", &M::jewelryBaseSettingsSO)
-        .Field("analyticsManager", &M::analyticsManager)
-        .Field("playerAnimationManager", &M::playerAnimationManager);
+#define GEM_DESCRIBE(Type, field) f.Field(#field, &ManagersMonoInstaller::field);
+#define GEM_DESCRIBE_AS(Type, field, As) GEM_DESCRIBE(Type, field)
+    GEM_SCENE_MANAGERS(GEM_DESCRIBE, GEM_DESCRIBE_AS)
+#undef GEM_DESCRIBE_AS
+#undef GEM_DESCRIBE
 }
 
 void ManagersMonoInstaller::InstallBindings(engine::di::Scope& container) {
-    // Registration order follows the installer's table; every empty field is reported at once.
-    GivenBindings(container)
-        .Given("pool", pool)
-        .Given("economyManager", economyManager)
-        .Given("economyDSSO", economyDSSO)
-        .Given("exchangeManager", exchangeManager)
-        .Given("backpackManager", backpackManager)
-        .Given("backpackDSSO", backpackDSSO)
-        .Given("backpackSettingsSO", backpackSettingsSO)
-        .Given("stoneDSSOsHolderSO", stoneDSSOsHolderSO)
-        .Given("playerLevelManager", playerLevelManager)
-        .Given("jewelersManager", jewelersManager)
-        .Given("upgradeManager", upgradeManager)
-        .Given("upgradesSO", upgradesSO)
-        .Given("bridgesDSSO", bridgesDSSO)
-        .Given("bridgesManager", bridgesManager)
-        .Given("lootSpawnDS", lootSpawnDS)
-        .Given("lootSpawnSettingsSO", lootSpawnSettingsSO)
-        .Given("adSettingsSO", adSettingsSO)
-        .Given<IAdManager>("adManager_Fake", adManager_Fake)
-        .Given("pickaxeDSSO", pickaxeDSSO)
-        .Given("lootManager", lootManager)
-        .Given("uILootManager", uILootManager)
-        .Given("timeScaleManager", timeScaleManager)
-        .Given("uIManager", uIManager)
-        .Given("joystick", joystick)
-        .Given("settingsSO", settingsSO)
-        .Given("uISettingsManager", uISettingsManager)
-        .Given("audioManager", audioManager)
-        .Given("hapticsManager", hapticsManager)
-        .Given("uIGameplayManager", uIGameplayManager)
-        .Given("saveLoadManager", saveLoadManager)
-        .Given("jewelryBaseSettingsSO", jewelryBaseSettingsSO)
-        .Given("analyticsManager", analyticsManager)
-        .Given("playerAnimationManager", playerAnimationManager)
-        .Done();
+    // Registration follows the list; every empty field is reported at once.
+    GivenBindings given(container);
+#define GEM_BIND(Type, field) given.Given<Type>(#field, field);
+#define GEM_BIND_AS(Type, field, As) given.Given<As>(#field, field);
+    GEM_SCENE_MANAGERS(GEM_BIND, GEM_BIND_AS)
+#undef GEM_BIND_AS
+#undef GEM_BIND
+    given.Done();
 }

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "engine/di/Installer.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 class PlayerLevelDSSO;
 class PlayerLevelSettingsSO;

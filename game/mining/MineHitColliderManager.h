@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class SceneObject;
@@ -9,8 +10,6 @@ class SceneObject;
 
 namespace engine::scene {
 class DataCheck;
-template <class T>
-class FieldsOf;
 }  // namespace engine::scene
 
 class MineBaseSettingsSO;

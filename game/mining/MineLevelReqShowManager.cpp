@@ -87,6 +87,6 @@ void MineLevelReqShowManager::PlayerLevelManager_OnPlayerLevelIncrease(
 void MineLevelReqShowManager::SwitchLabel(const glm::vec3& scale) {
     // Two tweens of one scale would both write it, the later one last; only the new one counts.
     labelTween_.Kill();
-    labelTween_ = world().Find<engine::tween::TweenRunner>()->LocalScale(
+    labelTween_ = world().Service<engine::tween::TweenRunner>().LocalScale(
         *levelTextGO, scale, showHideSwitchDuration_seconds);
 }

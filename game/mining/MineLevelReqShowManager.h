@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -16,8 +17,6 @@ class WorldText;
 
 namespace engine::scene {
 class DataCheck;
-template <class T>
-class FieldsOf;
 }  // namespace engine::scene
 
 class MineBaseSettingsSO;

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/StateReporter.h"
 #include "engine/di/Initializable.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/state/MineDS.h"
 
 namespace engine {
@@ -15,8 +16,6 @@ class Transform;
 
 namespace engine::scene {
 class DataCheck;
-template <class T>
-class FieldsOf;
 }  // namespace engine::scene
 
 class AudioManager;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class ParticleSystem;
@@ -8,8 +9,6 @@ class ParticleSystem;
 
 namespace engine::scene {
 class DataCheck;
-template <class T>
-class FieldsOf;
 }  // namespace engine::scene
 
 // The rock's hit burst.

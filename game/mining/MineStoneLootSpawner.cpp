@@ -38,7 +38,7 @@ void MineStoneLootSpawner::Initialize() {
 }
 
 void MineStoneLootSpawner::Spawn(int count) {
-    auto* tweens = world().Find<engine::tween::TweenRunner>();
+    auto& tweens = world().Service<engine::tween::TweenRunner>();
     for (int i = 0; i < count; ++i) {
         toSpawnGO = &pool->Get(poolObjectTag);
         ++spawnedCount_;
@@ -51,7 +51,7 @@ void MineStoneLootSpawner::Spawn(int count) {
         stone.SetPosition(spawnStartPoint);
         toSpawnGO->SetActive(true);
         // The pool's groups sit at the origin unrotated, so local is world here.
-        tweens->LocalMove(stone, randomPointOnCircleEdge, moveToSpawnPointDuration)
+        tweens.LocalMove(stone, randomPointOnCircleEdge, moveToSpawnPointDuration)
             .SetEase(moveToSpawnPointEase);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/di/Initializable.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Ease.h"
 #include "game/frame/Enums.h"
 
@@ -14,8 +15,6 @@ class Transform;
 
 namespace engine::scene {
 class DataCheck;
-template <class T>
-class FieldsOf;
 }  // namespace engine::scene
 
 class Pool;

@@ -6,14 +6,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 #include "game/persistence/SavedKey.h"
 #include "game/persistence/StoreValue.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 class ExpandDSSO;
 class JewelryBaseSettingsSO;

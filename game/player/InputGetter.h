@@ -6,11 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 // A general source of pointer and keyboard events, one registered at a time. Each frame it
 // raises LeftClickDown (and LeftClickDownAndNotOverUI when the press is not over the UI) when the

@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class Transform;
@@ -10,10 +11,6 @@ struct PointerEvent;
 }  // namespace engine
 namespace engine::ui {
 class Joystick;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // Makes the joystick appear where the finger goes down: on pointer down it records the position,

@@ -4,11 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 class BridgesDSSO;
 class IslandsSO;

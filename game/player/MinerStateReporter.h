@@ -2,15 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class Animator;
 class Transform;
 }  // namespace engine
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // Adds the miner to the headless runner's state: {"miner": {"position": [x, y, z], "heading":
 // degrees, "running": bool}}.

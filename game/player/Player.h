@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine::ui {
 class Joystick;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // A minimal stand-alone mover: its own transform moves by the joystick times its speed every

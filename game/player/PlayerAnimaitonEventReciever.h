@@ -4,11 +4,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Component.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 class AudioManager;
 

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class Animator;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 class PlayerPickaxeHoldPosManager;

@@ -3,15 +3,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 
 namespace engine {
 class Transform;
-}
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 class PickaxeShapeManager;

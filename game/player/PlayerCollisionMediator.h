@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class Collider;
 class SceneObject;
 }  // namespace engine
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 class PlayerAnimationManager;
 class PlayerStoneCollectingManager;

@@ -3,13 +3,10 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class Transform;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // The two poses of the pickaxe in the miner's hand: hitting and normal (local position and local

@@ -73,7 +73,7 @@ void AdManager_Fake::ShowLootAd(LootType lootType) {
     WriteTimer();
     uIFlowController->Show(UIType::ad);
     timeScaleManager->Pause();
-    auto& tweens = *world().Find<engine::tween::TweenRunner>();
+    auto& tweens = world().Service<engine::tween::TweenRunner>();
     countdown_ = tweens
                      .ToInt([this] { return timer; },
                             [this](int value) {

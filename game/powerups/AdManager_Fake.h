@@ -4,14 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Tween.h"
 #include "game/frame/Enums.h"
 #include "game/powerups/IAdManager.h"
 
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 namespace Tessel::uiFlowController::controller {
 class UIFlowController;
 }

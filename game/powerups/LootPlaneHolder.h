@@ -2,13 +2,10 @@
 
 #include <vector>
 
+#include "engine/scene/FieldsFwd.h"
+
 namespace engine {
 class MeshFilter;
-}
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // The flat plane meshes of one island on which a power-up pickup may appear.

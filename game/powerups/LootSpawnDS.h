@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/powerups/LootPlaneHolder.h"
 
 namespace engine::scene {
 class DataCheck;
-template <class T>
-class FieldsOf;
 }  // namespace engine::scene
 
 // Where pickups may appear, one entry per island in the order bridges open them: entry 0 from

@@ -7,15 +7,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 
 namespace engine {
 class SceneObject;
-}
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 class BridgesDSSO;

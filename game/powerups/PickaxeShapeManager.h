@@ -10,17 +10,13 @@
 #include "engine/core/Routine.h"
 #include "engine/core/StateReporter.h"
 #include "engine/render/MeshShape.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 
 namespace engine {
 class MeshFilter;
 class Transform;
 }  // namespace engine
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 class IAdManager;
 class LootSpawnSettingsSO;

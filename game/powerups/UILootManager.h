@@ -2,12 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 namespace Tessel::uiFlowController::controller {
 class UIFlowController;
 }

@@ -4,12 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 class BackpackManager;
 class BridgesDSSO;

@@ -5,12 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/persistence/SaveLoadUser.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 class AnalyticsManager;
 class PlayerLevelDSSO;

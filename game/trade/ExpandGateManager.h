@@ -1,14 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class SceneObject;
-}
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // Shows or hides a gate's three objects: the barrier that blocks the bridge, the area where the

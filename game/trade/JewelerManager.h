@@ -3,11 +3,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 namespace engine::ui {
 class Text;
 }

@@ -5,13 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 #include "game/persistence/SaveLoadUser.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 class AudioManager;
 class BackpackDSSO;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/ui/Rect.h"
 #include "game/frame/Enums.h"
 
@@ -21,10 +22,6 @@ namespace engine::ui {
 class Joystick;
 class RectTransform;
 }  // namespace engine::ui
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 class ExpandManager;
 class IslandsSO;

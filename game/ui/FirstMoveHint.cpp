@@ -27,8 +27,8 @@ void FirstMoveHint::Start() {
     startPosition_ = miner->position();
     if (pulse != nullptr) {
         pulseTween_ = world()
-                          .Find<engine::tween::TweenRunner>()
-                          ->Scale(*pulse, pulseScale, pulseDuration)
+                          .Service<engine::tween::TweenRunner>()
+                          .Scale(*pulse, pulseScale, pulseDuration)
                           .SetEase(engine::tween::Ease::InOutSine)
                           .SetLoops(-1, engine::tween::LoopType::Yoyo)
                           .SetLink(gameObject());

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -13,10 +14,6 @@ class Transform;
 }  // namespace engine
 namespace engine::ui {
 class RectTransform;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // The first-launch hint ("drag anywhere to move") on its own object. Its `content` shows, gently

@@ -216,8 +216,8 @@ void FirstPlayGuide::Show(bool show, Step step) {
     engine::Transform& grows = plate->transform();
     grows.SetLocalScale(glm::vec3(1.0f));
     pop_ = world()
-               .Find<engine::tween::TweenRunner>()
-               ->Scale(grows, popScale, popDuration * 0.5f)
+               .Service<engine::tween::TweenRunner>()
+               .Scale(grows, popScale, popDuration * 0.5f)
                .SetEase(engine::tween::Ease::OutSine)
                .SetLoops(2, engine::tween::LoopType::Yoyo)
                .SetLink(gameObject());

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Tween.h"
 #include "game/frame/Enums.h"
 
@@ -15,10 +16,6 @@ class Transform;
 }  // namespace engine
 namespace engine::ui {
 class Text;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 class BackpackManager;

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
+
 namespace engine {
 class Transform;
 }
 namespace engine::ui {
 class Image;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // Where flying icons land: a HUD counter's picture, whose sprite and colour the icons take and

@@ -195,8 +195,8 @@ void FlyingIcons::Launch(const engine::Transform* origin, const FlyingIconTarget
     icon.SetLocalScale(glm::vec3(startScale, startScale, 0.0f));
     Place(*flight);
     flight->tween = world()
-                        .Find<engine::tween::TweenRunner>()
-                        ->LocalScale(icon, glm::vec3(endScale, endScale, 1.0f), flightDuration)
+                        .Service<engine::tween::TweenRunner>()
+                        .LocalScale(icon, glm::vec3(endScale, endScale, 1.0f), flightDuration)
                         .SetEase(engine::tween::Ease::Linear)
                         .SetUnscaledTime()
                         .OnUpdate([this, flight] { Place(*flight); })
@@ -226,8 +226,8 @@ void FlyingIcons::Land(Flight& flight) {
     punches_[index].Kill();
     punch.SetLocalScale(glm::vec3(restScales_[index]));
     punches_[index] = world()
-                          .Find<engine::tween::TweenRunner>()
-                          ->Scale(punch, restScales_[index] * punchScale, punchDuration * 0.5f)
+                          .Service<engine::tween::TweenRunner>()
+                          .Scale(punch, restScales_[index] * punchScale, punchDuration * 0.5f)
                           .SetEase(engine::tween::Ease::OutQuad)
                           .SetLoops(2, engine::tween::LoopType::Yoyo)
                           .SetUnscaledTime()

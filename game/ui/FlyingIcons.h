@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Tween.h"
 #include "game/frame/Enums.h"
 #include "game/ui/FlyingIconTarget.h"
@@ -14,8 +15,6 @@ class RectTransform;
 }  // namespace engine::ui
 namespace engine::scene {
 class DataCheck;
-template <class T>
-class FieldsOf;
 }  // namespace engine::scene
 
 class BackpackManager;

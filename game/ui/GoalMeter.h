@@ -4,13 +4,10 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace Tessel::uielementcontroller::controller {
 class UIElementController;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 class JewelersManager;

@@ -6,16 +6,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 
 namespace engine {
 class SceneObject;
 class Transform;
 }  // namespace engine
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 class BackpackManager;
 class EconomyManager;

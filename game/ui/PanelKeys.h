@@ -3,15 +3,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine::ui {
 class Button;
 class Joystick;
 }  // namespace engine::ui
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // The keyboard while panels are open: the keys stop moving the miner, and Esc presses the close
 // button of the top open panel, as a finger would, so closing stays the button's one path. A

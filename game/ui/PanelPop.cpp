@@ -26,8 +26,8 @@ void PanelPop::OnEnable() {
     panel.SetLocalScale(glm::vec3(fromScale * fullScale_));
     // Real time: a panel that stops the game's clock still pops.
     pop_ = world()
-               .Find<engine::tween::TweenRunner>()
-               ->Scale(panel, fullScale_, duration)
+               .Service<engine::tween::TweenRunner>()
+               .Scale(panel, fullScale_, duration)
                .SetEase(engine::tween::Ease::OutBack)
                .SetUnscaledTime()
                .SetLink(gameObject());

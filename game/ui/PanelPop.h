@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Tween.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // A panel that pops in and out: each time its object is shown it grows from `fromScale` of its
 // scene scale (the same on every axis) to that scale in `duration` real seconds, overshooting a

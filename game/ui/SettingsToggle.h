@@ -1,13 +1,11 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
+
 namespace engine::ui {
 class Image;
 class RectTransform;
 }  // namespace engine::ui
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // One sliding switch of the settings panel: the knob that slides and the background picture.
 struct SettingsToggle {

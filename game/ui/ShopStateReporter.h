@@ -2,11 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 namespace Tessel::uiFlowController::config {
 class UICollection;
 }

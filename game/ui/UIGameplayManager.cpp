@@ -175,8 +175,8 @@ void UIGameplayManager::PlayerLevelManager_OnPlayerLevelIncrease1(
         levelPop_.Kill();
         levelBadge->SetLocalScale(glm::vec3(1.0f));
         levelPop_ = world()
-                        .Find<engine::tween::TweenRunner>()
-                        ->Scale(*levelBadge, levelPopScale, levelPopDuration)
+                        .Service<engine::tween::TweenRunner>()
+                        .Scale(*levelBadge, levelPopScale, levelPopDuration)
                         .SetEase(engine::tween::Ease::OutQuad)
                         .SetLoops(2, engine::tween::LoopType::Yoyo);
         audioManager->PlayAudio(AudioType::LevelUp);
@@ -292,7 +292,7 @@ void UIGameplayManager::UpdateFullPulse() {
             backpackScaleTweener->Play();
             return;
         }
-        auto& tweens = *world().Find<engine::tween::TweenRunner>();
+        auto& tweens = world().Service<engine::tween::TweenRunner>();
         backpackScaleTweener =
             tweens.Scale(*backpackToScale, maxBackpackScale, backpackScaleDuration)
                 .SetEase(engine::tween::Ease::Linear)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Tween.h"
 #include "game/frame/Enums.h"
 
@@ -18,8 +19,6 @@ class Image;
 }
 namespace engine::scene {
 class DataCheck;
-template <class T>
-class FieldsOf;
 }  // namespace engine::scene
 namespace Tessel::uiFlowController::domain::usecase {
 class UIFlowManager;

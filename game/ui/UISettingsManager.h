@@ -5,16 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/frame/Enums.h"
 #include "game/persistence/SaveLoadUser.h"
 #include "game/ui/SettingsToggle.h"
 
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 namespace engine::ui {
 class RectTransform;
 }

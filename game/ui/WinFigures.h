@@ -4,13 +4,10 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine::ui {
 class Text;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 class GameFigures;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class Camera;
@@ -15,10 +16,6 @@ namespace engine::ui {
 class Graphic;
 class RectTransform;
 }  // namespace engine::ui
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // Keeps a canvas rectangle over a point of the world, as a sign over the stall it belongs to:
 // each frame `rect`'s pivot goes where `target`'s position plus `offset` (metres, in the world)

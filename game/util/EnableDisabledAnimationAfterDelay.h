@@ -2,13 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class Animator;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // Holds the animator on the same object still for `delay` seconds of game time after the scene

@@ -4,14 +4,11 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 class MeshRenderer;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // Scrolls a texture for ever: at start, a linear tween of the main texture offset of material

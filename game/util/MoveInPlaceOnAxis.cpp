@@ -36,8 +36,8 @@ engine::Routine MoveInPlaceOnAxis::MoveRoutine() {
     positions[1][a] -= away;
     co_await engine::WaitSeconds{startDelay};
     moveTween = world()
-                    .Find<engine::tween::TweenRunner>()
-                    ->LocalMove(*trans, positions[i], speed)
+                    .Service<engine::tween::TweenRunner>()
+                    .LocalMove(*trans, positions[i], speed)
                     .SetSpeedBased()
                     .SetEase(ease)
                     .SetLink(gameObject())

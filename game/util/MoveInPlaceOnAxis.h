@@ -5,16 +5,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/frame/Enums.h"
 
 namespace engine {
 class Transform;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // Swings an object back and forth along one of its local axes around where it starts: a bobbing

@@ -30,8 +30,8 @@ void MoveTowardPositions::Start() {
         return;
     }
     moveTween = world()
-                    .Find<engine::tween::TweenRunner>()
-                    ->Move(*trans, positions[0], static_cast<float>(speed))
+                    .Service<engine::tween::TweenRunner>()
+                    .Move(*trans, positions[0], static_cast<float>(speed))
                     .SetSpeedBased()
                     .SetEase(ease)
                     .SetLink(gameObject())

@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
 class Transform;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // Patrols a list of points for ever, in order and from the last back to the first, at `speed`

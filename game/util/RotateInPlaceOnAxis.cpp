@@ -24,8 +24,8 @@ void RotateInPlaceOnAxis::Start() {
     glm::vec3 turn = trans->eulerAngles();
     turn[static_cast<int>(axis)] = rotationType == RotationType::clockwise ? 360.0f : -360.0f;
     world()
-        .Find<engine::tween::TweenRunner>()
-        ->LocalRotate(*trans, turn, speed, engine::tween::RotateMode::LocalAxisAdd)
+        .Service<engine::tween::TweenRunner>()
+        .LocalRotate(*trans, turn, speed, engine::tween::RotateMode::LocalAxisAdd)
         .SetSpeedBased()
         .SetEase(engine::tween::Ease::Linear)
         .SetLoops(-1, engine::tween::LoopType::Restart);

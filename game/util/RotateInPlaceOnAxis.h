@@ -1,14 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 
 namespace engine {
 class Transform;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 // Spins an object about one of its own axes for ever at `speed` degrees per second, one way or

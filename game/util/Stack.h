@@ -4,12 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/StateReporter.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/util/IStack.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // A pile of objects standing on the stack's own object, `_space` apart: each pushed object becomes
 // a child of it, centred above the ones already there by their world heights (their colliders'

@@ -5,13 +5,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/FieldsFwd.h"
 
 namespace engine {
 class SceneObject;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 class IStack;

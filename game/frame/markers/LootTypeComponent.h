@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // A power-up pickup, or a button of its offer panel.
 class LootTypeComponent : public engine::Component {

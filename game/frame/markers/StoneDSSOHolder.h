@@ -1,11 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 class StoneDSSO;
 

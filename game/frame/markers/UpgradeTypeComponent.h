@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // A buy button of the shop.
 class UpgradeTypeComponent : public engine::Component {

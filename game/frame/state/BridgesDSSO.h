@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // Gates open: paid off during this run or found paid at start-up; islands 0 to OpenedBridges
 // count as unlocked.

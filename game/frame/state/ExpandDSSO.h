@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // One gate's full price (authored) and what is still to pay.
 class ExpandDSSO : public engine::Record {

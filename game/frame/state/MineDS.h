@@ -1,9 +1,6 @@
 #pragma once
 
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
+#include "engine/scene/FieldsFwd.h"
 
 // The hits a rock can still take; overwritten with MaxHP when the rock initialises.
 struct MineDS {

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
 #include "game/frame/Enums.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // The current shape of the miner's pickaxe.
 class PickaxeDSSO : public engine::Record {

@@ -2,13 +2,9 @@
 
 #include <vector>
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
 #include "game/frame/Enums.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // Advert kinds and their lengths in seconds, indexed by AdType; the simulated advert lasts
 // AdTimes[1].

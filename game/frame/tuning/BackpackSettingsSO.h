@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // The backpack's capacity with no upgrade, and what each backpack upgrade adds.
 class BackpackSettingsSO : public engine::Record {

@@ -4,12 +4,8 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // The islands' grounds, in the order the gates open them: island 0 is open from the start and
 // island i once i gates are open (BridgesDSSO). The camera frames the island the miner is on; a

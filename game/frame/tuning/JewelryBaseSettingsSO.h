@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // The stones of each kind the jewelers require in a new game.
 class JewelryBaseSettingsSO : public engine::Record {

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // Cooldowns of the two power-up pickups and the length of a bought power-up, in seconds.
 class LootSpawnSettingsSO : public engine::Record {

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // One rock's tuning; several rocks may share a record.
 class MineBaseSettingsSO : public engine::Record {

@@ -2,12 +2,8 @@
 
 #include <vector>
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // The experience table: XpLevel[n] is what it takes to leave level n (levels start at 1, so
 // element 0 is never a requirement); the highest level is XpLevel's length - 1.

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
 
 namespace engine::scene {
-template <class T>
-class FieldsOf;
 class Template;
 }  // namespace engine::scene
 

@@ -2,13 +2,9 @@
 
 #include <vector>
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
 #include "game/frame/tuning/PoolObject.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // The kinds the object pool keeps; every tag appears once.
 class PoolObjectsSO : public engine::Record {

@@ -3,12 +3,11 @@
 #include <glm/vec4.hpp>
 #include <string>
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
 #include "game/frame/Enums.h"
 
 namespace engine::scene {
-template <class T>
-class FieldsOf;
 class Template;
 }  // namespace engine::scene
 

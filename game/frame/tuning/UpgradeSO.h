@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/Enums.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // One step of an upgrade ladder and its price.
 class UpgradeSO {

@@ -2,12 +2,8 @@
 
 #include <vector>
 
+#include "engine/scene/FieldsFwd.h"
 #include "game/frame/tuning/UpgradeSO.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // One ladder in buying order; element 0 is the step every game starts with (never charged).
 struct UpgradeSOsHolder {

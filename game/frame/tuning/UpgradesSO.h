@@ -2,14 +2,10 @@
 
 #include <vector>
 
+#include "engine/scene/FieldsFwd.h"
 #include "engine/scene/Record.h"
 #include "game/frame/Enums.h"
 #include "game/frame/tuning/UpgradeSOsHolder.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 // The ladders, one per UpgradeType at the index of its value.
 class UpgradesSO : public engine::Record {

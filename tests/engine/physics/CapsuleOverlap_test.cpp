@@ -44,7 +44,7 @@ TEST_P(CapsuleAgainstBox, TouchesExactlyWhenTheShapesShareVolume) {
     const glm::vec3 world = fixture.Object("Zone").transform().rotation() * c.local;
     fixture.Object("Walker").transform().SetPosition(world);
     fixture.Frames(1);
-    EXPECT_EQ(fixture.world().Find<engine::PhysicsWorld>()->touchingCount(), c.touches ? 1u : 0u);
+    EXPECT_EQ(fixture.world().Service<engine::PhysicsWorld>().touchingCount(), c.touches ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

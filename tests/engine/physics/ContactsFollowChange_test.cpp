@@ -102,7 +102,7 @@ TEST(ContactsFollowChange, TheTouchingPairsAreAlwaysThoseAWholeRetestWouldFind) 
             }
         }
         ASSERT_EQ(heard, expected) << "after frame " << frame;
-        ASSERT_EQ(fixture.world().Find<engine::PhysicsWorld>()->touchingCount(), expected.size());
+        ASSERT_EQ(fixture.world().Service<engine::PhysicsWorld>().touchingCount(), expected.size());
     }
 }
 

@@ -55,7 +55,7 @@ public:
     void Frame(int count = 1) { fixture.Frames(count); }
     engine::SceneObject& Object(const char* path) { return fixture.Object(path); }
     engine::Scene& scene() { return fixture.world().scene(); }
-    engine::PhysicsWorld& physics() { return *fixture.world().Find<engine::PhysicsWorld>(); }
+    engine::PhysicsWorld& physics() { return fixture.world().Service<engine::PhysicsWorld>(); }
 
     RuntimeFixture fixture{physics_testing::PhysicsRegistry()};
 };

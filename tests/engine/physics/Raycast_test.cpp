@@ -44,8 +44,8 @@ protected:
 
 TEST_P(Rays, HitTheNearestSolidColliderOnTheMaskedLayers) {
     const RayCase& c = GetParam();
-    auto* physics = fixture.world().Find<engine::PhysicsWorld>();
-    const auto hit = physics->Raycast({0, 0, 0}, {2, 0, 0}, c.maxDistance, c.layerMask);
+    auto& physics = fixture.world().Service<engine::PhysicsWorld>();
+    const auto hit = physics.Raycast({0, 0, 0}, {2, 0, 0}, c.maxDistance, c.layerMask);
     if (std::string(c.hit).empty()) {
         EXPECT_FALSE(hit.has_value());
         return;
@@ -67,21 +67,21 @@ INSTANTIATE_TEST_SUITE_P(Table, Rays,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Rays, PassInactiveCollidersAndSeeMovedOnesAfterTheContactsStep) {
-    auto* physics = fixture.world().Find<engine::PhysicsWorld>();
+    auto& physics = fixture.world().Service<engine::PhysicsWorld>();
     fixture.Object("Near").SetActive(false);
-    auto hit = physics->Raycast({0, 0, 0}, {1, 0, 0});
+    auto hit = physics.Raycast({0, 0, 0}, {1, 0, 0});
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->collider->gameObject().name(), "Far");
 
     fixture.Object("Near").SetActive(true);
     fixture.Object("Near").transform().SetPosition({0, 0, 4});
     fixture.Frames(1);
-    hit = physics->Raycast({0, 0, 0}, {0, 0, 1});
+    hit = physics.Raycast({0, 0, 0}, {0, 0, 1});
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->collider->gameObject().name(), "Near");
     EXPECT_NEAR(hit->distance, 3.5f, 1e-3f);
     EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
-    EXPECT_FALSE(physics->Raycast({0, 0, 0}, {0, 0, 0}).has_value());
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 0}).has_value());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_P(SweepDown, StopsWhereTheCapsuleFirstTouches) {
         {"name": "Mover", "position": [50, 0, 50], "components": [
           {"type": "CharacterController", "radius": 0.5, "height": 2}]}]})");
     fixture.Frames(1);
-    auto& physics = *fixture.world().Find<engine::PhysicsWorld>();
+    auto& physics = fixture.world().Service<engine::PhysicsWorld>();
     auto& mover = fixture.Get<engine::CharacterController>("Mover");
 
     const glm::vec3 from{c.x, 4.0f, c.z};
@@ -67,7 +67,7 @@ TEST(SweepDownBeside, ABoxItsRoundEndClearsIsNeverMet) {
         {"name": "Mover", "position": [50, 0, 50], "components": [
           {"type": "CharacterController", "radius": 0.5, "height": 2}]}]})");
     fixture.Frames(1);
-    auto& physics = *fixture.world().Find<engine::PhysicsWorld>();
+    auto& physics = fixture.world().Service<engine::PhysicsWorld>();
     auto& mover = fixture.Get<engine::CharacterController>("Mover");
     const glm::vec3 down{0.0f, -8.0f, 0.0f};
     EXPECT_FALSE(physics.Sweep(mover, {2.36f, 4.0f, 1.36f}, glm::vec3(2.36f, 4.0f, 1.36f) + down));

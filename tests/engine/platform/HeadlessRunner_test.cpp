@@ -14,6 +14,7 @@
 #include "engine/platform/FrameDriver.h"
 #include "engine/platform/Runtime.h"
 #include "engine/scene/Registry.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestTypes.h"
 
 namespace {
@@ -47,16 +48,11 @@ std::string ReadAll(const std::filesystem::path& p) {
 class HeadlessRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("gemisles-sim-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
         std::ofstream(dir / "scene.json") << R"({"objects": [
             {"name": "Setup", "components": [{"type": "TestInstaller", "announcer": "Speaker"}]},
             {"name": "Speaker", "components": [{"type": "Announcer", "startValue": 3}]},
             {"name": "Ear", "components": [{"type": "Listener"}]}]})";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     int Run(engine::HeadlessOptions options, std::string* state = nullptr,
             const engine::scene::Registry& registry = testing_support::TestRegistry()) {
@@ -72,7 +68,10 @@ protected:
         return status;
     }
 
-    std::filesystem::path dir;
+    // A folder of each run's own: ctest runs the tests side by side, and other build trees may
+    // run the same ones at the same time.
+    testing_support::TempDir temp;
+    const std::filesystem::path dir = temp.Path();
     std::string lastError;
 };
 

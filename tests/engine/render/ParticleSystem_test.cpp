@@ -233,7 +233,7 @@ TEST(ParticleStepper, StepsOnlyThePlayingSystems) {
                                           "playOnAwake": true}]},
         {"name": "Gone", "components": [{"type": "ParticleSystem", "playOnAwake": true}]},
         {"name": "Idle", "components": [{"type": "ParticleSystem", "lifetime": 1}]}]})");
-    auto& stepper = *fixture.world().Find<engine::ParticleStepper>();
+    auto& stepper = fixture.world().Service<engine::ParticleStepper>();
     auto& idle = fixture.Get<ParticleSystem>("Idle");
     EXPECT_EQ(stepper.playingCount(), 2u);
 

@@ -94,7 +94,7 @@ TEST_F(RectLayout, LocalScaleGrowsTheRectangleAndItsChildrenAboutThePivot) {
 
 TEST_F(RectLayout, TheSafeAreaInsetsEveryCanvasChild) {
     // 30 pixels for a notch at the top, 10 at the right, 20 for a home bar at the bottom.
-    fixture.world().Find<engine::ui::UISystem>()->SetSafeAreaInsets({30, 10, 20, 0});
+    fixture.world().Service<engine::ui::UISystem>().SetSafeAreaInsets({30, 10, 20, 0});
     ExpectRect(ScreenRect("HUD/TopRight"), {540 - 10 - 10 - 100, 20 + 30}, {520, 20 + 50 + 30});
     // Stretched along the safe area's bottom: 530 pixels wide, 20 above the screen's edge.
     ExpectRect(ScreenRect("HUD/Bar"), {25, 910}, {505, 940});

@@ -6,6 +6,7 @@
 
 #include "engine/platform/HeadlessRunner.h"
 #include "tests/engine/ui/UITestTypes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -14,10 +15,6 @@ namespace {
 class SimPress : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("gemisles-press-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
         std::ofstream(dir / "scene.json") << R"({"objects": [
           {"name": "Game", "components": [{"type": "ClickTarget"}]},
           {"name": "HUD", "components": [{"type": "Canvas"}], "children": [
@@ -30,7 +27,6 @@ protected:
               {"type": "ShadeMarker", "shade": "red"}]},
             {"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]})";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     int Run(const std::string& script) {
         std::ofstream(dir / "script.json") << script;
@@ -50,7 +46,10 @@ protected:
         return status;
     }
 
-    std::filesystem::path dir;
+    // A folder of each run's own: ctest runs the tests side by side, and other build trees may
+    // run the same ones at the same time.
+    testing_support::TempDir temp;
+    const std::filesystem::path dir = temp.Path();
     std::string error;
     std::string trace;
 };

@@ -170,7 +170,7 @@ TEST(Autopilot, AMinerThatCannotMoveEndsTheRunAsStuck) {
 TEST(Autopilot, ReadsTheIslandsAndTheBridgesAndSeesAClosedGate) {
     game_testing::MainSceneWorld world;
     world.Frames(2);
-    IslandMap map(world.world().scene(), *world.world().Find<engine::PhysicsWorld>(),
+    IslandMap map(world.world().scene(), world.world().Service<engine::PhysicsWorld>(),
                   world.Object("Miner"));
     EXPECT_EQ(map.islands().size(), 3u);
     EXPECT_EQ(map.bridges().size(), 2u);

@@ -97,7 +97,7 @@ protected:
     }
     PlayerLevelManager& Level() { return world_->Get<PlayerLevelManager>("Game"); }
     std::size_t Tweens() {
-        return world_->world().Find<engine::tween::TweenRunner>()->ActiveCount();
+        return world_->world().Service<engine::tween::TweenRunner>().ActiveCount();
     }
 
 private:

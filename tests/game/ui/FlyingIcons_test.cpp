@@ -71,7 +71,7 @@ struct Flying {
         const glm::vec3 chest = world.Object("Miner").transform().position() + glm::vec3(0, 1, 0);
         const auto* camera = engine::Camera::FindMain(world.world().scene());
         return glm::vec2(camera->WorldToScreenPoint(
-            chest, world.world().Find<engine::ui::UISystem>()->screenSize()));
+            chest, world.world().Service<engine::ui::UISystem>().screenSize()));
     }
     float Scale(const std::string& path) { return world.Object(path).transform().localScale().x; }
 };

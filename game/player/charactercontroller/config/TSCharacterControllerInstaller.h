@@ -1,12 +1,8 @@
 #pragma once
 
 #include "engine/di/Installer.h"
+#include "engine/scene/FieldsFwd.h"
 #include "game/player/charactercontroller/config/ImplementationType.h"
-
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 namespace Tessel::tsCharacterController::config {
 

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
+
 namespace engine {
 class CharacterController;
 class Transform;
 }  // namespace engine
-namespace engine::scene {
-template <class T>
-class FieldsOf;
-}
 
 namespace Tessel::tsCharacterController::domain::entity {
 

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
+
 namespace engine {
 class Transform;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 namespace Tessel::tsCharacterController::domain::entity {

@@ -2,12 +2,10 @@
 
 #include <string>
 
+#include "engine/scene/FieldsFwd.h"
+
 namespace engine::ui {
 class Text;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 namespace Tessel::uielementcontroller::domain::entity {

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/scene/FieldsFwd.h"
 #include "game/ui/flow/domain/entity/UIType.h"
 
 namespace engine {
 class SceneObject;
-}
-namespace engine::scene {
-template <class T>
-class FieldsOf;
 }
 
 namespace Tessel::uiFlowController::domain::entity {
