@@ -40,8 +40,8 @@ private:
     engine::Routine SendCoinEventsEveryInterval();
     void SendCoinEvents();
 
-    std::int32_t eventSendFrequency_Seconds = 60;
-    EconomyManager* economyManager = nullptr;  // received
+    std::int32_t eventSendFrequency_Seconds = 60;  // seconds of game time between coin reports
+    EconomyManager* economyManager = nullptr;      // received
     std::int32_t coinsSourced = 0;
     std::int32_t coinsSinked = 0;
 };

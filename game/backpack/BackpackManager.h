@@ -24,14 +24,18 @@ class BackpackManager : public engine::Component,
                         public SaveLoadUser,
                         public engine::StateReporter {
 public:
-    // After a stone has been counted in (before it is saved).
+    // After a stone has been counted in, before its object goes back to the pool and before the
+    // count is saved. Handlers may show it and stage values of their own, which that save writes;
+    // they must not add or take out stones.
     engine::Event<StoneType> OnStoneAddedToBackpack{"BackpackManager", "OnStoneAddedToBackpack"};
-    // After stones have been taken out (before the count is saved), once per call.
+    // After stones have been taken out (before the count is saved), once per call. Handlers may
+    // do as for OnStoneAddedToBackpack.
     engine::Event<StoneType> OnStoneRemovedFromBackpack{"BackpackManager",
                                                         "OnStoneRemovedFromBackpack"};
-    // After a capacity upgrade, and at the end of every load.
+    // After a capacity upgrade, and at the end of every load. Handlers read and show the room.
     engine::Event<> OnCapacityUpgrade{"BackpackManager", "OnCapacityUpgrade"};
-    // At the end of every load, right after OnCapacityUpgrade.
+    // At the end of every load, right after OnCapacityUpgrade. A handler may build what shows the
+    // stones carried (the rocks on the miner's back) from the loaded counts.
     engine::Event<> OnInitializationFinish{"BackpackManager", "OnInitializationFinish"};
 
     // Counts in a stone that reached the backpack and gives its object back to the pool; the

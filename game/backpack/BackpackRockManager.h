@@ -59,12 +59,12 @@ private:
     static PoolObjectTag StoneTypeToPoolObjectTag(StoneType st);
 
     engine::Transform* stonesParent = nullptr;
-    glm::vec3 startPos{0.0f};
-    float rGap = 0.15f;
-    float uGap = 0.15f;
-    float bGap = -0.15f;
-    int rMax = 1;
-    int uMax = 20;
+    glm::vec3 startPos{0.0f};  // the first stone's local position under stonesParent
+    float rGap = 0.15f;        // local units from stone to stone along x (a row)
+    float uGap = 0.15f;        // local units along y (up a column)
+    float bGap = -0.15f;       // local units along z (the next layer back)
+    int rMax = 1;              // last index in a row: rMax + 1 stones across
+    int uMax = 20;             // last index in a column: uMax + 1 stones up
     BackpackManager* backpackManager = nullptr;  // received
     BackpackDSSO* backpackDSSO = nullptr;        // received
     Pool* pool = nullptr;                        // received

@@ -48,8 +48,8 @@ private:
     float Distance(const engine::Transform& stone) const;
 
     engine::Transform* backpackCenter = nullptr;
-    float reachPlayerSpeed = 0.0f;
-    float reachDeadZone = 0.0f;
+    float reachPlayerSpeed = 0.0f;  // metres per second of game time, towards backpackCenter
+    float reachDeadZone = 0.0f;     // metres from backpackCenter at which a stone is in
     BackpackManager* backpackManager = nullptr;  // received
     BackpackDSSO* backpackDSSO = nullptr;        // received
     AudioManager* audioManager = nullptr;        // received

@@ -13,6 +13,7 @@ public:
     engine::Event<> OnPlayerEnteredHitArea{"MineHitAreaCollisionDetector",
                                            "OnPlayerEnteredHitArea"};
     // The miner's hit detector stopped touching it (or either was switched off or moved away).
+    // Handlers may change the world.
     engine::Event<> OnPlayerExitedHitArea{"MineHitAreaCollisionDetector", "OnPlayerExitedHitArea"};
 
     void OnContactEnter(engine::Collider& other) override;

@@ -49,8 +49,8 @@ private:
 
     engine::Transform* levelTextGO = nullptr;
     engine::ui::WorldText* lvlTxt = nullptr;
-    glm::vec3 showScale{1.0f};
-    float showHideSwitchDuration_seconds = 0.0f;
+    glm::vec3 showScale{1.0f};  // the label's local scale while shown (0 when hidden)
+    float showHideSwitchDuration_seconds = 0.0f;                           // seconds of game time
     MineHitAreaCollisionDetector* mineHitAreaCollisionDetector = nullptr;  // received
     PlayerLevelManager* playerLevelManager = nullptr;                      // received
     MineBaseSettingsSO* mineBaseSettingsSO = nullptr;                      // received

@@ -67,8 +67,8 @@ private:
     engine::Transform* model = nullptr;
     engine::SceneObject* hp0Model = nullptr;
     engine::SceneObject* modelGroup = nullptr;
-    float hitCooldown = 0.0f;
-    int eachHitLootDropCount = 0;
+    float hitCooldown = 0.0f;      // seconds of game time from one hit to the next
+    int eachHitLootDropCount = 0;  // stones a hit drops
     MineBaseSettingsSO* mineBaseSettingsSO = nullptr;      // received
     MineParticleManager* mineParticleManager = nullptr;    // received
     MineStoneLootSpawner* mineStoneLootSpawner = nullptr;  // received

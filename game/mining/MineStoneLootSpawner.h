@@ -41,8 +41,8 @@ public:
 private:
     engine::Transform* spawnStartTrans = nullptr;
     engine::Transform* groundLevelTrans = nullptr;
-    float spawnRadius = 0.0f;
-    float moveToSpawnPointDuration = 0.0f;
+    float spawnRadius = 0.0f;               // metres from the spawn point
+    float moveToSpawnPointDuration = 0.0f;  // seconds of game time
     engine::tween::Ease moveToSpawnPointEase = engine::tween::DEFAULT_EASE;
     StoneDSSO* stoneSO_ = nullptr;  // received as "stoneSO"
     Pool* pool = nullptr;           // received

@@ -14,6 +14,7 @@
 // and SpaceDown when the space key went down. No game component relies on it.
 class InputGetter : public engine::Component {
 public:
+    // Each is raised in this component's Update; a handler may do anything an Update may.
     engine::Event<> LeftClickDown{"InputGetter", "LeftClickDown"};
     engine::Event<> LeftClickDownAndNotOverUI{"InputGetter", "LeftClickDownAndNotOverUI"};
     engine::Event<> LeftClick{"InputGetter", "LeftClick"};
@@ -40,7 +41,7 @@ protected:
 private:
     bool PointerOverUI(glm::vec2 position) const;
 
-    std::int32_t mousePos3DMask = -1;
+    std::int32_t mousePos3DMask = -1;  // physics layers, one bit each; -1 is all
 
     static inline InputGetter* instance_ = nullptr;
 };

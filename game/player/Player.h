@@ -17,6 +17,6 @@ protected:
     void Update() override;
 
 private:
-    float speed = 1.0f;
+    float speed = 1.0f;  // metres per second of game time at a full stick
     engine::ui::Joystick* joystick = nullptr;
 };

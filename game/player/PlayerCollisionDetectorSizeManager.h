@@ -28,7 +28,7 @@ protected:
 
 private:
     engine::Transform* transScale = nullptr;
-    glm::vec3 normalScale{1.0f};
-    glm::vec3 longAxeScale{1.0f};
+    glm::vec3 normalScale{1.0f};                         // local scale factors of transScale
+    glm::vec3 longAxeScale{1.0f};                        // the same, with the long pickaxe
     PickaxeShapeManager* pickaxeShapeManager = nullptr;  // received
 };

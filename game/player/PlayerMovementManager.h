@@ -24,6 +24,7 @@ protected:
     void Update() override;
 
 private:
+    // |horizontal| + |vertical| of the stick (0..2) at or below which the miner stands.
     float deadZone = 0.1f;
     float horizontal = 0.0f;
     float vertical = 0.0f;

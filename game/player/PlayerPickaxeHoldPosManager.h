@@ -20,8 +20,8 @@ public:
 
 private:
     engine::Transform* posTrans = nullptr;
-    glm::vec3 posHit{0.0f};
-    glm::vec3 rotHit{0.0f};
-    glm::vec3 posNoraml{0.0f};
-    glm::vec3 rotNormal{0.0f};
+    glm::vec3 posHit{0.0f};     // posTrans's local position while hitting
+    glm::vec3 rotHit{0.0f};     // local Euler angles, degrees, while hitting
+    glm::vec3 posNoraml{0.0f};  // local position otherwise
+    glm::vec3 rotNormal{0.0f};  // local Euler angles, degrees, otherwise
 };

@@ -8,6 +8,8 @@
 // on.
 class IAdManager {
 public:
+    // An advert ended (the simulated one: after the world runs again and its panel is hidden). A
+    // handler may start routines (the power-up itself), hide panels and save.
     engine::Event<LootType> OnLootAdFinish{"IAdManager", "OnLootAdFinish"};
 
     virtual ~IAdManager() = default;

@@ -27,12 +27,19 @@ class PickaxeDSSO;
 // and announces every change, and drives the HUD bars with its timer events.
 class PickaxeShapeManager : public engine::Component, public engine::StateReporter {
 public:
+    // The pickaxe's shape changed (also once at start, to normal), after PickaxeDSSO holds it.
+    // Handlers retune what depends on it; they must not change the shape again from inside.
     engine::Event<PickaxeType> OnTypeChanged{"PickaxeShapeManager", "OnTypeChanged"};
+    // A power-up ran out, after the pickaxe has its shape back; OnTimerEnd follows. A handler may
+    // switch objects and start routines (the pickup's cooldown).
     engine::Event<LootType> OnLootEffectEnd{"PickaxeShapeManager", "OnLootEffectEnd"};
-    // (power-up, seconds left, full length of the power-up)
+    // (power-up, seconds left, full length of the power-up), every timerUpdateEventDelay_Seconds
+    // of game time while it runs, from its routine. Handlers only show it.
     engine::Event<std::tuple<LootType, float, float>> OnTimerUpdate{"PickaxeShapeManager",
                                                                     "OnTimerUpdate"};
+    // A power-up started, after its shape is on and before its first frame. Handlers only show it.
     engine::Event<LootType> OnTimerStart{"PickaxeShapeManager", "OnTimerStart"};
+    // Right after OnLootEffectEnd, the routine's last step. Handlers may do as for that event.
     engine::Event<LootType> OnTimerEnd{"PickaxeShapeManager", "OnTimerEnd"};
 
     void GoGold();
@@ -61,9 +68,9 @@ private:
     engine::Transform* scaleTrans = nullptr;
     engine::MeshDescription normalMesh;
     engine::MeshDescription goldMesh;
-    glm::vec3 normalSacle{1.0f};
-    glm::vec3 longSacle{1.0f};
-    float timerUpdateEventDelay_Seconds = 0.5f;
+    glm::vec3 normalSacle{1.0f};                 // local scale factors of scaleTrans
+    glm::vec3 longSacle{1.0f};                   // the same, with the long pickaxe
+    float timerUpdateEventDelay_Seconds = 0.5f;  // seconds of game time
 
     IAdManager* adManager = nullptr;                     // received
     PickaxeDSSO* pickaxeDSSO = nullptr;                  // received

@@ -22,7 +22,8 @@ class UIManager;
 class UILootManager : public engine::Component {
 public:
     // Raised when an offer is closed without watching, with its kind, after its panel is hidden.
-    // Pickup spawning hides the pickup and starts its cooldown again.
+    // Pickup spawning hides the pickup and starts its cooldown again. Raised last in the click: a
+    // handler may show or hide panels, switch objects, start routines and save.
     engine::Event<LootType> OnLootUIRejected{"UILootManager", "OnLootUIRejected"};
 
     // Button handlers: a click, then the advert for the button's power-up (the offer stays open

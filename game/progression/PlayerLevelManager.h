@@ -22,12 +22,14 @@ class PlayerLevelManager : public engine::Component,
                            public engine::StateReporter {
 public:
     // (level, experience needed to leave it, experience gathered in it): at start with the loaded
-    // values, and after every level-up with the new level.
+    // values, and after every level-up with the new level (staged, not yet written). A handler
+    // may unlock rocks, show panels and save (the write carries the new level).
     engine::Event<std::tuple<int, int, int>> OnPlayerLevelIncrease{"PlayerLevelManager",
                                                                    "OnPlayerLevelIncrease"};
-    // The experience after every grant, level-up or not.
+    // The experience after every grant, level-up or not, before it is written. Handlers show it.
     engine::Event<int> OnPlayerXPIncrease{"PlayerLevelManager", "OnPlayerXPIncrease"};
-    // The highest level, when it is reached (or found at start).
+    // The highest level, when it is reached (or found at start); experience stops counting from
+    // then on. Handlers show it.
     engine::Event<int> OnPlayerMaxLevel{"PlayerLevelManager", "OnPlayerMaxLevel"};
 
     // Grants the experience of an emptied rock; nothing at the highest level.

@@ -32,6 +32,6 @@ private:
 
     UpgradeManager* upgradeManager = nullptr;  // received
     engine::Transform* magnet = nullptr;
-    float baseScale = 0.0f;
-    float eachUpgradeEffect = 0.0f;
+    float baseScale = 0.0f;          // the magnet's local scale factor with no step bought
+    float eachUpgradeEffect = 0.0f;  // fraction of baseScale each bought step adds
 };

@@ -22,11 +22,13 @@ class UpgradeSO;
 // purchase.
 class UpgradeManager : public engine::Component, public SaveLoadUser, public engine::StateReporter {
 public:
-    // The miner walked into the shop.
+    // The miner walked into the shop, at the frame's contacts step. A handler may open panels.
     engine::Event<> OnPlayerEnteredUpgradeShop{"UpgradeManager", "OnPlayerEnteredUpgradeShop"};
-    // Once, at the end of the start step, after the bought levels are loaded.
+    // Once, at the end of the start step, after the bought levels are loaded. Handlers read the
+    // levels (capacity, magnet radius); the backpack loads its stones here.
     engine::Event<> OnInitializationComplete{"UpgradeManager", "OnInitializationComplete"};
-    // After a purchase: the ladder and its new number of purchases.
+    // After a purchase: the ladder and its new number of purchases, coins and level already
+    // written in one save. A handler may apply the step, show it and save.
     engine::Event<UpgradeType, int> OnUpgradeUnlocked{"UpgradeManager", "OnUpgradeUnlocked"};
 
     void PlayerEntered();

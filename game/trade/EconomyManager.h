@@ -13,11 +13,12 @@ class SaveLoadManager;
 // announced. Coins come in only at the exchange and go out at the shop and the gates.
 class EconomyManager : public engine::Component, public SaveLoadUser, public engine::StateReporter {
 public:
-    // After every change of the balance, and once at start after loading.
+    // After every change of the balance, and once at start after loading; the balance may not
+    // be written yet. Handlers may show it and save; they must not change the coins.
     engine::Event<> OnCoinCountChanged{"EconomyManager", "OnCoinCountChanged"};
-    // Coins received, after OnCoinCountChanged.
+    // Coins received, after OnCoinCountChanged. Handlers may count them and stage their figures.
     engine::Event<int> OnCoinSource{"EconomyManager", "OnCoinSource"};
-    // Coins spent, after OnCoinCountChanged.
+    // Coins spent, after OnCoinCountChanged. Handlers may do as for OnCoinSource.
     engine::Event<int> OnCoinSink{"EconomyManager", "OnCoinSink"};
 
     // None of these tests the amount: a balance below zero is the caller's concern. The balance

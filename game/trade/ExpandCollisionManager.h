@@ -38,9 +38,9 @@ private:
     void ResetPace();
     bool BothAtLeastThreshold() const;
 
-    float tickDelayReduction = 0.001f;
-    float minTickDelay = 0.0015f;
-    int maxReductionUnit = 2;
+    float tickDelayReduction = 0.001f;  // seconds taken off the pause between payments each payment
+    float minTickDelay = 0.0015f;       // seconds: below it a payment moves maxReductionUnit
+    int maxReductionUnit = 2;           // coins a payment at the fastest pace
     ExpandManager* expandManager = nullptr;        // received
     EconomyManager* economyManager = nullptr;      // received
     EconomyDSSO* economyDSSO = nullptr;            // received

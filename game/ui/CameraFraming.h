@@ -102,8 +102,8 @@ private:
 
     engine::Camera* camera = nullptr;
     ObjectFollower* follower = nullptr;
-    float horizontalExtent = 16.0f;
-    float maxFieldOfView = 60.0f;
+    float horizontalExtent = 16.0f;  // metres of width the view takes in at the base depth
+    float maxFieldOfView = 60.0f;    // degrees, vertical
     const IslandsSO* islandsSO = nullptr;
     // Metres around each place's point that show too (a pad's half width, a label's).
     float placeRadius = 1.2f;

@@ -44,7 +44,7 @@ private:
     void PlaceFor(glm::vec2 screen);
 
     engine::Transform* miner = nullptr;
-    float moveDistance = 0.5f;
+    float moveDistance = 0.5f;  // metres on the ground the miner moves to end the hint
     // What pulses: scaled from 1 to pulseScale and back, pulseDuration seconds a swing.
     engine::Transform* pulse = nullptr;
     float pulseScale = 1.08f;
@@ -52,8 +52,8 @@ private:
     engine::ui::RectTransform* plate = nullptr;
     // What the hint shows on the plate (the picture and the line), hidden once it is done.
     engine::SceneObject* content = nullptr;
-    glm::vec2 wideAnchor{0.5f, 0.0f};
-    glm::vec2 wideOffset{0.0f};
+    glm::vec2 wideAnchor{0.5f, 0.0f};  // anchors and pivot on a wide screen, 0..1 of the parent
+    glm::vec2 wideOffset{0.0f};        // its anchored position there, canvas units
 
     // The plate as authored, and the screen shape it was placed for (0: not yet, 1 upright, 2
     // wide).

@@ -69,14 +69,14 @@ private:
     // In StoneType order: JSP, QRZ, LAP.
     std::vector<FlyingIconTarget> stones;
     FlyingIconTarget coins;
-    int coinIconsPerSale = 1;
+    int coinIconsPerSale = 1;  // icons, at least 1
     // Above the origin's position, in metres: the miner's chest rather than its feet.
     float fromHeight = 1.0f;
-    float flightDuration = 0.55f;
-    float startScale = 1.25f;
-    float endScale = 0.8f;
-    float punchScale = 1.2f;
-    float punchDuration = 0.14f;
+    float flightDuration = 0.55f;  // seconds of real time
+    float startScale = 1.25f;      // factors of the icon's scale at the start
+    float endScale = 0.8f;         // and at the end of the flight
+    float punchScale = 1.2f;       // factor of the target's scale at its punch
+    float punchDuration = 0.14f;   // seconds of real time, out and back
 
     BackpackManager* backpackManager = nullptr;  // received
     EconomyManager* economyManager = nullptr;    // received

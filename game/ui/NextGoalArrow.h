@@ -79,16 +79,16 @@ private:
     // What shows: placed `radius` ahead of the miner's feet towards the goal, sliding
     // `bobDistance` further and back every `bobPeriod` seconds.
     engine::Transform* arrow = nullptr;
-    float radius = 1.0f;
+    float radius = 1.0f;  // metres
     // The camera it stays clear of the miner for, and the height of the miner with what it
     // carries on its back, in metres: pointing away from the camera, the arrow lies beyond the
     // ground that this height hides on the screen.
     engine::Transform* camera = nullptr;
     float clearHeight = 2.0f;
-    float height = 0.05f;
-    float bobDistance = 0.2f;
-    float bobPeriod = 0.9f;
-    float arriveDistance = 1.5f;
+    float height = 0.05f;         // metres above the miner's feet
+    float bobDistance = 0.2f;     // metres
+    float bobPeriod = 0.9f;       // seconds of game time
+    float arriveDistance = 1.5f;  // metres from the goal within which it counts as reached
     BackpackManager* backpackManager = nullptr;  // received
     EconomyManager* economyManager = nullptr;    // received
     UpgradeManager* upgradeManager = nullptr;    // received

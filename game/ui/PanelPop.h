@@ -22,10 +22,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    float fromScale = 0.8f;
-    float duration = 0.18f;
-    float outScale = 0.85f;
-    float outDuration = 0.12f;
+    float fromScale = 0.8f;     // 0..1 of the panel's full scale, where a show starts
+    float duration = 0.18f;     // seconds of real time
+    float outScale = 0.85f;     // 0..1 of the full scale, where a hide ends
+    float outDuration = 0.12f;  // seconds of real time
 
     float fullScale_ = 1.0f;
     engine::tween::Tween pop_;

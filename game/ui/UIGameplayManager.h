@@ -112,9 +112,9 @@ private:
     JoystickReferences joystickReferences;
     engine::ui::Image* backpackFill = nullptr;
     engine::Transform* backpackToScale = nullptr;
-    float maxBackpackScale = 1.15f;
-    float normalBackpackScale = 1.0f;
-    float backpackScaleDuration = 0.4f;
+    float maxBackpackScale = 1.15f;      // scale factor at the top of the full-backpack pulse
+    float normalBackpackScale = 1.0f;    // scale factor at rest
+    float backpackScaleDuration = 0.4f;  // seconds of game time a swing
     // The level badge pops out to `levelPopScale` and back, `levelPopDuration` seconds each way,
     // with the level-up fanfare, at every level gained while playing (not at start).
     engine::Transform* levelBadge = nullptr;

@@ -31,13 +31,17 @@ class SettingsToggleTypeComponent;
 // with the rows above and below it drawn together and the card shortened by one row.
 class UISettingsManager : public engine::Component, public SaveLoadUser {
 public:
-    // Raised with the sound setting each time a switch applies it (also at start).
+    // Raised with the sound setting each time a switch applies it (also at start), before it is
+    // saved (closing the panel saves). Handlers apply it (mute, show the stick) and save nothing.
     engine::Event<bool> OnSFXSettingsChanged{"UISettingsManager", "OnSFXSettingsChanged"};
-    // Raised with the joystick setting each time a switch applies it (also at start).
+    // Raised with the joystick setting each time a switch applies it (also at start). Handlers
+    // as for OnSFXSettingsChanged.
     engine::Event<bool> OnAnalogSettingsChanged{"UISettingsManager", "OnAnalogSettingsChanged"};
-    // Raised with the music setting each time a switch applies it (also at start).
+    // Raised with the music setting each time a switch applies it (also at start). Handlers
+    // as for OnSFXSettingsChanged.
     engine::Event<bool> OnMusicSettingsChanged{"UISettingsManager", "OnMusicSettingsChanged"};
-    // Raised with the vibration setting each time a switch applies it (also at start).
+    // Raised with the vibration setting each time a switch applies it (also at start). Handlers
+    // as for OnSFXSettingsChanged.
     engine::Event<bool> OnVibrationSettingsChanged{"UISettingsManager",
                                                    "OnVibrationSettingsChanged"};
 
@@ -62,8 +66,8 @@ private:
     std::vector<SettingsToggle> settingsToggles;
     std::string bgOn;
     std::string bgOff;
-    float handleEnabledXPos = 40.0f;
-    float toggleAnimationDuration = 0.2f;
+    float handleEnabledXPos = 40.0f;       // canvas units: the knob's x when on, -x when off
+    float toggleAnimationDuration = 0.2f;  // seconds of game time
     engine::tween::Ease toggleAnimationEase = engine::tween::DEFAULT_EASE;
     // The vibration switch's row and the card behind the rows, and the rows' spacing in the
     // canvas's units: the row folded away takes that much out of the card.

@@ -44,11 +44,11 @@ private:
     void Fade(bool faded);
 
     engine::Transform* target = nullptr;
-    glm::vec3 offset{0.0f};
+    glm::vec3 offset{0.0f};  // metres from the target, in world axes
     engine::ui::RectTransform* rect = nullptr;
     engine::Transform* uncover = nullptr;
-    float uncoverHeight = 1.6f;
-    float uncoveredAlpha = 0.35f;
+    float uncoverHeight = 1.6f;    // metres above uncover
+    float uncoveredAlpha = 0.35f;  // opacity factor, 0..1, while it covers uncover
 
     // What the rectangle draws, with the colours it was given.
     std::vector<engine::ui::Graphic*> graphics_;

@@ -20,6 +20,6 @@ public:
     static void Describe(engine::scene::FieldsOf<Stack>& f);
 
 private:
-    float _space = 0.0f;
+    float _space = 0.0f;                    // local units between two piled objects
     std::vector<engine::Collider*> _stack;  // bottom first
 };

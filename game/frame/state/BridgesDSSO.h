@@ -12,5 +12,5 @@ public:
     static void Describe(engine::scene::FieldsOf<BridgesDSSO>& f);
 
 private:
-    int openedBridges_ = 0;
+    int openedBridges_ = 0;  // gates open so far
 };

@@ -11,5 +11,5 @@ public:
     static void Describe(engine::scene::FieldsOf<EconomyDSSO>& f);
 
 private:
-    int coins_ = 0;
+    int coins_ = 0;  // coins
 };

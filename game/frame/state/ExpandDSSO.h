@@ -13,6 +13,6 @@ public:
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
-    int baseCost_ = 0;
-    int remainingCost_ = 0;
+    int baseCost_ = 0;       // coins: the gate's whole price
+    int remainingCost_ = 0;  // coins still to pay; 0 opens the gate
 };

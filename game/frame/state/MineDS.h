@@ -4,6 +4,6 @@
 
 // The hits a rock can still take; overwritten with MaxHP when the rock initialises.
 struct MineDS {
-    int CurrentHP = 0;
+    int CurrentHP = 0;  // hits the rock takes before it is empty
     static void Describe(engine::scene::FieldsOf<MineDS>& f);
 };

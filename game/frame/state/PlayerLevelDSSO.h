@@ -13,6 +13,6 @@ public:
     static void Describe(engine::scene::FieldsOf<PlayerLevelDSSO>& f);
 
 private:
-    int level_ = 0;
-    int xp_ = 0;
+    int level_ = 0;  // the player's level, from 1
+    int xp_ = 0;     // experience points gathered in the current level
 };

@@ -17,5 +17,5 @@ public:
 
 private:
     std::vector<AdType> adTypes_;
-    std::vector<float> adTimes_;
+    std::vector<float> adTimes_;  // seconds of real time
 };

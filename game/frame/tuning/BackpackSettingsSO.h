@@ -12,6 +12,6 @@ public:
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
-    int startingCapacity_ = 0;
-    int eachUpgradeEffect_ = 0;
+    int startingCapacity_ = 0;   // stones
+    int eachUpgradeEffect_ = 0;  // stones added by each bought step
 };

@@ -14,5 +14,5 @@ public:
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
-    float interactionTickDelay_Seconds_ = 0.0f;
+    float interactionTickDelay_Seconds_ = 0.0f;  // seconds of game time
 };

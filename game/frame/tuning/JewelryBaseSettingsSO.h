@@ -13,7 +13,7 @@ public:
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
-    int jspReq_ = 0;
-    int qrzReq_ = 0;
-    int lapReq_ = 0;
+    int jspReq_ = 0;  // stones of JSP
+    int qrzReq_ = 0;  // stones of QRZ
+    int lapReq_ = 0;  // stones of LAP
 };

@@ -13,7 +13,7 @@ public:
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
-    float longAxeRespawnTime_ = 0.0f;
-    float goldAxeLootRespawnTime_Seconnds_ = 0.0f;
-    float lootEffectTime_Seconnds_ = 0.0f;
+    float longAxeRespawnTime_ = 0.0f;               // seconds of game time
+    float goldAxeLootRespawnTime_Seconnds_ = 0.0f;  // seconds of game time
+    float lootEffectTime_Seconnds_ = 0.0f;          // seconds of game time
 };

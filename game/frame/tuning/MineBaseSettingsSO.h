@@ -14,8 +14,8 @@ public:
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
-    int maxHP_ = 0;
-    int xpGain_ = 0;
-    int minLevelReq_ = 0;
-    float regenerationCooldown_seconds_ = 0.0f;
+    int maxHP_ = 0;                              // hits a full rock takes
+    int xpGain_ = 0;                             // experience points for emptying it
+    int minLevelReq_ = 0;                        // the player level it unlocks at
+    float regenerationCooldown_seconds_ = 0.0f;  // seconds of game time until it is full again
 };

@@ -16,7 +16,7 @@ public:
     void CheckSceneData(engine::scene::DataCheck& check) const override;
 
 private:
-    int baseLevel_ = 0;
-    int baseXP_ = 0;
-    std::vector<int> xpLevel_;
+    int baseLevel_ = 0;         // a level; not read by the game
+    int baseXP_ = 0;            // experience points; not read by the game
+    std::vector<int> xpLevel_;  // experience points per level
 };

@@ -11,6 +11,6 @@ class Template;
 struct PoolObject {
     PoolObjectTag tag = PoolObjectTag::StoneLoot_JSP;
     const engine::scene::Template* template_ = nullptr;
-    int initialSize = 0;
+    int initialSize = 0;  // copies
     static void Describe(engine::scene::FieldsOf<PoolObject>& f);
 };

@@ -18,9 +18,9 @@ public:
     std::string Tag;
     StoneType stoneType = StoneType::JSP;
     std::string FormulaName;
-    int Value = 0;
+    int Value = 0;  // coins one stone sells for at the exchange
     const engine::scene::Template* ModelTemplate = nullptr;
-    glm::vec4 Color{0.0f};
+    glm::vec4 Color{0.0f};  // RGBA, each 0..1; not read by the game
     PoolObjectTag poolObjectTag = PoolObjectTag::StoneLoot_JSP;
 
     static void Describe(engine::scene::FieldsOf<StoneDSSO>& f);

@@ -12,5 +12,5 @@ public:
 
 private:
     ::UpgradeType upgradeType_ = ::UpgradeType::MagnetRadius;
-    int cost_ = 0;
+    int cost_ = 0;  // coins
 };

@@ -14,9 +14,9 @@ public:
 
     // Raised after Show, with the type shown. Handlers may show or hide panels.
     virtual engine::Event<domain::entity::UIType>& OnShowFinish() = 0;
-    // Raised after Hide, with the type hidden.
+    // Raised after Hide, with the type hidden. Handlers may show or hide panels.
     virtual engine::Event<domain::entity::UIType>& OnHideFinish() = 0;
-    // Raised once after HideAll, after the last panel is hidden.
+    // Raised once after HideAll, after the last panel is hidden. Handlers may show panels.
     virtual engine::Event<>& OnHideAllFinish() = 0;
 
     virtual void Show(domain::entity::UIType uiType) = 0;
