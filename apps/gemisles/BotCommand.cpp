@@ -84,17 +84,13 @@ int RunBot(const BotOptions& options, std::ostream& err) {
         err << e.what() << '\n';
         return 1;
     }
-    std::vector<engine::scene::DataOverride> sets;
-    for (const std::string& set : options.sets) {
-        sets.push_back(engine::scene::DataOverride::Parse(set));
-    }
-    if (const int problem = sets.empty() ? 0 : CheckOverrides(options.run.scene, sets, err)) {
+    std::optional<engine::scene::DataOverrides> overrides;
+    if (const int problem = ReadOverrides(options.run.scene, options.sets, overrides, err)) {
         return problem;
     }
-    engine::scene::DataOverrides overrides(sets);
     Autopilot autopilot(bot);
     engine::HeadlessOptions run = options.run;
-    run.overrides = &overrides;
+    run.overrides = &*overrides;
     run.frames = engine::HeadlessOptions::MAX_FRAMES;
     run.recording = GameRecording();
     run.drivers.push_back(&autopilot);

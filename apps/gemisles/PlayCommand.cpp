@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/gemisles/CommandVoice.h"
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/GameRecording.h"
 #include "apps/gemisles/OptionChecks.h"
+#include "apps/gemisles/SceneOverrides.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "engine/platform/WindowRunner.h"
 #include "engine/render/RenderScaleChooser.h"
@@ -90,7 +92,11 @@ void AddPlayCommand(CLI::App& app, int& status) {
                                  "changes, keeping the progress and the miner's place; an edit "
                                  "that does not load shows its errors over the game, which plays "
                                  "on (also while another window has the focus)");
+    auto sets = std::make_shared<std::vector<std::string>>();
+    auto* set = AddSetOption(*play, *sets, false);
     watch->excludes(record);
+    set->excludes(record);
+    replay->excludes(set);
     replay->excludes(watch);
     replay->excludes(sceneOption);
     replay->excludes(widthOption);
@@ -102,8 +108,14 @@ void AddPlayCommand(CLI::App& app, int& status) {
                      "chosen from the frame time to hold the frame rate)")
         ->type_name("S")
         ->check(RENDER_SCALE);
-    play->callback([options, screenshot, shot, &status] {
+    play->callback([options, screenshot, shot, sets, &status] {
         VoicedLines err(std::cerr, "play");
+        std::optional<engine::scene::DataOverrides> overrides;
+        if (const int problem = ReadOverrides(options->scene, *sets, overrides, err)) {
+            status = problem;
+            return;
+        }
+        options->overrides = &*overrides;
         if (shot->count() == 0 && !CanShowAWindow()) {
             err << "there is no display to show the game on (neither DISPLAY nor "
                    "WAYLAND_DISPLAY is set); without one, draw frames to a file: "

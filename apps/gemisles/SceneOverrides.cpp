@@ -1,6 +1,7 @@
 #include "apps/gemisles/SceneOverrides.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/di/CompositionError.h"
 #include "engine/platform/Runtime.h"
@@ -71,6 +72,19 @@ int CheckOverrides(const std::filesystem::path& scene,
         err << (plain.empty() ? "--set: " : "") << line << '\n';
     }
     return plain.empty() ? 2 : 1;
+}
+
+int ReadOverrides(const std::filesystem::path& scene, const std::vector<std::string>& sets,
+                  std::optional<engine::scene::DataOverrides>& overrides, std::ostream& err) {
+    std::vector<engine::scene::DataOverride> parsed;
+    for (const std::string& set : sets) {
+        parsed.push_back(engine::scene::DataOverride::Parse(set));
+    }
+    if (const int problem = parsed.empty() ? 0 : CheckOverrides(scene, parsed, err)) {
+        return problem;
+    }
+    overrides.emplace(std::move(parsed));
+    return 0;
 }
 
 }  // namespace gemisles

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 #include "engine/scene/DataOverrides.h"
 
 // `--set PATH=VALUE`: a value of the scene or project set for one run in place of the file's, as
-// `bot` and `balance` take it.
+// `play`, `sim`, `bot` and `balance` take it.
 namespace gemisles {
 
 // Adds the repeatable --set option. With `choices` each takes PATH=V1,V2,... (a value per game
@@ -22,5 +23,11 @@ CLI::Option* AddSetOption(CLI::App& command, std::vector<std::string>& sets, boo
 // a line each.
 int CheckOverrides(const std::filesystem::path& scene,
                    const std::vector<engine::scene::DataOverride>& overrides, std::ostream& err);
+
+// The values of a run's --set options (each PATH=VALUE, as AddSetOption took them) read into
+// `overrides` and checked against `scene` as CheckOverrides does, before the game starts. Returns
+// CheckOverrides' status; on 0 `overrides` holds the values (none when `sets` is empty).
+int ReadOverrides(const std::filesystem::path& scene, const std::vector<std::string>& sets,
+                  std::optional<engine::scene::DataOverrides>& overrides, std::ostream& err);
 
 }  // namespace gemisles

@@ -1,12 +1,15 @@
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/gemisles/CommandVoice.h"
 #include "apps/gemisles/Commands.h"
 #include "apps/gemisles/GameRecording.h"
 #include "apps/gemisles/OptionChecks.h"
 #include "apps/gemisles/SaveReport.h"
+#include "apps/gemisles/SceneOverrides.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessRunner.h"
 #include "game/autopilot/GameInvariants.h"
@@ -47,6 +50,8 @@ void AddSimCommand(CLI::App& app, int& status) {
     auto* record =
         sim->add_option("--record", options->record, "Record the run for gemisles replay to FILE")
             ->type_name("FILE");
+    auto sets = std::make_shared<std::vector<std::string>>();
+    AddSetOption(*sim, *sets, false)->excludes(record);
     sim->add_flag("--watch", options->watch,
                   "Run at the pace of the wall clock and reload the scene and project whenever one "
                   "of their files changes, keeping the progress and the miner's place; an edit "
@@ -55,19 +60,25 @@ void AddSimCommand(CLI::App& app, int& status) {
     auto invariants = std::make_shared<bool>(false);
     sim->add_flag("--invariants", *invariants,
                   "Check the game's books after every frame; the first broken one fails the run");
-    sim->callback([options, frames, seconds, invariants, &status] {
+    sim->callback([options, frames, seconds, sets, invariants, &status] {
         if (frames->count() == 0 && seconds->count() == 0) {
             throw CLI::RequiredError("--frames or --seconds");
         }
         engine::Log::SetConsoleEnabled(false);
+        VoicedLines err(std::cerr, "sim");
+        std::optional<engine::scene::DataOverrides> overrides;
+        if (const int problem = ReadOverrides(options->scene, *sets, overrides, err)) {
+            status = problem;
+            return;
+        }
         engine::HeadlessOptions run = *options;
+        run.overrides = &*overrides;
         run.recording = GameRecording();
         GameInvariants checks(&std::cerr);
         if (*invariants) {
             run.drivers.push_back(&checks);
         }
         engine::HeadlessRunner runner(GameRegistry());
-        VoicedLines err(std::cerr, "sim");
         status = ReportSaves(runner.Run(run, std::cout, err), err);
     });
 }

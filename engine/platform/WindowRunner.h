@@ -9,8 +9,9 @@
 #include "engine/platform/ReplayFile.h"
 
 namespace engine::scene {
+class DataOverrides;
 class Registry;
-}
+}  // namespace engine::scene
 
 namespace engine {
 
@@ -50,6 +51,9 @@ struct WindowOptions {
     // empty, the game chooses it from the measured frame time (RenderScaleChooser); a screenshot
     // is then drawn at 1, so that it does not depend on the machine's speed.
     std::optional<float> renderScale;
+    // Values set in place of what the scene and project files hold, again after each reload
+    // (not owned; none when null). A replay shows its recording as it was played, without them.
+    scene::DataOverrides* overrides = nullptr;
 };
 
 // The desktop's window loop (the frames themselves are WindowSession's): each frame gathers the

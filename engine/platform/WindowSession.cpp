@@ -17,6 +17,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/scene/DataOverrides.h"
 #include "engine/scene/SceneLoadError.h"
 #include "engine/ui/UISystem.h"
 #ifdef __EMSCRIPTEN__
@@ -88,6 +89,7 @@ WindowSession::WindowSession(const scene::Registry& registry, const WindowOption
     runtime_ = std::make_unique<Runtime>(registry);
     runtime_->developerView().frameRateShown = options.showFrameRate;
     runtime_->world().Provide<ScreenOverlay>(&overlay_);
+    runtime_->world().Provide<scene::DataOverrides>(replay_ ? nullptr : options.overrides);
     ProvideRendererServices(*runtime_);
     soundDevice_ =
         ChooseSoundOutput(*runtime_, options.mute || options.screenshot.has_value(), err_);

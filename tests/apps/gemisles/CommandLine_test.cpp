@@ -202,6 +202,39 @@ TEST_F(CommandLine, ScriptIsCheckedBeforeTheSavedProgressIsTouched) {
     EXPECT_FALSE(std::filesystem::exists(data));
 }
 
+// A value set on the command line plays in place of the file's; a path that finds nothing or a
+// value of another kind stops the run before the game starts, naming the flag and the path.
+TEST_F(CommandLine, SetValuesOfSimAndPlayAreCheckedBeforeTheGameStarts) {
+    const std::string data = " --data-dir " + (dir / "data").string();
+    const struct {
+        std::string args;
+        int status;
+        std::string says;
+    } cases[] = {
+        {sim + " --frames 1 --state --set records.jewelryBase.jspReq=180", 0,
+         "\"jewelers\": {\n    \"JSP\": 180,"},
+        {sim + " --frames 1 --set records.jewelryBas.jspReq=180", 2,
+         "gemisles sim: --set: records.jewelryBas.jspReq matches nothing: "},
+        {"play --set records.jewelryBas.jspReq=180", 2,
+         "gemisles play: --set: records.jewelryBas.jspReq matches nothing: "},
+        {sim + " --frames 1 --set records.jewelryBase.jspReq=many", 2, "gemisles sim: --set: "},
+        {"play --set records.jewelryBase.jspReq=[1]", 2,
+         "$.records.jewelryBase.jspReq: records.jewelryBase.jspReq is set to an array of 1 in "
+         "place of the number"},
+        {"play --set records.jewelryBase.jspReq", 2,
+         "gemisles play: --set needs PATH=VALUE, not 'records.jewelryBase.jspReq'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Gemisles(c.args + data);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.says), std::string::npos)
+            << r.out << r.err;
+        EXPECT_EQ(std::filesystem::exists(dir / "data"), c.status == 0);
+        std::filesystem::remove_all(dir / "data");
+    }
+}
+
 TEST_F(CommandLine, TheShippedSceneRunsAlikeInTwoProcesses) {
     // The miner walks, the settings are switched and saved: everything a run shows, byte for byte,
     // from processes that share nothing (no memory layout, clock or leftover state).
