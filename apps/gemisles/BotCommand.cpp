@@ -151,12 +151,14 @@ void AddBotCommand(CLI::App& app, int& status) {
                     "Write the balance report as JSON to FILE and its chart as SVG beside it, the "
                     "extension changed (--report r.json writes r.json and r.svg)")
         ->type_name("FILE");
-    bot->add_option("--record", options->run.record, "Record the run for gemisles replay to FILE")
-        ->type_name("FILE");
+    CLI::Option* record = bot->add_option("--record", options->run.record,
+                                          "Record the run for gemisles replay to FILE")
+                              ->type_name("FILE");
     bot->add_option("--trace", options->run.trace,
                     "Write the trace as JSON Lines to FILE, or - for stdout")
         ->type_name("FILE|-");
-    AddSetOption(*bot, options->sets, false);
+    // A recording holds the inputs, not the values set: its replay would load the files' values.
+    AddSetOption(*bot, options->sets, false)->excludes(record);
     bot->add_flag("--invariants", options->invariants,
                   "Check the game's books after every frame; the first broken one fails the run");
     bot->callback([options, &status] {

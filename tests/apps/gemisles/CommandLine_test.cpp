@@ -202,8 +202,9 @@ TEST_F(CommandLine, ScriptIsCheckedBeforeTheSavedProgressIsTouched) {
     EXPECT_FALSE(std::filesystem::exists(data));
 }
 
-// A value set on the command line plays in place of the file's; a path that finds nothing or a
-// value of another kind stops the run before the game starts, naming the flag and the path.
+// A value set on the command line plays in place of the file's; a path that finds nothing, a
+// value of another kind or a recording (which would not replay) stops the run before the game
+// starts, naming the flag and the path.
 TEST_F(CommandLine, SetValuesOfSimAndPlayAreCheckedBeforeTheGameStarts) {
     const std::string data = " --data-dir " + (dir / "data").string();
     const struct {
@@ -223,6 +224,9 @@ TEST_F(CommandLine, SetValuesOfSimAndPlayAreCheckedBeforeTheGameStarts) {
          "place of the number"},
         {"play --set records.jewelryBase.jspReq", 2,
          "gemisles play: --set needs PATH=VALUE, not 'records.jewelryBase.jspReq'"},
+        // A recording holds the inputs, not the values set: it would not replay.
+        {"bot --until 1 --set records.jewelryBase.jspReq=180 --record " + (dir / "r").string(), 2,
+         "gemisles bot: --record and --set cannot be given together"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
