@@ -33,9 +33,9 @@ std::string CarryWorld(int shown, float pullSpeed) {
         engine::scene::ComposedScene::FromFile(GEM_ASSETS_DIR "/scenes/main.json").json;
     scene["records"]["backpackSettings"]["StartingCapacity"] = 100000;
     for (auto& o : scene["objects"]) {
-        if (o["name"] == "Miner") {
+        if (o.value("name", std::string()) == "Miner") {
             for (auto& c : o["components"]) {
-                if (c["type"] == "PlayerStoneCollectingManager") {
+                if (c.value("type", std::string()) == "PlayerStoneCollectingManager") {
                     c["reachPlayerSpeed"] = pullSpeed;
                 }
             }

@@ -410,6 +410,11 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
   await t.test('at a render scale of 0.5 the canvas is half the screen\'s pixels, which the ' +
                'browser stretches over the page', async () => {
     const strip = { x: 0, y: 0, width: 390, height: 150 };
+    // The picture to compare with is drawn at full scale and settled: on a busy machine the
+    // chooser may be lowering the scale by itself, and a canvas just resized shows nothing until
+    // its next frame.
+    await page.evaluate(() => Module._gemisles_fix_render_scale(1));
+    await framesPass(page, 5);
     const full = await page.screenshot({ clip: strip });
     await page.evaluate(() => Module._gemisles_fix_render_scale(0.5));
     await framesPass(page, 5);
