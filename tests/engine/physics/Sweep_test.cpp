@@ -30,6 +30,17 @@ void PrintTo(const DropCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// A 4 x 1 x 2 box at the origin turned by `rotation` (Euler degrees, as JSON), and a walker's
+// capsule (radius 0.5, 2 tall) parked far from it for the sweeps to move.
+void LoadBoxAndMover(RuntimeFixture& fixture, const char* rotation) {
+    fixture.Load(std::string(R"({"objects": [
+        {"name": "Box", "rotation": )") +
+                 rotation + R"(, "components": [{"type": "BoxCollider", "size": [4, 1, 2]}]},
+        {"name": "Mover", "position": [50, 0, 50], "components": [
+          {"type": "CharacterController", "radius": 0.5, "height": 2}]}]})");
+    fixture.Frames(1);
+}
+
 class SweepDown : public ::testing::TestWithParam<DropCase> {};
 
 // Where the sweep stops, the capsule touches the box: a little lower it overlaps, a little
@@ -37,12 +48,7 @@ class SweepDown : public ::testing::TestWithParam<DropCase> {};
 TEST_P(SweepDown, StopsWhereTheCapsuleFirstTouches) {
     const DropCase& c = GetParam();
     RuntimeFixture fixture(engine::EngineRegistry());
-    fixture.Load(std::string(R"({"objects": [
-        {"name": "Box", "rotation": )") +
-                 c.rotation + R"(, "components": [{"type": "BoxCollider", "size": [4, 1, 2]}]},
-        {"name": "Mover", "position": [50, 0, 50], "components": [
-          {"type": "CharacterController", "radius": 0.5, "height": 2}]}]})");
-    fixture.Frames(1);
+    LoadBoxAndMover(fixture, c.rotation);
     auto& physics = fixture.world().Service<engine::PhysicsWorld>();
     auto& mover = fixture.Get<engine::CharacterController>("Mover");
 
@@ -111,13 +117,8 @@ class SweepAcross : public ::testing::TestWithParam<AcrossCase> {};
 TEST_P(SweepAcross, StopsWhereTheCapsuleFirstTouches) {
     const AcrossCase& c = GetParam();
     RuntimeFixture fixture(engine::EngineRegistry());
-    fixture.Load(std::string(R"({"objects": [
-        {"name": "Box", "rotation": )") +
-                 c.rotation + R"(, "components": [{"type": "BoxCollider", "size": [4, 1, 2]}]},
-        {"name": "Mover", "position": [50, 0, 50], "components": [
-          {"type": "CharacterController", "radius": 0.5, "height": 2}]}]})");
-    fixture.Frames(1);
-    auto& physics = *fixture.world().Find<engine::PhysicsWorld>();
+    LoadBoxAndMover(fixture, c.rotation);
+    auto& physics = fixture.world().Service<engine::PhysicsWorld>();
     auto& mover = fixture.Get<engine::CharacterController>("Mover");
     const glm::quat turn = fixture.Object("Box").transform().rotation();
     const glm::vec3 from = turn * c.from;
