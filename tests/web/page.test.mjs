@@ -388,7 +388,13 @@ test('a phone plays the game by touch, and its progress stays in the browser', a
                                   entries: store.entries.filter((e) => e.key !== 'timeplayed') });
     assert.deepEqual(untimed(back.store), untimed(lost.store), 'store');
     assert.deepEqual(back.miner.position, lost.miner.position);
-    const colours = await coloursShown(page);
+    // A canvas the scale chooser has just resized is blank until its next frame: look again a
+    // few frames on before calling it blank.
+    let colours = await coloursShown(page);
+    for (let look = 0; look < 5 && colours <= 30; ++look) {
+      await framesPass(page, 1);
+      colours = await coloursShown(page);
+    }
     assert.ok(colours > 30, `the canvas shows ${colours} colours`);
     await page.screenshot({ path: path.join(results, 'phone-context-restored.png') });
   });
